@@ -8,13 +8,15 @@
 set(QUILLFEN_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
     <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <variant> <vector>
-    <fmt/format.h>)
+    <fmt/format.h> <glm/ext/quaternion_common.hpp> <glm/ext/quaternion_float.hpp> <glm/geometric.hpp>
+    <glm/mat4x4.hpp> <glm/trigonometric.hpp>)
 set(QUILLFEN_TEST_HEADERS ${QUILLFEN_COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 
 # Settings that every target shares, so that all of them can use the same precompiled header.
 add_library(quillfen_common INTERFACE)
 target_include_directories(quillfen_common INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
 target_link_libraries(quillfen_common INTERFACE fmt::fmt Threads::Threads)
+target_compile_definitions(quillfen_common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _REENTRANT)
 
 function(_quillfen_precompile name)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp CONTENT "")
