@@ -14,6 +14,8 @@ BY_SUFFIX = {
     ".svg": "pictures",
     ".pictures.yaml": "pictures",
     ".font.yaml": "fonts",
+    ".score.yaml": "sounds",
+    ".sfx.yaml": "sounds",
     ".yaml": "documents",
 }
 
