@@ -53,7 +53,10 @@ endfunction()
 
 function(_quillfen_configure name headers)
     cmake_parse_arguments(ARG "OPTIMIZED" "" "USES;LINKS" ${ARGN})
-    target_link_libraries(${name} PUBLIC quillfen_common ${ARG_USES} PRIVATE ${ARG_LINKS})
+    # A program that linked an object library directly would get its objects a second time.
+    add_library(${name}_uses INTERFACE)
+    target_link_libraries(${name}_uses INTERFACE quillfen_common ${ARG_USES})
+    target_link_libraries(${name} PUBLIC ${name}_uses PRIVATE ${ARG_LINKS})
     if(ARG_OPTIMIZED AND CMAKE_BUILD_TYPE STREQUAL "Debug")
         target_compile_options(${name} PRIVATE -O1)
     elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
