@@ -83,7 +83,9 @@ function(quillfen_library name)
     else()
         _quillfen_configure(${name} common_headers ${ARGN})
     endif()
-    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    # As sources, unlike link items, the objects count once however many paths lead to them.
+    set(is_program $<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>)
+    target_sources(${name} INTERFACE $<${is_program}:$<TARGET_OBJECTS:${name}>>)
 endfunction()
 
 function(quillfen_program name)
