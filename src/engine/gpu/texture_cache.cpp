@@ -1,0 +1,79 @@
+#include "engine/gpu/texture_cache.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace qf::gpu {
+namespace {
+
+constexpr int FULL = 255;
+
+struct Copy {
+    std::optional<GpuTexture> texture;
+    std::optional<RenderTarget> target;
+    std::uint32_t revision = 0;
+};
+
+struct White {
+    GpuTexture texture{{1, 1}, GpuTexture::Format::Rgba, "\xFF\xFF\xFF\xFF"};
+};
+
+void ScaleColor(Color32& pixel, int numerator, int denominator) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+        *channel =
+            static_cast<std::uint8_t>(std::min((*channel * numerator + denominator / 2) / denominator, FULL));
+    }
+}
+
+std::vector<Color32> Premultiplied(const Texture& texture) {
+    std::vector<Color32> pixels(texture.Pixels().begin(), texture.Pixels().end());
+    for (Color32& pixel : pixels) {
+        if (pixel.a == 0) {
+            pixel = {};
+        } else if (pixel.a != FULL) {
+            ScaleColor(pixel, pixel.a, FULL);
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+GpuTexture& Uploaded(Device& device, const Ref<const Texture>& texture) {
+    if (!texture) {
+        return device.Shared<White>().texture;
+    }
+    Copy& copy = device.For<Copy>(texture);
+    if (!copy.texture) {
+        copy.texture.emplace(texture->Size(), GpuTexture::Format::Rgba, Premultiplied(*texture).data());
+    } else if (copy.revision != texture->Revision()) {
+        copy.texture->Write({0, 0}, texture->Size(), Premultiplied(*texture).data());
+    }
+    copy.revision = texture->Revision();
+    return *copy.texture;
+}
+
+RenderTarget& TargetOf(Device& device, const Ref<const Texture>& texture) {
+    GpuTexture& uploaded = Uploaded(device, texture);
+    uploaded.MarkChanged();
+    Copy& copy = device.For<Copy>(texture);
+    if (!copy.target) {
+        copy.target.emplace(uploaded);
+    }
+    return *copy.target;
+}
+
+Ref<Texture> ReadBack(const RenderTarget& target) {
+    auto picture = std::make_shared<Texture>(target.Size());
+    const std::span<Color32> pixels = picture->EditPixels();
+    target.Read(pixels.data());
+    for (Color32& pixel : pixels) {
+        if (pixel.a != 0 && pixel.a != FULL) {
+            ScaleColor(pixel, FULL, pixel.a);
+        }
+    }
+    return picture;
+}
+
+}  // namespace qf::gpu
