@@ -13,6 +13,8 @@ from dataclasses import dataclass
 BY_SUFFIX = {
     ".svg": "pictures",
     ".pictures.yaml": "pictures",
+    ".model.yaml": "models",
+    ".family.yaml": "documents",
     ".font.yaml": "fonts",
     ".score.yaml": "sounds",
     ".sfx.yaml": "sounds",
