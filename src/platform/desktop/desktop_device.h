@@ -1,0 +1,33 @@
+/// A Linux desktop as the game's device.
+#pragma once
+
+#include <vector>
+
+#include "platform/sdk/device.h"
+
+namespace qf::desktop {
+
+/// Headless, nothing reaches the desktop itself: no browser opens and the screen saver is left alone.
+enum class Session { Windowed, Headless };
+
+class DesktopDevice : public sdk::Device {
+public:
+    explicit DesktopDevice(Session session);
+
+    const sdk::DeviceFacts& Facts() const override { return facts; }
+    SleepTimeout GetSleepTimeout() const override { return sleepTimeout; }
+    void SetSleepTimeout(SleepTimeout timeout) override;
+    void Vibrate() override { ++vibrations; }
+    void OpenUrl(const std::string& url) override;
+
+    /// Whoever opens the window and the sound device fills in the facts about those.
+    sdk::DeviceFacts facts;
+    int vibrations = 0;
+    std::vector<std::string> openedUrls;
+
+private:
+    const Session session;
+    SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
+};
+
+}  // namespace qf::desktop
