@@ -96,6 +96,9 @@ public:
     template <std::derived_from<Lifetime> U>
     requires std::convertible_to<U*, T*> Handle(U* target) : object(target), owner(target) {}
 
+    template <std::derived_from<Lifetime> U>
+    requires std::convertible_to<U*, T*> Handle(U& target) : Handle(&target) {}
+
     template <class U>
     requires std::convertible_to<U*, T*> Handle(const Handle<U>& other)
         : object(other.Get()), owner(other.GetOwner()) {}
