@@ -35,6 +35,18 @@ public:
 
     void clear() { count = 0; }
 
+    /// The values that `keep` accepts, in their order.
+    template <typename Predicate>
+    FixedList Filter(Predicate keep) const {
+        FixedList kept;
+        for (const T& value : *this) {
+            if (keep(value)) {
+                kept.items[kept.count++] = value;
+            }
+        }
+        return kept;
+    }
+
     bool Contains(const T& value) const { return std::find(begin(), end(), value) != end(); }
     size_t size() const { return count; }
     bool empty() const { return count == 0; }
