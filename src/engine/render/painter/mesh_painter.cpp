@@ -1,0 +1,132 @@
+#include "engine/render/painter/mesh_painter.h"
+
+#include <cstddef>
+#include <glm/matrix.hpp>
+
+#include "engine/base/clock.h"
+#include "engine/gpu/texture_cache.h"
+#include "engine/render/painter/shader_sources.h"
+
+namespace qf {
+namespace {
+
+using Blend = Material::Blend;
+using Cull = gpu::DrawState::Cull;
+using Depth = gpu::DrawState::Depth;
+
+/// The thinnest and thickest outline, as shares of the view's height.
+const Vec2 OUTLINE_LIMITS{1.0F / 720, 4.5F / 720};
+
+gpu::Geometry NewGeometry(gpu::Geometry::Usage usage) {
+    using Type = gpu::Attribute::Type;
+    return {sizeof(MeshVertex),
+            {{Type::Float, 3, offsetof(MeshVertex, position)},
+             {Type::Float, 3, offsetof(MeshVertex, normal)},
+             {Type::Float, 3, offsetof(MeshVertex, outward)},
+             {Type::Float, 2, offsetof(MeshVertex, uv)},
+             {Type::UnitByte, 4, offsetof(MeshVertex, color)}},
+            usage};
+}
+
+struct RigidMesh {
+    gpu::Geometry geometry = NewGeometry(gpu::Geometry::Usage::Static);
+};
+
+const gpu::Geometry& Uploaded(gpu::Device& device, const Ref<const Mesh>& mesh) {
+    gpu::Geometry& geometry = device.For<RigidMesh>(mesh).geometry;
+    if (geometry.IndexCount() == 0) {
+        geometry.Upload(mesh->Vertices(), mesh->Indices());
+    }
+    return geometry;
+}
+
+Vec4 Channels(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+void BindTexture(gpu::Device& device, gpu::Shader& shader, const Material& material) {
+    const Vec2 scrolled = glm::fract(glm::dvec2(material.scroll) * Time::Now());
+    shader.Set("tilingAndOffset", Vec4(material.tiling, material.offset + scrolled));
+    using Filter = gpu::Sampling::Filter;
+    gpu::Uploaded(device, material.texture)
+        .Bind(0, {device.IsSoftware() ? Filter::NearestMipmap : Filter::Trilinear, material.repeat});
+}
+
+}  // namespace
+
+MeshPainter::MeshPainter() : outlineShader(shaders::OUTLINE_VERTEX, shaders::OUTLINE_FRAGMENT) {}
+
+MeshPainter::Prepared MeshPainter::Prepare(gpu::Device& device, const View& view, const MeshDraw& draw) {
+    const bool skinned = !draw.bones.empty();
+    return {.draw = &draw,
+            .geometry = skinned ? &Pose(draw) : &Uploaded(device, draw.mesh),
+            .toClip = view.worldToClip * draw.toWorld,
+            .normalToWorld = glm::transpose(Inverse(draw.toWorld)),
+            .mirrored = glm::determinant(skinned ? draw.bones.front() : draw.toWorld) < 0};
+}
+
+// Bending on the processor is done once for surface and outline, and sets no limit on the bones.
+const gpu::Geometry& MeshPainter::Pose(const MeshDraw& draw) {
+    if (posedInUse == posed.size()) {
+        posed.push_back(NewGeometry(gpu::Geometry::Usage::Stream));
+    }
+    gpu::Geometry& geometry = posed[posedInUse++];
+    draw.mesh->Skin(draw.bones, posedVertices);
+    geometry.Upload(posedVertices, draw.mesh->Indices());
+    return geometry;
+}
+
+bool MeshPainter::IsSeeThrough(const MeshDraw& draw, const Material& material) {
+    return material.blend == Blend::Transparent || material.blend == Blend::Additive || draw.tint.a < 1;
+}
+
+gpu::Shader& MeshPainter::ShaderFor(const Material& material) {
+    std::string defines;
+    defines += material.unlit ? "" : "#define LIT\n";
+    defines += material.texture ? "#define TEXTURED\n" : "";
+    defines += material.gloss > 0 ? "#define GLOSSY\n" : "";
+    defines += material.blend == Blend::Cutout ? "#define CUTOUT\n" : "";
+    return surfaceShaders.try_emplace(defines, shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT, defines)
+        .first->second;
+}
+
+void MeshPainter::DrawSurface(gpu::Device& device, const View& view, const Prepared& mesh,
+                              const Material& material) {
+    const bool seeThrough = IsSeeThrough(*mesh.draw, material);
+    const Cull back = mesh.mirrored ? Cull::Front : Cull::Back;
+    device.SetState({seeThrough, seeThrough ? Depth::Test : Depth::TestAndWrite,
+                     material.doubleSided ? Cull::None : back});
+
+    const Lighting& light = view.lighting;
+    gpu::Shader& shader = ShaderFor(material);
+    shader.Use();
+    shader.Set("toClip", mesh.toClip);
+    shader.Set("normalToWorld", mesh.normalToWorld);
+    shader.Set("tint", Channels(material.color * mesh.draw->tint));
+    shader.Set("coverage", material.blend == Blend::Additive ? 0.0F : 1.0F);
+    shader.Set("leastAlpha", seeThrough ? 0.0F : 1.0F);
+    shader.Set("towardsSun", light.towardsSun);
+    shader.Set("sun", Vec3(Channels(light.sun)));
+    shader.Set("shade", Vec3(Channels(light.shade)));
+    shader.Set("gloss", material.gloss);
+    shader.Set("highlightDirection", Normalized(light.towardsSun - view.forward));
+    if (material.texture) {
+        BindTexture(device, shader, material);
+    }
+    device.Draw(*mesh.geometry);
+}
+
+void MeshPainter::DrawOutline(gpu::Device& device, const View& view, const Prepared& mesh,
+                              const Material& material) {
+    device.SetState({false, Depth::TestAndWrite, mesh.mirrored ? Cull::Back : Cull::Front});
+    outlineShader.Use();
+    outlineShader.Set("toClip", mesh.toClip);
+    outlineShader.Set("normalToWorld", mesh.normalToWorld);
+    outlineShader.Set("worldToClip", view.worldToClip);
+    outlineShader.Set("width", material.outline);
+    outlineShader.Set("widthLimits", OUTLINE_LIMITS * view.height);
+    outlineShader.Set("color", Channels(material.outlineColor));
+    device.Draw(*mesh.geometry);
+}
+
+}  // namespace qf
