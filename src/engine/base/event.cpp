@@ -35,6 +35,10 @@ bool EventBase::HasHandlers() const {
 }
 
 void EventBase::Dispatch(const std::function<void(const void* handler)>& call) const {
+    DispatchOrThrow([&](const void* handler) { RunLogged([&] { call(handler); }); });
+}
+
+void EventBase::DispatchOrThrow(const std::function<void(const void* handler)>& call) const {
     // A handler may destroy this event, so nothing below touches a member.
     const auto snapshot = slots;
     for (const auto& slot : snapshot) {
@@ -42,7 +46,7 @@ void EventBase::Dispatch(const std::function<void(const void* handler)>& call) c
             continue;
         }
         const ErasedHandler handler = slot->once ? std::move(slot->handler) : slot->handler;
-        RunLogged([&] { call(handler.get()); });
+        call(handler.get());
     }
 }
 

@@ -44,6 +44,7 @@ protected:
 
     Subscription AddErased(Owner owner, ErasedHandler handler, bool once);
     void Dispatch(const std::function<void(const void* handler)>& call) const;
+    void DispatchOrThrow(const std::function<void(const void* handler)>& call) const;
 
 private:
     struct Slot;
@@ -65,6 +66,11 @@ public:
 
     void Invoke(Args... args) const {
         Dispatch([&](const void* handler) { (*static_cast<const Handler*>(handler))(args...); });
+    }
+
+    /// Like `Invoke`, but an exception skips the remaining handlers and reaches the caller.
+    void InvokeOrThrow(Args... args) const {
+        DispatchOrThrow([&](const void* handler) { (*static_cast<const Handler*>(handler))(args...); });
     }
 
 private:

@@ -1,6 +1,6 @@
-// Reads and writes any record or message by following its `Describe`.
-//
-// Include this from source files only, so that few of them pay for its instantiation.
+/// Reads and writes any record or message by following its `Describe`.
+///
+/// Include this from source files only, so that few of them pay for its instantiation.
 #pragma once
 
 #include <algorithm>

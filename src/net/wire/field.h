@@ -1,8 +1,8 @@
-// The marks with which a record or message says how its fields travel.
-//
-// Each type has one `Describe` that hands its fields, in wire order, to a callable; reading, writing
-// and printing all follow from it. A number, or a list of numbers, is marked with its width. Texts,
-// records and lists of them need no mark.
+/// The marks with which a record or message says how its fields travel.
+///
+/// Each type has one `Describe` that hands its fields, in wire order, to a callable; reading, writing
+/// and printing all follow from it. A number, or a list of numbers, is marked with its width. Texts,
+/// records and lists of them need no mark.
 #pragma once
 
 namespace qf::wire {

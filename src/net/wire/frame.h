@@ -1,4 +1,4 @@
-// The frame that carries one packet in one WebSocket message: the payload's length, the id, the payload.
+/// The frame that carries one packet in one WebSocket message: the payload's length, the id, the payload.
 #pragma once
 
 #include <cstddef>

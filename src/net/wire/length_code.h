@@ -1,4 +1,4 @@
-// The limits of the one- or two-byte code that counts a text's bytes and a list's elements.
+/// The limits of the one- or two-byte code that counts a text's bytes and a list's elements.
 #pragma once
 
 #include <cstddef>

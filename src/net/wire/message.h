@@ -1,4 +1,4 @@
-// What all requests and replies have in common.
+/// What all requests and replies have in common.
 #pragma once
 
 #include <cstdint>

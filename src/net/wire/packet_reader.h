@@ -1,3 +1,6 @@
+/// Takes the protocol's primitives from the bytes of one packet, in place.
+///
+/// A read past the end throws std::out_of_range and consumes nothing.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +10,6 @@
 
 namespace qf::Vusk {
 
-/// Takes the protocol's primitives from the bytes of one packet, in place.
-///
-/// A read past the end throws std::out_of_range and consumes nothing.
 class PacketReader {
 public:
     /// The bytes are borrowed and must outlive the reader.

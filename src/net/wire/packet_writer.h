@@ -1,3 +1,4 @@
+/// Appends the protocol's primitives to the bytes of one packet.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,6 @@
 
 namespace qf::Vusk {
 
-/// Appends the protocol's primitives to the bytes of one packet.
 class PacketWriter {
 public:
     PacketWriter() = default;

@@ -1,4 +1,4 @@
-// Every record that travels inside requests and replies.
+/// Every record that travels inside requests and replies.
 #pragma once
 
 #include "net/wire/records/cat.h"

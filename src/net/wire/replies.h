@@ -1,4 +1,4 @@
-// Every message that the server sends.
+/// Every message that the server sends.
 #pragma once
 
 #include "net/wire/replies/account.h"

@@ -1,4 +1,4 @@
-// Every message that the client sends.
+/// Every message that the client sends.
 #pragma once
 
 #include "net/wire/requests/account.h"

@@ -1,4 +1,4 @@
-// The cats and teams that travel inside messages.
+/// The cats and teams that travel inside messages.
 #pragma once
 
 #include <cstdint>

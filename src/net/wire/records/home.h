@@ -1,4 +1,4 @@
-// The cats' homes and the generators that they feed.
+/// The cats' homes and the generators that they feed.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// What a player owns, and what a reward adds to it.
+/// What a player owns, and what a reward adds to it.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// A player's identity, settings, standing, missions and mail.
+/// A player's identity, settings, standing, missions and mail.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The offers of the shop and the gacha.
+/// The offers of the shop and the gacha.
 #pragma once
 
 #include <cstdint>

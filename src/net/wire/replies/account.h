@@ -1,4 +1,4 @@
-// What the server sends about login, account and connection.
+/// What the server sends about login, account and connection.
 #pragma once
 
 #include <cstdint>

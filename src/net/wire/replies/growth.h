@@ -1,4 +1,4 @@
-// What the server sends about homes, home generators and cat growth.
+/// What the server sends about homes, home generators and cat growth.
 #pragma once
 
 #include <cstdint>

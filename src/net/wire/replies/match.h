@@ -1,4 +1,4 @@
-// What the server sends about story map, matches, arena and developer commands.
+/// What the server sends about story map, matches, arena and developer commands.
 #pragma once
 
 #include <cstdint>

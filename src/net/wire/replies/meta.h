@@ -1,4 +1,4 @@
-// What the server sends about settings, shop, inbox, missions, features and tutorial.
+/// What the server sends about settings, shop, inbox, missions, features and tutorial.
 #pragma once
 
 #include <cstdint>

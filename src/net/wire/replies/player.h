@@ -1,4 +1,4 @@
-// What the server sends about player data, team, inventory, gacha, leaderboard and cats.
+/// What the server sends about player data, team, inventory, gacha, leaderboard and cats.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// What the client sends about login, account and connection.
+/// What the client sends about login, account and connection.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// What the client sends about homes, home generators and cat growth.
+/// What the client sends about homes, home generators and cat growth.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// What the client sends about story map, matches, arena and developer commands.
+/// What the client sends about story map, matches, arena and developer commands.
 #pragma once
 
 #include <cstdint>
