@@ -24,6 +24,15 @@ _MARK = re.compile(r"\$(?:(\$)|([A-Za-z_]\w*)|\()")
 _LOOP = re.compile(r"\s*(\w+(?:\s*,\s*\w+)*)\s+in\s+(.+)", re.DOTALL)
 
 
+class Record(dict):
+    """A map whose entries an expression can also read as `map.name`."""
+
+    def __getattr__(self, name):
+        if name not in self:
+            raise AttributeError(f"there is no entry '{name}'")
+        return self[name]
+
+
 @functools.cache
 def _compile(expression):
     return compile(expression.strip(), "expression", "eval")
@@ -80,7 +89,7 @@ def fill(data, scope):
     if isinstance(data, list):
         return [fill(item, scope) for item in data]
     if isinstance(data, dict):
-        return {fill(key, scope): fill(item, scope) for key, item in data.items()}
+        return Record((fill(key, scope), fill(item, scope)) for key, item in data.items())
     return data
 
 

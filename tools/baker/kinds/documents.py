@@ -2,7 +2,7 @@
 
 import yaml
 
-from ..expressions import fill
+from ..expressions import Record, fill
 from ..family import shared_scope, variants
 from ..job import Job
 from ..sources import key_of, scalars
@@ -34,3 +34,6 @@ def encode(text):
 class _Dumper(yaml.SafeDumper):
     def ignore_aliases(self, data):
         return True
+
+
+_Dumper.add_representer(Record, _Dumper.represent_dict)
