@@ -27,9 +27,9 @@ using OnChallenge =
 /// It lives for that tick. The sorted lists leave out the ball holder and recovering players.
 struct FieldStatus {
     const Qen::Team* ballWithTeam = nullptr;
-    PlayerList sortByDistanceToFaceBall;  ///< Those behind the ball, nearest to it first.
-    PlayerList sortByDistanceToBall;
-    PlayerList sortByForward;
+    PlayerList sortByDistanceToFaceBall;     ///< Those behind the ball, nearest first; only in defence.
+    PlayerList sortByDistanceToBall;         ///< Nearest first.
+    PlayerList sortByForward;                ///< Most advanced first; only for the holder's team.
     bool& isSomeonePassBall;                 ///< Shared by both teams.
     TakenBallRegisters& takenBallRegisters;  ///< Shared by both teams.
     const OnChallenge& challenge;

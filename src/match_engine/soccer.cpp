@@ -195,21 +195,27 @@ void Soccer::DecideAndContest() {
 FieldStatus Soccer::CreateFieldStatus(int team, bool& someonePassBall, TakenBallRegisters& registers) {
     const Qen::Team& own = teams[team].GetTeam();
     const Player* holder = ball.GetWithPlayer();
-    const double ballDepth = own.Depth(ball.GetPosition());
     const PlayerList ready = Utils::FindReadyPlayers(own, holder);
-    const PlayerList behindBall =
-        ready.Filter([&](const Player* player) { return own.Depth(player->GetPosition()) > ballDepth; });
-    return {
+    FieldStatus status{
         .ballWithTeam = holder ? &holder->GetTeam() : nullptr,
-        .sortByDistanceToFaceBall = Utils::SortPlayerByDistanceToBall(behindBall, ball),
         .sortByDistanceToBall = Utils::SortPlayerByDistanceToBall(ready, ball),
-        .sortByForward = Utils::SortPlayerByForwardPosition(ready, own),
         .isSomeonePassBall = someonePassBall,
         .takenBallRegisters = registers,
         .challenge = onChallenge,
         .random = randomGenerator,
         .catnit = catnit[team],
     };
+
+    if (status.ballWithTeam == &own) {
+        status.sortByForward = Utils::SortPlayerByForwardPosition(ready, own);
+    } else if (own.intent == Intent::DEFEND) {
+        const double ballDepth = own.Depth(ball.GetPosition());
+        const auto isBehindBall = [&](const Player* player) {
+            return own.Depth(player->GetPosition()) > ballDepth;
+        };
+        status.sortByDistanceToFaceBall = Utils::SortPlayerByDistanceToBall(ready.Filter(isBehindBall), ball);
+    }
+    return status;
 }
 
 void Soccer::CountGoal(const OnScored& onScored) {

@@ -147,6 +147,7 @@ std::optional<Vector3> Player::GetDirection() const {
 }
 
 uint32_t Player::GetZone(bool sameTeam) const {
+    const uint32_t zone = zonePosition ? PlayerUtils::FindCurrentZone(*zonePosition, team.team == 1) : 0;
     return sameTeam ? zone : PlayerUtils::MirrorZone(zone);
 }
 
@@ -166,7 +167,7 @@ void Player::Update(const Ball& ball) {
     lastPosition = position;
     ConsumeStamina();
     Move(GetSpeed(ball.GetWithPlayer() == this));
-    zone = PlayerUtils::FindCurrentZone(position, team.team == 1);
+    zonePosition = position;
 }
 
 void Player::ConsumeStamina() {
@@ -217,7 +218,7 @@ void Player::Move(double speed) {
             throw std::logic_error("move to undefined");
         }
         if (IsLunge(action) || Distance2(position, *target, true) <= Squared(speed)) {
-            position = VectorNoZ(*target);
+            position = *target;
         } else {
             position += Unit(*target - position) * speed;
         }

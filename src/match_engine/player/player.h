@@ -106,7 +106,8 @@ public:
     /// The unit vector along which the current action takes it, if any.
     std::optional<Vector3> GetDirection() const;
 
-    /// Where it ended the last tick, as its own team or the other one numbers the zones.
+    /// Where it ended the last tick, as its own team or the other one numbers the zones. Before its first
+    /// tick it is in none of them.
     uint32_t GetZone(bool sameTeam) const;
 
     // Stats as they count now: after low energy, with equipment and with the team's items.
@@ -211,8 +212,8 @@ private:
     int number;
     Role role = Role::NONE;
     LineUnit lineUnit = LineUnit::NONE;
-    uint32_t zone = 0;
-    std::optional<Vector3> target;  ///< A unit direction for the `_DIRECTION` actions, else a point.
+    std::optional<Vector3> zonePosition;  ///< Where it ended its last `Update`.
+    std::optional<Vector3> target;        ///< A unit direction for the `_DIRECTION` actions, else a point.
     Qen::PlayerAction action = Qen::PlayerAction::STAND;
     PlayerState state = PlayerState::NORMAL;
     Player* markPlayer = nullptr;

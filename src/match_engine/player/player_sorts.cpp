@@ -3,6 +3,7 @@
 #include "match_engine/ball.h"
 #include "match_engine/list_sort.h"
 #include "match_engine/player/player.h"
+#include "match_engine/player/player_utils.h"
 
 namespace qf::Utils {
 
@@ -12,10 +13,20 @@ PlayerList FindReadyPlayers(const Qen::Team& team, const Player* except) {
 }
 
 PlayerList SortPlayerByDistance(const PlayerList& players, const Vector3& point) {
-    PlayerList sorted = players;
-    Sort(sorted, [&point](const Player* a, const Player* b) {
-        return Distance2(a->GetPosition(), point) >= Distance2(b->GetPosition(), point);
-    });
+    if (players.size() < 2) {
+        return players;
+    }
+    FixedList<PlayerDistance, Qen::Const::MAX_PLAYER> distances;
+    for (Player* player : players) {
+        distances.push_back({player, Distance2(player->GetPosition(), point)});
+    }
+    Sort(distances,
+         [](const PlayerDistance& a, const PlayerDistance& b) { return a.distance >= b.distance; });
+
+    PlayerList sorted;
+    for (const PlayerDistance& entry : distances) {
+        sorted.push_back(entry.player);
+    }
     return sorted;
 }
 
