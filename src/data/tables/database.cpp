@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/tables/enum_names.h"
+#include "data/tables/enum_text.h"
 #include "engine/base/log.h"
 #include "match_engine/const.h"
-#include "match_engine/utils.h"
 
 namespace qf {
 namespace {
@@ -16,19 +15,19 @@ namespace {
 constexpr const char* DEFAULT_SPEAKER = "default";
 
 /// The row of a key; `missing` is the error's text, with {} for the key.
-template <typename Key, typename Row>
+template <class Key, class Row>
 const Row& RowOf(const KeyedTable<Key, Row>& rows, const Key& key, std::string_view missing) {
     if (const Row* row = rows.Find(key)) {
         return *row;
     }
     if constexpr (std::is_enum_v<Key>) {
-        throw std::runtime_error(fmt::format(fmt::runtime(missing), EnumName(key)));
+        throw std::runtime_error(fmt::format(fmt::runtime(missing), EnumNameOrNumber(key)));
     } else {
         throw std::runtime_error(fmt::format(fmt::runtime(missing), key));
     }
 }
 
-template <typename Key, typename Row, typename Predicate>
+template <class Key, class Row, class Predicate>
 const Row* FirstRow(const KeyedTable<Key, Row>& rows, Predicate matches) {
     for (const auto& [key, row] : rows) {
         if (matches(row)) {
@@ -38,7 +37,7 @@ const Row* FirstRow(const KeyedTable<Key, Row>& rows, Predicate matches) {
     return nullptr;
 }
 
-template <typename Key, typename Row, typename Predicate>
+template <class Key, class Row, class Predicate>
 std::vector<Row> RowsWhere(const KeyedTable<Key, Row>& rows, Predicate matches) {
     std::vector<Row> result;
     for (const auto& [key, row] : rows) {
@@ -119,7 +118,7 @@ const Database::FormationEntry& Database::GetFormation(uint32_t id) const {
 Role Database::GetFormationRole(uint32_t id, int index) const {
     const FormationEntry& formation = GetFormation(id);
     if (index < 0 || index >= Qen::Const::MAX_PLAYER) {
-        throw std::runtime_error(fmt::format("Formation data {} find role index out of range", id));
+        Fail("Formation data {} find role index out of range", id);
     }
     return Utils::GetRole(formation.RoleInfo.at(static_cast<std::size_t>(index)).Role);
 }
@@ -272,7 +271,7 @@ Color Database::GetColorFromId(uint32_t id) {
         {6005, 0x1E90FFFF}, {6006, 0x7B68EEFF}, {6007, 0xFF69B4FF}, {6008, 0xC0C0C0FF},
     };
     const auto found = TINTS.find(id);
-    return Color::FromRgba(found != TINTS.end() ? found->second : UNKNOWN_TINT);
+    return table::ColorFromRgba(found != TINTS.end() ? found->second : UNKNOWN_TINT);
 }
 
 }  // namespace qf

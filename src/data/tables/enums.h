@@ -10,6 +10,11 @@ namespace qf {
 /// th is the default; a value's name is also the name of its text file.
 enum class Language { en, th, ja };
 
+/// The default language for a number that names none.
+constexpr Language KnownLanguage(Language language) {
+    return language >= Language::en && language <= Language::ja ? language : Language::th;
+}
+
 enum class CurrencyType { Silver, Gold, Ticket_Single, Ticket_Multi, Ticket_Sweep, Fusion, None };
 
 enum class ItemType { SIMULATION, CONSUMABLE, ASCENSION, UPLEVEL, MAX };

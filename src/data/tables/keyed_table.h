@@ -8,7 +8,7 @@
 
 namespace qf {
 
-template <typename Key, typename Row>
+template <class Key, class Row>
 class KeyedTable {
 public:
     /// False, and nothing changes, when the key is taken.

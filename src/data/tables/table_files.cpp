@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/tables/enum_names.h"
+#include "data/tables/enum_text.h"
 #include "data/tables/reading/readers.h"
 
 namespace qf::table {

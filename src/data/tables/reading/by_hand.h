@@ -23,7 +23,7 @@ inline YAML::Node Require(const YAML::Node& row, const std::string& key) {
     return *value;
 }
 
-template <typename T>
+template <class T>
 T Require(const YAML::Node& row, const std::string& key) {
     std::optional<T> value = TryScalar<T>(Require(row, key));
     if (!value) {
@@ -33,14 +33,14 @@ T Require(const YAML::Node& row, const std::string& key) {
 }
 
 /// `fallback` also stands in for a value that does not parse.
-template <typename T>
+template <class T>
 T Optional(const YAML::Node& row, std::string_view key, T fallback) {
     const std::optional<YAML::Node> value = Child(row, key);
     return value ? TryScalar<T>(*value).value_or(fallback) : fallback;
 }
 
 /// False when `read` missed a value.
-template <typename Read>
+template <class Read>
 bool TryRow(const Document& document, Read read) {
     try {
         read();
@@ -51,7 +51,7 @@ bool TryRow(const Document& document, Read read) {
     }
 }
 
-template <typename Read>
+template <class Read>
 void ForEachRow(const Document& document, const YAML::Node& sequence, Read read) {
     for (const YAML::Node& row : Elements(sequence)) {
         TryRow(document, [&] { read(row); });
@@ -59,7 +59,7 @@ void ForEachRow(const Document& document, const YAML::Node& sequence, Read read)
 }
 
 /// The enumerator of that exact name or number; anything else is logged and gives the first one.
-template <typename Enum>
+template <class Enum>
 Enum EnumOrZero(const std::string& text) {
     if (const std::optional<Enum> value = EnumFromName<Enum>(text)) {
         return *value;

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/tables/enum_names.h"
+#include "data/tables/enum_text.h"
 #include "data/tables/table_files.h"
 
 namespace qf::table {
@@ -33,7 +33,7 @@ std::optional<YAML::Node> Child(const YAML::Node& mapping, std::string_view key)
 std::vector<YAML::Node> Elements(const YAML::Node& sequence);
 
 /// A text, flag or decimal number; nothing when the node is not one. Floats are never rounded twice.
-template <typename T>
+template <class T>
 std::optional<T> TryScalar(const YAML::Node& node) {
     if (!node.IsScalar()) {
         return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<T> TryScalar(const YAML::Node& node) {
     }
 }
 
-template <typename T>
+template <class T>
 T Scalar(const YAML::Node& node) {
     std::optional<T> value = TryScalar<T>(node);
     if (!value) {
@@ -62,7 +62,7 @@ T Scalar(const YAML::Node& node) {
     return std::move(*value);
 }
 
-template <typename T>
+template <class T>
 std::vector<T> Scalars(const YAML::Node& sequence) {
     std::vector<T> values;
     for (const YAML::Node& element : Elements(sequence)) {
@@ -72,7 +72,7 @@ std::vector<T> Scalars(const YAML::Node& sequence) {
 }
 
 /// Adds the row that was read from `node`, and rejects a repeated key.
-template <typename Key, typename Row>
+template <class Key, class Row>
 void AddRow(KeyedTable<Key, Row>& rows, std::type_identity_t<Key> key, const Row& row, const YAML::Node& node) {
     if (!rows.TryAdd(std::move(key), row)) {
         Reject(node, "the key of this row is repeated");

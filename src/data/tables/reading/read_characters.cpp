@@ -42,7 +42,7 @@ Color ParseColor(const std::string& text) {
     if (std::from_chars(text.data(), last, number, HEXADECIMAL).ptr != last) {
         number = 0;
     }
-    return Color::FromRgba(text.size() <= RGB_DIGITS ? number << 8 | 0xFF : number);
+    return ColorFromRgba(text.size() <= RGB_DIGITS ? number << 8 | 0xFF : number);
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ Reward ReadReward(const YAML::Node& row) {
     };
     if (const std::optional<YAML::Node> look = Child(row, "appearance")) {
         wire::CatAppearance& appearance = reward.Appearance.emplace();
-        appearance.shape = Optional(*look, "shape", 0u);
-        appearance.texture = Optional(*look, "texture", 0u);
-        appearance.face = Optional(*look, "face", 0u);
+        appearance.shape = static_cast<int32_t>(Optional(*look, "shape", 0u));
+        appearance.texture = static_cast<int32_t>(Optional(*look, "texture", 0u));
+        appearance.face = static_cast<int32_t>(Optional(*look, "face", 0u));
     }
     return reward;
 }
@@ -68,9 +68,9 @@ PlayerData ReadPlayer(const YAML::Node& row, std::string_view defaultName) {
     player.Archetype = Require<uint32_t>(row, "archetype");
     player.Rank = Require<uint32_t>(row, "rank");
     player.Level = Require<uint32_t>(row, "level");
-    player.CatAppearance.shape = Require<uint32_t>(row, "shape");
-    player.CatAppearance.texture = Require<uint32_t>(row, "texture");
-    player.CatAppearance.face = Require<uint32_t>(row, "face");
+    player.CatAppearance.shape = static_cast<int32_t>(Require<uint32_t>(row, "shape"));
+    player.CatAppearance.texture = static_cast<int32_t>(Require<uint32_t>(row, "texture"));
+    player.CatAppearance.face = static_cast<int32_t>(Require<uint32_t>(row, "face"));
     player.Equipments = ReadWornEquipment(Require(row, "equipments"));
     player.Stats = ReadStats(stats);
     player.Name = Optional(row, "name", std::string(defaultName));

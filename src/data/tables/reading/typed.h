@@ -10,7 +10,7 @@ namespace qf::table {
 /// What becomes of a key that no field has.
 enum class Keys { LENIENT, STRICT };
 
-template <typename T>
+template <class T>
 T ReadTyped(const YAML::Node& node, Keys keys);
 
 /// Fills the fields of one record from a mapping.
@@ -19,7 +19,7 @@ public:
     RecordFields(const YAML::Node& mapping, Keys keys) : mapping(mapping), keys(keys) {}
 
     /// An absent key leaves the field as it is.
-    template <typename T>
+    template <class T>
     void operator()(std::string_view key, T& field) {
         known.push_back(key);
         if (const std::optional<YAML::Node> value = Child(mapping, key)) {
@@ -27,7 +27,7 @@ public:
         }
     }
 
-    template <typename T>
+    template <class T>
     void Required(std::string_view key, T& field) {
         if (!Child(mapping, key)) {
             Reject(mapping, "\"" + std::string(key) + "\" is missing");
@@ -52,19 +52,19 @@ private:
 void Describe(RecordFields& fields, Reward& reward);
 void Describe(RecordFields& fields, wire::CatAppearance& appearance);
 
-template <typename T>
+template <class T>
 void ReadInto(const YAML::Node& node, Keys keys, std::vector<T>& list) {
     for (const YAML::Node& element : Elements(node)) {
         list.push_back(ReadTyped<T>(element, keys));
     }
 }
 
-template <typename T>
+template <class T>
 void ReadInto(const YAML::Node& node, Keys keys, std::optional<T>& value) {
     value = ReadTyped<T>(node, keys);
 }
 
-template <typename T>
+template <class T>
 void ReadInto(const YAML::Node& node, Keys keys, KeyedTable<std::string, T>& rows) {
     if (!node.IsMap()) {
         Reject(node, "expected a mapping");
@@ -74,10 +74,10 @@ void ReadInto(const YAML::Node& node, Keys keys, KeyedTable<std::string, T>& row
     }
 }
 
-template <typename T>
+template <class T>
 void ReadInto(const YAML::Node& node, Keys keys, T& value) {
     if constexpr (std::is_enum_v<T>) {
-        const std::optional<T> named = EnumFromName<T>(Scalar<std::string>(node), LetterCase::ANY);
+        const std::optional<T> named = ParseEnum<T>(Scalar<std::string>(node));
         value = named ? *named : static_cast<T>(Scalar<int>(node));
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         value = Scalar<T>(node);
@@ -90,7 +90,7 @@ void ReadInto(const YAML::Node& node, Keys keys, T& value) {
     }
 }
 
-template <typename T>
+template <class T>
 T ReadTyped(const YAML::Node& node, Keys keys) {
     T value{};
     ReadInto(node, keys, value);
@@ -98,7 +98,7 @@ T ReadTyped(const YAML::Node& node, Keys keys) {
 }
 
 /// Reads a sequence of records into a table, each under its `key` field.
-template <typename Key, typename Row, typename KeyField>
+template <class Key, class Row, class KeyField>
 void ReadKeyed(const Document& document, Keys keys, KeyField key, KeyedTable<Key, Row>& rows) {
     for (const YAML::Node& node : Elements(document.root)) {
         const Row row = ReadTyped<Row>(node, keys);

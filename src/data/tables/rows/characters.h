@@ -8,7 +8,7 @@
 
 #include "data/tables/enums.h"
 #include "data/tables/keyed_table.h"
-#include "engine/base/color.h"
+#include "engine/base/math.h"
 
 namespace qf::table {
 
@@ -27,6 +27,12 @@ struct CatData {
 
 /// An archetype's notable abilities, by name in alphabetical order.
 using Talents = KeyedTable<std::string, TalentValue>;
+
+/// From the number 0xRRGGBBAA.
+inline Color ColorFromRgba(uint32_t rgba) {
+    const auto byte = [rgba](int shift) { return static_cast<uint8_t>(rgba >> shift); };
+    return Color::From({byte(24), byte(16), byte(8), byte(0)});
+}
 
 struct CharacterData {
     std::string Key;

@@ -1,4 +1,4 @@
-#include "data/tables/enum_names.h"
+#include "data/tables/enum_text.h"
 
 namespace qf {
 namespace {
