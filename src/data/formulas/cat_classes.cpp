@@ -34,7 +34,8 @@ CatClass GetCatClassFromArchetype(Archetype archetype) {
 }
 
 RoleBadge ConvertCatClassToRoleBadge(CatClass catClass) {
-    constexpr std::array BADGES{RoleBadge::ST, RoleBadge::WM, RoleBadge::CM, RoleBadge::WB, RoleBadge::CB, RoleBadge::GK};
+    constexpr std::array BADGES{RoleBadge::ST, RoleBadge::WM, RoleBadge::CM,
+                                RoleBadge::WB, RoleBadge::CB, RoleBadge::GK};
     const auto index = static_cast<std::size_t>(catClass);
     return index < BADGES.size() ? BADGES[index] : RoleBadge::NONE;
 }
@@ -48,7 +49,8 @@ RoleBadge GetRoleBadgeFromRoleString(const std::string& roleStr) {
 }
 
 Rarity GetRarityFromRank(uint32_t rank) {
-    constexpr std::pair<uint32_t, Rarity> RARITIES[]{{5, Rarity::Normal}, {10, Rarity::Rare}, {15, Rarity::SuperRare}};
+    constexpr std::pair<uint32_t, Rarity> RARITIES[]{
+        {5, Rarity::Normal}, {10, Rarity::Rare}, {15, Rarity::SuperRare}};
     return BandOf(rank, RARITIES, Rarity::UltraRare);
 }
 

@@ -8,7 +8,16 @@
 
 namespace qf {
 
-enum class ArenaRankingType { RANK_1, RANK_2, RANK_3, RANK_TOP_10, RANK_TOP_50, RANK_TOP_100, RANK_TOP_10_PERCENT, RANK_DEFAULT };
+enum class ArenaRankingType {
+    RANK_1,
+    RANK_2,
+    RANK_3,
+    RANK_TOP_10,
+    RANK_TOP_50,
+    RANK_TOP_100,
+    RANK_TOP_10_PERCENT,
+    RANK_DEFAULT
+};
 
 namespace Utility {
 

@@ -105,18 +105,21 @@ CatStats CombineEquipmentStats(const std::vector<wire::CatEquipment>& equipments
 
 PlayerAttributes GetPlayerAttributeBuffFromRole(Role role, int sideProficient) {
     const int bonus = SideBonus(role, sideProficient);
-    return {.Finishing = bonus, .Intercept = bonus, .Passing = bonus, .ShootPrecision = bonus, .Tackling = bonus};
+    return {
+        .Finishing = bonus, .Intercept = bonus, .Passing = bonus, .ShootPrecision = bonus, .Tackling = bonus};
 }
 
 PlayerAttributes WithSideBonus(const PlayerAttributes& attributes, Role role) {
-    return CombinePlayerAttributes({attributes, GetPlayerAttributeBuffFromRole(role, attributes.SideProficient)});
+    return CombinePlayerAttributes(
+        {attributes, GetPlayerAttributeBuffFromRole(role, attributes.SideProficient)});
 }
 
 }  // namespace CombineData
 
 namespace Utility {
 
-CatStats GetTotalStat(const CatStats& stats, const std::vector<wire::CatEquipment>& equipments, const Database& database) {
+CatStats GetTotalStat(const CatStats& stats, const std::vector<wire::CatEquipment>& equipments,
+                      const Database& database) {
     CatStats total = CombineData::CombineEquipmentStats(equipments, database);
     total.resize(std::min(total.size(), stats.size()));
     for (std::size_t i = 0; i < total.size(); ++i) {

@@ -42,7 +42,8 @@ PlayerAttributes ConvertCatStatsDatatoPlayeAttributes(const CatStats& stats);
 
 PlayerAttributes CombinePlayerAttributes(const std::vector<PlayerAttributes>& attributes);
 
-/// What the equipment adds to each stat. Unknown pieces add nothing; a known one with a rank out of range throws.
+/// What the equipment adds to each stat. Unknown pieces add nothing; a known one with a rank out of range
+/// throws.
 CatStats CombineEquipmentStats(const std::vector<wire::CatEquipment>& equipments, const Database& database);
 
 /// The bonus for playing on the flank of the stronger foot, or the penalty for the other one.
@@ -55,7 +56,8 @@ PlayerAttributes WithSideBonus(const PlayerAttributes& attributes, Role role);
 
 namespace Utility {
 
-CatStats GetTotalStat(const CatStats& stats, const std::vector<wire::CatEquipment>& equipments, const Database& database);
+CatStats GetTotalStat(const CatStats& stats, const std::vector<wire::CatEquipment>& equipments,
+                      const Database& database);
 
 /// Some stats, each with the one that follows it in the array.
 using StatPairs = std::map<CatStatType, std::array<uint32_t, 2>>;

@@ -46,11 +46,16 @@ constexpr std::array<PowerWeights, 7> POWER_WEIGHTS{{
 /// Speed, diving and stamina count from their minimums.
 int64_t WeighAttributes(const PowerWeights& w, const PlayerAttributes& pa) {
     const auto points = [](int weight, int64_t value, int minimum = 0) { return weight * (value - minimum); };
-    const int64_t body = points(w.speed, pa.WalkSpeed, WALK_SPEED_MIN) + points(w.speed, pa.WalkWithBall, WALK_SPEED_WITH_BALL_MIN) +
-        points(w.recovery, pa.Recovery) + points(w.staminaPercent, pa.Stamina, STAMINA_MIN) / 100;
-    const int64_t shooting = points(w.finishing, pa.Finishing) + points(w.shooting, pa.Composure) + points(w.shooting, pa.ShootPrecision);
-    const int64_t ballPlay = points(w.dribble, pa.Dribble) + points(w.firstTouch, pa.FirstTouch) + points(w.passing, pa.Passing);
-    const int64_t defence = points(w.intercept, pa.Intercept) + points(w.marking, pa.Marking) + points(w.tackling, pa.Tackling);
+    const int64_t body = points(w.speed, pa.WalkSpeed, WALK_SPEED_MIN) +
+                         points(w.speed, pa.WalkWithBall, WALK_SPEED_WITH_BALL_MIN) +
+                         points(w.recovery, pa.Recovery) +
+                         points(w.staminaPercent, pa.Stamina, STAMINA_MIN) / 100;
+    const int64_t shooting = points(w.finishing, pa.Finishing) + points(w.shooting, pa.Composure) +
+                             points(w.shooting, pa.ShootPrecision);
+    const int64_t ballPlay =
+        points(w.dribble, pa.Dribble) + points(w.firstTouch, pa.FirstTouch) + points(w.passing, pa.Passing);
+    const int64_t defence =
+        points(w.intercept, pa.Intercept) + points(w.marking, pa.Marking) + points(w.tackling, pa.Tackling);
     const int64_t keeping = points(w.saving, pa.Saving) + points(w.diving, pa.DivingSpeed, DIVING_SPEED_MIN);
     return body + shooting + ballPlay + defence + keeping;
 }
@@ -82,7 +87,8 @@ int CalculateFormationRoleBadgePower(RoleBadge role, const CatStats& totalAttrib
 }
 
 int CalculateFormationRolePower(Role role, const CatStats& totalAttributes) {
-    const PlayerAttributes attributes = WithSideBonus(ConvertCatStatsDatatoPlayeAttributes(totalAttributes), role);
+    const PlayerAttributes attributes =
+        WithSideBonus(ConvertCatStatsDatatoPlayeAttributes(totalAttributes), role);
     return CalculateRoleBadgePower(EnumUtility::ConvertRoleRawToRoleBadge(role), attributes);
 }
 
@@ -108,11 +114,13 @@ std::array<float, 6> NormalizeStatsToRadarChart(const CatStats& stats) {
 
     return {
         fin * 0.4F + dri * 0.15F + ft * 0.15F + com * 0.15F + sp * 0.15F,
-        fin * 0.05F + pas * 0.35F + dri * 0.1F + ft * 0.2F + tac * 0.1F + icp * 0.1F + sta * 0.05F + rec * 0.05F,
+        fin * 0.05F + pas * 0.35F + dri * 0.1F + ft * 0.2F + tac * 0.1F + icp * 0.1F + sta * 0.05F +
+            rec * 0.05F,
         tac * 0.4F + mar * 0.4F + icp * 0.1F + sta * 0.05F + rec * 0.05F,
         sav * 0.65F + div * 0.25F + wlk * 0.05F + wwb * 0.05F,
         tac * 0.35F + icp * 0.35F + mar * 0.1F + rec * 0.05F + sta * 0.05F + wlk * 0.05F + wwb * 0.05F,
-        fin * 0.05F + com * 0.05F + sp * 0.05F + pas * 0.15F + dri * 0.35F + ft * 0.15F + wlk * 0.1F + wwb * 0.1F,
+        fin * 0.05F + com * 0.05F + sp * 0.05F + pas * 0.15F + dri * 0.35F + ft * 0.15F + wlk * 0.1F +
+            wwb * 0.1F,
     };
 }
 
@@ -120,9 +128,11 @@ std::array<float, 6> NormalizeStatsToRadarChart(const CatStats& stats) {
 
 namespace Utility {
 
-uint32_t GetCombatPower(Archetype archetype, const CatStats& stats, const std::vector<wire::CatEquipment>& equipments, const Database& database) {
+uint32_t GetCombatPower(Archetype archetype, const CatStats& stats,
+                        const std::vector<wire::CatEquipment>& equipments, const Database& database) {
     const CatStats total = GetTotalStat(stats, equipments, database);
-    return AtLeastZero(CombineData::CalculateFormationRoleBadgePower(ConvertArchetypeToRoleBadge(archetype), total));
+    return AtLeastZero(
+        CombineData::CalculateFormationRoleBadgePower(ConvertArchetypeToRoleBadge(archetype), total));
 }
 
 uint32_t GetInGameTeamPower(const wire::InGameTeam& team, const Database& database) {
@@ -131,7 +141,8 @@ uint32_t GetInGameTeamPower(const wire::InGameTeam& team, const Database& databa
     for (std::size_t i = 0; i < team.players.size(); ++i) {
         const wire::InGameCat& cat = team.players[i];
         const RoleBadge badge = GetRoleBadgeFromRoleString(formation.RoleInfo.at(i).Role);
-        power += CombineData::CalculateFormationRoleBadgePower(badge, GetTotalStat(cat.stats, cat.equipments, database));
+        power += CombineData::CalculateFormationRoleBadgePower(
+            badge, GetTotalStat(cat.stats, cat.equipments, database));
     }
     return AtLeastZero(power);
 }

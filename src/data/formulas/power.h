@@ -24,7 +24,8 @@ std::array<float, 6> NormalizeStatsToRadarChart(const CatStats& stats);
 namespace Utility {
 
 /// The power of a cat in its own role family; never below 0.
-uint32_t GetCombatPower(Archetype archetype, const CatStats& stats, const std::vector<wire::CatEquipment>& equipments, const Database& database);
+uint32_t GetCombatPower(Archetype archetype, const CatStats& stats,
+                        const std::vector<wire::CatEquipment>& equipments, const Database& database);
 
 /// The power of each cat in its position, without side bonus; never below 0.
 uint32_t GetInGameTeamPower(const wire::InGameTeam& team, const Database& database);

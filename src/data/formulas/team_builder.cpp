@@ -44,9 +44,11 @@ int ClampSum(int value, int offset, int min, int max) {
 }
 
 /// Each bound is kept on the pitch by itself; nothing orders them.
-std::array<int, 2> ShiftRange(const std::vector<int>& range, int firstOffset, int secondOffset, double halfExtent) {
+std::array<int, 2> ShiftRange(const std::vector<int>& range, int firstOffset, int secondOffset,
+                              double halfExtent) {
     const int limit = static_cast<int>(halfExtent);
-    return {ClampSum(range.at(0), firstOffset, -limit, limit), ClampSum(range.at(1), secondOffset, -limit, limit)};
+    return {ClampSum(range.at(0), firstOffset, -limit, limit),
+            ClampSum(range.at(1), secondOffset, -limit, limit)};
 }
 
 PassBall CreatePassBall(const RoleParams& p) {
@@ -74,17 +76,20 @@ SupportPositionParams CreateSupportMove(const table::SupportMove& weights, const
     };
 }
 
-Preferences CreatePreferences(const PlayerAttributes& own, const Database::RoleInfo& roleInfo, const RoleParams& p) {
+Preferences CreatePreferences(const PlayerAttributes& own, const Database::RoleInfo& roleInfo,
+                              const RoleParams& p) {
     Preferences preferences;
     for (std::size_t lane = 0; lane < roleInfo.FinalThird.size(); ++lane) {
-        preferences.final_third.push_back(static_cast<double>(roleInfo.FinalThird[lane]) + p.FinalThirdArea.at(lane));
+        preferences.final_third.push_back(static_cast<double>(roleInfo.FinalThird[lane]) +
+                                          p.FinalThirdArea.at(lane));
     }
     for (const int weight : p.PassingArea) {
         preferences.pass_side.push_back(WrappingSum(weight, BASE_PASS_SIDE_WEIGHT));
     }
     preferences.pass_risk = ClampSum(own.PassRisk, p.PassingRisk, 0, MAX_PERCENT);
     preferences.prefer_dribble = ClampSum(own.PreferDribble, p.Dribbling, 0, MAX_PERCENT);
-    preferences.shoot_distance = ClampSum(own.ShootDistance, p.ShootDistance, MIN_SHOOT_DISTANCE, MAX_SHOOT_DISTANCE);
+    preferences.shoot_distance =
+        ClampSum(own.ShootDistance, p.ShootDistance, MIN_SHOOT_DISTANCE, MAX_SHOOT_DISTANCE);
     return preferences;
 }
 
@@ -102,7 +107,9 @@ SoccerTeamData CreateSoccerTeamData(const Database& database, const wire::InGame
     return CreateSoccerTeamData(database.GetFormation(team.formation), instructions, players);
 }
 
-SoccerTeamData CreateSoccerTeamData(const Database::FormationEntry& formationEntry, const Instructions& instructions, const std::vector<PlayerParam>& playerParams) {
+SoccerTeamData CreateSoccerTeamData(const Database::FormationEntry& formationEntry,
+                                    const Instructions& instructions,
+                                    const std::vector<PlayerParam>& playerParams) {
     const table::RoleInstructions byRole = CombineRoleInstruction(instructions);
     const Database::TeamInstructionData forTeam = CombineTeamInstruction(instructions);
     SoccerTeamData team{
@@ -126,11 +133,13 @@ PlayerParam CreatePlayerParamFromInGameCat(const Database& database, const wire:
         .FaceId = cat.appearance.face,
         .Energy = cat.energy,
         .BaseAttributes = ConvertCatStatsDatatoPlayeAttributes(cat.stats),
-        .EquipmentAttributes = ConvertCatStatsDatatoPlayeAttributes(CombineEquipmentStats(cat.equipments, database)),
+        .EquipmentAttributes =
+            ConvertCatStatsDatatoPlayeAttributes(CombineEquipmentStats(cat.equipments, database)),
     };
 }
 
-PlayerEntry CreatePlayerEntry(const PlayerParam& player, const Database::RoleInfo& roleInfo, const RoleParams& instruction) {
+PlayerEntry CreatePlayerEntry(const PlayerParam& player, const Database::RoleInfo& roleInfo,
+                              const RoleParams& instruction) {
     constexpr double WIDTH = Qen::Const::FIELD_HALF_WIDTH;
     constexpr double HEIGHT = Qen::Const::FIELD_HALF_HEIGHT;
     const RoleParams& p = instruction;
@@ -200,25 +209,30 @@ Database::TeamInstructionData CombineTeamInstruction(const Instructions& instruc
     return sum;
 }
 
-InPossession CombineInPossession(const Database::FormationEntry& formationEntry, const Database::TeamInstructionData& instructions) {
+InPossession CombineInPossession(const Database::FormationEntry& formationEntry,
+                                 const Database::TeamInstructionData& instructions) {
     const table::InPossession& shape = formationEntry.InPossession;
     return {
         .def_y = ClampSum(shape.DefY, instructions.DefenseLine, MIN_DEF_Y, MAX_DEF_Y),
-        .optimal_dist = ClampSum(shape.OptimalDist, instructions.OptimalDist, MIN_OPTIMAL_DIST, MAX_OPTIMAL_DIST),
+        .optimal_dist =
+            ClampSum(shape.OptimalDist, instructions.OptimalDist, MIN_OPTIMAL_DIST, MAX_OPTIMAL_DIST),
     };
 }
 
-OutPossession CombineOutPossession(const Database::FormationEntry& formationEntry, const Database::TeamInstructionData& instructions) {
+OutPossession CombineOutPossession(const Database::FormationEntry& formationEntry,
+                                   const Database::TeamInstructionData& instructions) {
     const table::OutPossession& shape = formationEntry.OutPossession;
     return {
         .def_x_space = ClampSum(shape.DefXSpace, instructions.DefXSpace, MIN_DEF_X_SPACE, MAX_DEF_X_SPACE),
         .def_start_y = ClampSum(shape.DefStartY, instructions.DefStartY, MIN_DEF_START_Y, MAX_DEF_START_Y),
-        .def_vertical_gap = ClampSum(shape.DefVerticalGap, instructions.DefVerticalGap, MIN_DEF_VERTICAL_GAP, MAX_DEF_VERTICAL_GAP),
+        .def_vertical_gap = ClampSum(shape.DefVerticalGap, instructions.DefVerticalGap, MIN_DEF_VERTICAL_GAP,
+                                     MAX_DEF_VERTICAL_GAP),
     };
 }
 
 wire::InGameTeam CreateInGameTeam(const Database::OpponentData& opponents) {
-    wire::InGameTeam team{.outfit = opponents.Outfit, .formation = opponents.Formation, .instruction = opponents.Instruction};
+    wire::InGameTeam team{
+        .outfit = opponents.Outfit, .formation = opponents.Formation, .instruction = opponents.Instruction};
     for (const Database::PlayerData& player : opponents.Players) {
         team.players.push_back(CreateInGameCat(player));
     }

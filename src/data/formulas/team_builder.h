@@ -26,16 +26,21 @@ using Instructions = std::vector<Database::TeamInstructionEntry>;
 /// Throws when the formation, an instruction or a cat's stats are missing.
 SoccerTeamData CreateSoccerTeamData(const Database& database, const wire::InGameTeam& team);
 /// `playerParams` is in line-up order, and no longer than the formation.
-SoccerTeamData CreateSoccerTeamData(const Database::FormationEntry& formationEntry, const Instructions& instructions, const std::vector<PlayerParam>& playerParams);
+SoccerTeamData CreateSoccerTeamData(const Database::FormationEntry& formationEntry,
+                                    const Instructions& instructions,
+                                    const std::vector<PlayerParam>& playerParams);
 
 PlayerParam CreatePlayerParamFromInGameCat(const Database& database, const wire::InGameCat& cat);
-PlayerEntry CreatePlayerEntry(const PlayerParam& player, const Database::RoleInfo& roleInfo, const Database::RoleInstructionParams& instruction);
+PlayerEntry CreatePlayerEntry(const PlayerParam& player, const Database::RoleInfo& roleInfo,
+                              const Database::RoleInstructionParams& instruction);
 PlayerStats ConvertPlayerAttributeToQenPlayerStats(const PlayerAttributes& attributes);
 
 table::RoleInstructions CombineRoleInstruction(const Instructions& instructions);
 Database::TeamInstructionData CombineTeamInstruction(const Instructions& instructions);
-InPossession CombineInPossession(const Database::FormationEntry& formationEntry, const Database::TeamInstructionData& instructions);
-OutPossession CombineOutPossession(const Database::FormationEntry& formationEntry, const Database::TeamInstructionData& instructions);
+InPossession CombineInPossession(const Database::FormationEntry& formationEntry,
+                                 const Database::TeamInstructionData& instructions);
+OutPossession CombineOutPossession(const Database::FormationEntry& formationEntry,
+                                   const Database::TeamInstructionData& instructions);
 
 /// A stage's opponents, fully rested.
 wire::InGameTeam CreateInGameTeam(const Database::OpponentData& opponents);

@@ -73,7 +73,8 @@ void DatabaseLoader::LoadData(Action callback, DatabaseUtility::OnFailure onFail
         Log::Info("Load localize");
         return KnownLanguage(getLanguage());
     };
-    RunStep(std::make_shared<Load>(Load{table::LoadSteps(textLanguage), std::move(callback), std::move(onFailure)}));
+    RunStep(std::make_shared<Load>(
+        Load{table::LoadSteps(textLanguage), std::move(callback), std::move(onFailure)}));
 }
 
 void DatabaseLoader::RunStep(const std::shared_ptr<Load>& load) {
@@ -94,16 +95,21 @@ void DatabaseLoader::RunStep(const std::shared_ptr<Load>& load) {
         }
     };
     for (const table::TableFile& file : files) {
-        ReadFile(file, load->tables, fileDone, [load](const std::string& message) { load->Abandon(message); });
+        ReadFile(file, load->tables, fileDone,
+                 [load](const std::string& message) { load->Abandon(message); });
     }
 }
 
-void DatabaseLoader::ReadFile(const table::TableFile& file, std::shared_ptr<table::Tables> into, Action done, const DatabaseUtility::OnFailure& onFailure) {
+void DatabaseLoader::ReadFile(const table::TableFile& file, std::shared_ptr<table::Tables> into, Action done,
+                              const DatabaseUtility::OnFailure& onFailure) {
     const auto parse = [=, this](std::string text) {
-        DatabaseUtility::ReadData(this, [file, into, done, text = std::move(text)] {
+        DatabaseUtility::ReadData(
+            this,
+            [file, into, done, text = std::move(text)] {
                 file.Read(text, *into);
                 return done;
-            }, onFailure);
+            },
+            onFailure);
     };
     DatabaseUtility::LoadFile(file.key, this, parse, onFailure);
 }

@@ -44,7 +44,8 @@ private:
     struct Load;
 
     void RunStep(const std::shared_ptr<Load>& load);
-    void ReadFile(const table::TableFile& file, std::shared_ptr<table::Tables> into, Action done, const DatabaseUtility::OnFailure& onFailure);
+    void ReadFile(const table::TableFile& file, std::shared_ptr<table::Tables> into, Action done,
+                  const DatabaseUtility::OnFailure& onFailure);
 
     Database& database;
     std::function<Language()> getLanguage;

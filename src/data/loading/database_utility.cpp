@@ -16,7 +16,8 @@ void Report(const OnFailure& onFailure, const std::string& message) {
 
 }  // namespace
 
-void LoadFile(std::string fileName, Owner owner, std::function<void(std::string text)> callback, OnFailure onFailure) {
+void LoadFile(std::string fileName, Owner owner, std::function<void(std::string text)> callback,
+              OnFailure onFailure) {
     Bundles::Load<TextAsset>(fileName, std::move(owner), [=](const Ref<TextAsset>& asset) {
         if (!asset) {
             Report(onFailure, fileName + ": file not found");

@@ -12,7 +12,8 @@ namespace qf::DatabaseUtility {
 using OnFailure = std::function<void(const std::string& message)>;
 
 /// Calls back in a later frame with the whole text of a bundled file, which is not kept.
-void LoadFile(std::string fileName, Owner owner, std::function<void(std::string text)> callback, OnFailure onFailure = {});
+void LoadFile(std::string fileName, Owner owner, std::function<void(std::string text)> callback,
+              OnFailure onFailure = {});
 
 /// Runs `parse` on a worker thread, then the continuation that it returns, if any, on the main thread.
 /// `parse` may outlive the owner, so it must own what it touches.

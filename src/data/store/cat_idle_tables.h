@@ -8,7 +8,20 @@
 
 namespace qf {
 
-enum class PlayerIdle { IDLE_1, IDLE_2, WAITING_1, WAITING_2, WAITING_3, WAITING_4, WAITING_5, WAITING_6, IDLE_BALL_1, IDLE_BALL_2, IDLE_BALL_3, IDLE_BALL_4 };
+enum class PlayerIdle {
+    IDLE_1,
+    IDLE_2,
+    WAITING_1,
+    WAITING_2,
+    WAITING_3,
+    WAITING_4,
+    WAITING_5,
+    WAITING_6,
+    IDLE_BALL_1,
+    IDLE_BALL_2,
+    IDLE_BALL_3,
+    IDLE_BALL_4
+};
 
 namespace Qen::Const {
 

@@ -13,7 +13,8 @@ using namespace Qen::Const;
 using enum MatchSuggestType;
 
 bool HasCatOutOfRole(const wire::InGameTeam& team) {
-    const std::vector<Database::RoleInfo>& positions = CurrentDatabase().GetFormation(team.formation).RoleInfo;
+    const std::vector<Database::RoleInfo>& positions =
+        CurrentDatabase().GetFormation(team.formation).RoleInfo;
     for (std::size_t i = 0; i < std::min(positions.size(), team.players.size()); ++i) {
         const auto archetype = static_cast<Archetype>(team.players[i].archetype);
         if (ConvertArchetypeToRoleBadge(archetype) != GetRoleBadgeFromRoleString(positions[i].Role)) {
@@ -24,7 +25,8 @@ bool HasCatOutOfRole(const wire::InGameTeam& team) {
 }
 
 bool HasTiredCat(const wire::InGameTeam& team) {
-    return std::ranges::any_of(team.players, [](const wire::InGameCat& cat) { return cat.energy <= LOW_ENERGY_SUGGEST; });
+    return std::ranges::any_of(team.players,
+                               [](const wire::InGameCat& cat) { return cat.energy <= LOW_ENERGY_SUGGEST; });
 }
 
 }  // namespace

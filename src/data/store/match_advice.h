@@ -9,7 +9,13 @@
 
 namespace qf {
 
-enum class MatchSuggestType { USE_CAT_DEFAULT, INCOMPATIBLE_ROLE, CAT_LOW_ENERGY, NEED_MORE_COMBAT_POWER, TRY_AGAIN_STORY };
+enum class MatchSuggestType {
+    USE_CAT_DEFAULT,
+    INCOMPATIBLE_ROLE,
+    CAT_LOW_ENERGY,
+    NEED_MORE_COMBAT_POWER,
+    TRY_AGAIN_STORY
+};
 
 struct ResultMatchState {
     wire::InGameTeam MyTeam;

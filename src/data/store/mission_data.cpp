@@ -6,7 +6,8 @@
 
 namespace qf::store {
 
-MissionData::MissionData(Details missions, uint32_t point, uint32_t pointMax, uint32_t receivedReward, uint64_t duration)
+MissionData::MissionData(Details missions, uint32_t point, uint32_t pointMax, uint32_t receivedReward,
+                         uint64_t duration)
     : Missions(std::move(missions)), Point(point), PointMax(pointMax), ReceivedReward(receivedReward) {
     SetDuration(duration);
 }

@@ -22,7 +22,8 @@ public:
     };
     using Details = KeyedTable<std::string, MissionDetail>;
 
-    MissionData(Details missions, uint32_t point, uint32_t pointMax, uint32_t receivedReward, uint64_t duration);
+    MissionData(Details missions, uint32_t point, uint32_t pointMax, uint32_t receivedReward,
+                uint64_t duration);
 
     /// The seconds that the period has left as of now.
     void SetDuration(uint64_t seconds);

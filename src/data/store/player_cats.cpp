@@ -18,7 +18,8 @@ using namespace Qen::Const;
 
 uint32_t FormationIdOf(const UserData::PresetTeamData& team) {
     if (team.Formation >= DEFAULT_ITEM_SLOT) {
-        return static_cast<uint32_t>(CurrentDatabase().GetValueFromUniqueId(team.Formation - DEFAULT_ITEM_SLOT));
+        return static_cast<uint32_t>(
+            CurrentDatabase().GetValueFromUniqueId(team.Formation - DEFAULT_ITEM_SLOT));
     }
     for (const UserData::UniqueData& owned : CurrentUserData().GetUniqueData()) {
         if (owned.Unique.Id == team.Formation) {
@@ -49,7 +50,8 @@ CatStats GetTotalStat(const CatStats& stats, const std::vector<wire::CatEquipmen
     return GetTotalStat(stats, equipments, CurrentDatabase());
 }
 
-uint32_t GetCombatPower(Archetype archetype, const CatStats& stats, const std::vector<wire::CatEquipment>& equipments) {
+uint32_t GetCombatPower(Archetype archetype, const CatStats& stats,
+                        const std::vector<wire::CatEquipment>& equipments) {
     return GetCombatPower(archetype, stats, equipments, CurrentDatabase());
 }
 

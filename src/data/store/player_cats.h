@@ -11,7 +11,8 @@ namespace qf::Utility {
 
 CatStats CombineEquipmentStats(const std::vector<wire::CatEquipment>& equipments);
 CatStats GetTotalStat(const CatStats& stats, const std::vector<wire::CatEquipment>& equipments);
-uint32_t GetCombatPower(Archetype archetype, const CatStats& stats, const std::vector<wire::CatEquipment>& equipments = {});
+uint32_t GetCombatPower(Archetype archetype, const CatStats& stats,
+                        const std::vector<wire::CatEquipment>& equipments = {});
 uint32_t GetInGameTeamPower(const wire::InGameTeam& team);
 
 /// The power of a preset team, with side bonuses; 0 when there is no such preset. Throws when the preset

@@ -34,7 +34,8 @@ uint32_t UserData::GetCurrencyLimit(CurrencyType type) const {
     return CellOf(currencyLimits, type).GetValue();
 }
 
-void UserData::SubscribeCurrencyLimit(CurrencyType type, const Owner& owner, Subscriber<uint32_t> subscriber) {
+void UserData::SubscribeCurrencyLimit(CurrencyType type, const Owner& owner,
+                                      Subscriber<uint32_t> subscriber) {
     CellOf(currencyLimits, type).Subscribe(owner, std::move(subscriber));
 }
 

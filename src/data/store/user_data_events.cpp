@@ -11,7 +11,8 @@ void UserData::SubscribeOnUpdateUnique(const Owner& owner, Subscriber<std::vecto
     OnUpdateUnique.Add(owner, std::move(listener));
 }
 
-void UserData::SubscribeOnUpdateEquipment(const Owner& owner, Subscriber<std::vector<EquipmentData>> listener) {
+void UserData::SubscribeOnUpdateEquipment(const Owner& owner,
+                                          Subscriber<std::vector<EquipmentData>> listener) {
     OnUpdateEquipment.Add(owner, std::move(listener));
 }
 
@@ -23,7 +24,8 @@ void UserData::SubscribeOnUpdateIndividualCat(const Owner& owner, Subscriber<Cat
     OnUpdateIndividualCat.Add(owner, std::move(listener));
 }
 
-void UserData::SubscribeOnUpdateFurniture(const Owner& owner, Subscriber<std::vector<ItemFurnitureData>> listener) {
+void UserData::SubscribeOnUpdateFurniture(const Owner& owner,
+                                          Subscriber<std::vector<ItemFurnitureData>> listener) {
     OnUpdateFurniture.Add(owner, std::move(listener));
 }
 
@@ -31,7 +33,8 @@ void UserData::SubscribeOnUpdateMission(const Owner& owner, Subscriber<Missions>
     OnUpdateMission.Add(owner, std::move(listener));
 }
 
-void UserData::SubscribeOnUpdateHomeData(const Owner& owner, Subscriber<std::vector<wire::HomeData>> listener) {
+void UserData::SubscribeOnUpdateHomeData(const Owner& owner,
+                                         Subscriber<std::vector<wire::HomeData>> listener) {
     OnUpdateHomeData.Add(owner, std::move(listener));
 }
 

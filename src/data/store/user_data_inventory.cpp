@@ -54,7 +54,9 @@ void UserData::SetInventory(const wire::Inventory& inventory, const Database& da
     equipmentData = MakeSlots(inventory.equipments, [&](const wire::Equipment& piece, uint32_t slot) {
         return EquipmentData{database.MapIdToEquipmentEntry(piece.id), slot, piece.quantity, piece.rank};
     });
-    catData = MakeSlots(inventory.cats, [](const wire::Cat& cat, uint32_t slot) { return CatData{cat, slot}; });
+    catData = MakeSlots(inventory.cats, [](const wire::Cat& cat, uint32_t slot) {
+        return CatData{cat, slot};
+    });
     furnitureData = MakeSlots(inventory.furnitures, [](const wire::Furniture& piece, uint32_t slot) {
         return ItemFurnitureData{piece, slot};
     });
@@ -87,7 +89,8 @@ void UserData::UpdateUniqueData(uint32_t slot, const Database::UniqueEntry& entr
     uniqueData.insert(uniqueData.begin() + slot, {entry, slot});
 }
 
-void UserData::UpdateEquipmentData(uint32_t slot, Database::EquipmentEntry entry, uint32_t quantity, uint32_t rank) {
+void UserData::UpdateEquipmentData(uint32_t slot, Database::EquipmentEntry entry, uint32_t quantity,
+                                   uint32_t rank) {
     ReplaceOrAppend(equipmentData, {std::move(entry), slot, quantity, rank});
 }
 

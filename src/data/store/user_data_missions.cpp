@@ -12,7 +12,8 @@ void UserData::CalculateMissionNotification(const Database& database) {
     int64_t claimable = 0;
     for (std::size_t type = 0; type < missionData.size(); ++type) {
         if (const auto& period = missionData[type]) {
-            claimable += database.GetMissionByMissionType(static_cast<int>(type)).CountReachedTiers(period->Point);
+            claimable +=
+                database.GetMissionByMissionType(static_cast<int>(type)).CountReachedTiers(period->Point);
             claimable -= period->ReceivedReward;
         }
     }

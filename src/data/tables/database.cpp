@@ -73,7 +73,8 @@ const Database::ShopEntry* Database::GetShopIapEntryById(uint32_t shopId) const 
 }
 
 std::string Database::GetShopTitle(int shopId) const {
-    return fmt::format("shop_title_{}{}", shopId, tables.shopTitlePlatform.contains(shopId) ? "_android" : "");
+    return fmt::format("shop_title_{}{}", shopId,
+                       tables.shopTitlePlatform.contains(shopId) ? "_android" : "");
 }
 
 const Database::GachaEntry& Database::GetGacha(const std::string& id) const {
@@ -84,7 +85,9 @@ bool Database::IsPlayerCanRollGacha(CurrencyType currencyType, int64_t amount) c
     const auto affordable = [&](const GachaCost& option) {
         return option.Cost.CurrencyType == currencyType && option.Cost.Cost <= amount;
     };
-    return FirstRow(tables.gachaEntry, [&](const GachaEntry& box) { return std::ranges::any_of(box.Costs, affordable); }) != nullptr;
+    return FirstRow(tables.gachaEntry, [&](const GachaEntry& box) {
+               return std::ranges::any_of(box.Costs, affordable);
+           }) != nullptr;
 }
 
 const Database::WorldEntry& Database::GetWorld(const std::string& id) const {
@@ -124,7 +127,8 @@ Role Database::GetFormationRole(uint32_t id, int index) const {
 }
 
 std::vector<std::vector<int>> Database::GetFormationRolePosition(uint32_t id) const {
-    const FormationEntry& formation = RowOf(tables.formationEntry, id, "Formation role position from id {} not found");
+    const FormationEntry& formation =
+        RowOf(tables.formationEntry, id, "Formation role position from id {} not found");
     std::vector<std::vector<int>> origins;
     for (const RoleInfo& position : formation.RoleInfo) {
         origins.push_back(position.Origin);
@@ -201,7 +205,8 @@ int Database::GetValueFromUniqueId(uint32_t id) const {
 }
 
 const Database::ItemFurnitureEntry* Database::GetFurnitureEntryFromValue(int value) const {
-    return FirstRow(tables.itemFurnitureEntry, [&](const ItemFurnitureEntry& row) { return row.Value == value; });
+    return FirstRow(tables.itemFurnitureEntry,
+                    [&](const ItemFurnitureEntry& row) { return row.Value == value; });
 }
 
 const FurnitureData& Database::GetFurnitureData(uint32_t id) const {

@@ -41,7 +41,8 @@ RoleBadge ConvertRoleRawToRoleBadge(Role role) {
 }
 
 int ConvertRoleBadgeToNumber(RoleBadge badge) {
-    constexpr std::array AXES{RoleBadge::ST, RoleBadge::CM, RoleBadge::CB, RoleBadge::GK, RoleBadge::WB, RoleBadge::WM};
+    constexpr std::array AXES{RoleBadge::ST, RoleBadge::CM, RoleBadge::CB,
+                              RoleBadge::GK, RoleBadge::WB, RoleBadge::WM};
     const auto axis = std::ranges::find(AXES, badge);
     return axis == AXES.end() ? 0 : static_cast<int>(axis - AXES.begin());
 }

@@ -18,7 +18,8 @@ const std::string StagesFolderPath = "database/maps/";
 using Reader = std::function<void(const Document&, Tables&)>;
 
 TableFile File(std::string key, Reader reader) {
-    return {std::move(key), [reader = std::move(reader)](const std::string& text, Tables& tables, SkippedRows& skipped) {
+    return {std::move(key),
+            [reader = std::move(reader)](const std::string& text, Tables& tables, SkippedRows& skipped) {
                 reader(Document{YAML::Load(text), skipped}, tables);
             }};
 }
@@ -30,7 +31,8 @@ LoadStep Step(std::string key, Reader reader) {
 std::vector<TableFile> StageFiles(const Tables& loaded) {
     std::vector<TableFile> files;
     for (const auto& entry : loaded.worldEntry) {
-        files.push_back(File(StagesFolderPath + entry.second.Path, [id = entry.first](const Document& document, Tables& tables) {
+        files.push_back(File(StagesFolderPath + entry.second.Path,
+                             [id = entry.first](const Document& document, Tables& tables) {
                                  ReadStages(document, *tables.worldEntry.Find(id));
                              }));
     }

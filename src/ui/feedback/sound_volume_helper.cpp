@@ -18,7 +18,8 @@ struct VolumeOutput {
 };
 
 void WriteLevel(const std::string& parameter, bool mute, float volume) {
-    const float decibels = mute ? SILENT_DECIBELS : 20 * std::log10(std::max(volume / FULL_VOLUME, SILENT_GAIN));
+    const float decibels =
+        mute ? SILENT_DECIBELS : 20 * std::log10(std::max(volume / FULL_VOLUME, SILENT_GAIN));
     CallIfSet(RunState<VolumeOutput>().write, parameter, decibels);
 }
 

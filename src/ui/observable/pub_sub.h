@@ -17,7 +17,9 @@ using Subscriber = std::function<void(const T&)>;
 template <class T>
 class BasePubSub {
 public:
-    Subscription Subscribe(Owner owner, Subscriber<T> sub) { return subscriber.Add(std::move(owner), std::move(sub)); }
+    Subscription Subscribe(Owner owner, Subscriber<T> sub) {
+        return subscriber.Add(std::move(owner), std::move(sub));
+    }
     void Unsubscribe(Subscription subscription) { subscriber.Remove(subscription); }
     void Unsubscribe(const Owner& owner) { subscriber.Remove(owner); }
 

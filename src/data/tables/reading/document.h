@@ -49,7 +49,8 @@ std::optional<T> TryScalar(const YAML::Node& node) {
         const char* last = text.data() + text.size();
         T number{};
         const auto [end, error] = std::from_chars(first, last, number);
-        return error == std::errc{} && end == last && std::isfinite(number) ? std::optional(number) : std::nullopt;
+        return error == std::errc{} && end == last && std::isfinite(number) ? std::optional(number)
+                                                                            : std::nullopt;
     }
 }
 
@@ -57,7 +58,8 @@ template <class T>
 T Scalar(const YAML::Node& node) {
     std::optional<T> value = TryScalar<T>(node);
     if (!value) {
-        Reject(node, node.IsScalar() ? "unexpected value \"" + node.Scalar() + "\"" : "expected a single value");
+        Reject(node,
+               node.IsScalar() ? "unexpected value \"" + node.Scalar() + "\"" : "expected a single value");
     }
     return std::move(*value);
 }
@@ -73,7 +75,8 @@ std::vector<T> Scalars(const YAML::Node& sequence) {
 
 /// Adds the row that was read from `node`, and rejects a repeated key.
 template <class Key, class Row>
-void AddRow(KeyedTable<Key, Row>& rows, std::type_identity_t<Key> key, const Row& row, const YAML::Node& node) {
+void AddRow(KeyedTable<Key, Row>& rows, std::type_identity_t<Key> key, const Row& row,
+            const YAML::Node& node) {
     if (!rows.TryAdd(std::move(key), row)) {
         Reject(node, "the key of this row is repeated");
     }

@@ -7,7 +7,9 @@ namespace qf::table {
 
 namespace {
 
-constexpr std::array TALENT_NAMES{"dive_speed", "dribble", "finishing", "first_touch", "intercept", "marking", "passing", "precision", "saving", "shooting", "speed", "stamina", "tackling", "walk", "walk_with_ball"};
+constexpr std::array TALENT_NAMES{"dive_speed", "dribble", "finishing", "first_touch", "intercept",
+                                  "marking",    "passing", "precision", "saving",      "shooting",
+                                  "speed",      "stamina", "tackling",  "walk",        "walk_with_ball"};
 
 struct TalentType {
     Talents notable;

@@ -51,7 +51,8 @@ void ReadItems(const Document& document, Tables& tables) {
 void ReadEquipment(const Document& document, Tables& tables) {
     ForEachRow(document, document.root, [&](const YAML::Node& row) {
         EquipmentEntry equipment{.Id = Require<uint32_t>(row, "id")};
-        ForEachRow(document, Require(row, "params"), [&](const YAML::Node& bonus) { ReadBonus(bonus, equipment); });
+        ForEachRow(document, Require(row, "params"),
+                   [&](const YAML::Node& bonus) { ReadBonus(bonus, equipment); });
         AddRow(tables.equipmentEntry, equipment.Id, equipment, row);
     });
 }

@@ -23,7 +23,6 @@ void Describe(RecordFields& fields, ShopTitlePlatform& row) {
     fields("id", row.Id);
 }
 
-
 std::vector<GachaCost> ReadGachaCosts(const Document& document, const YAML::Node& costs) {
     std::vector<GachaCost> options;
     for (const auto& [key, draws] : {std::pair{"roll", 1}, std::pair{"tenroll", 10}}) {

@@ -8,7 +8,8 @@ namespace qf::table {
 
 namespace {
 
-const std::vector<std::string> ALL_ROLES{"GK", "LB", "RB", "CB", "LCB", "RCB", "DM", "LM", "RM", "CM", "LCM", "RCM", "LW", "RW", "LS", "RS", "ST"};
+const std::vector<std::string> ALL_ROLES{"GK", "LB",  "RB",  "CB", "LCB", "RCB", "DM", "LM", "RM",
+                                         "CM", "LCM", "RCM", "LW", "RW",  "LS",  "RS", "ST"};
 
 struct InstructionData {
     uint32_t Id = 0;

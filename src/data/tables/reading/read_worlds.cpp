@@ -156,9 +156,8 @@ void ReadWorlds(const Document& document, Tables& tables) {
 }
 
 void ReadStages(const Document& document, WorldEntry& world) {
-    ForEachRow(document, document.root, [&](const YAML::Node& row) {
-        world.StageData.push_back(ReadStage(document, row, world.Id));
-    });
+    ForEachRow(document, document.root,
+               [&](const YAML::Node& row) { world.StageData.push_back(ReadStage(document, row, world.Id)); });
 }
 
 void ReadDefaultPlayer(const Document& document, Tables& tables) {

@@ -62,21 +62,24 @@ void RoleInstructionParams::ModifyParams(const RoleInstructionData& data) {
 
 void RoleInstructionParams::ModifyParams(const RoleInstructionParams& params) {
     using Self = RoleInstructionParams;
-    for (const auto field : {&Self::AttackRangeXMin, &Self::AttackRangeXMax, &Self::AttackRangeYMin, &Self::AttackRangeYMax,
-          &Self::DefRangeXMin, &Self::DefRangeXMax, &Self::DefRangeYMin, &Self::DefRangeYMax, &Self::Dribbling,
-          &Self::PassingMin, &Self::PassingMax, &Self::PassingRisk, &Self::ShootDistance}) {
+    for (const auto field :
+         {&Self::AttackRangeXMin, &Self::AttackRangeXMax, &Self::AttackRangeYMin, &Self::AttackRangeYMax,
+          &Self::DefRangeXMin, &Self::DefRangeXMax, &Self::DefRangeYMin, &Self::DefRangeYMax,
+          &Self::Dribbling, &Self::PassingMin, &Self::PassingMax, &Self::PassingRisk, &Self::ShootDistance}) {
         AddWrapping(this->*field, params.*field);
     }
     AddPassingArea(PassingArea, params.PassingArea);
     for (std::size_t lane = 0; lane < FinalThirdArea.size(); ++lane) {
         FinalThirdArea[lane] += params.FinalThirdArea[lane];
     }
-    for (const auto weight : {&Self::EasyPass, &Self::EasyShoot, &Self::StayWider, &Self::RoleSpace, &Self::FinalThird, &Self::DistMultiply}) {
+    for (const auto weight : {&Self::EasyPass, &Self::EasyShoot, &Self::StayWider, &Self::RoleSpace,
+                              &Self::FinalThird, &Self::DistMultiply}) {
         this->*weight += params.*weight;
     }
 }
 
-void AssignRoleInstructionParam(RoleInstructions& instructionDict, const std::string& role, const RoleInstructionData& data) {
+void AssignRoleInstructionParam(RoleInstructions& instructionDict, const std::string& role,
+                                const RoleInstructionData& data) {
     instructionDict[role].ModifyParams(data);
 }
 

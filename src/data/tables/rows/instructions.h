@@ -41,7 +41,8 @@ struct RoleInstructionParams {
     RoleInstructionParams() = default;
     explicit RoleInstructionParams(const RoleInstructionData& data);
 
-    /// Adds a block's ranges, dribbling, passing and shooting distance; its risk, lanes and weights are dropped.
+    /// Adds a block's ranges, dribbling, passing and shooting distance; its risk, lanes and weights are
+    /// dropped.
     void ModifyParams(const RoleInstructionData& data);
     /// Adds every field.
     void ModifyParams(const RoleInstructionParams& params);
@@ -73,7 +74,8 @@ struct RoleInstructionParams {
 using RoleInstructions = std::map<std::string, RoleInstructionParams>;
 
 /// Adds a block to a role's sum, which starts at zero.
-void AssignRoleInstructionParam(RoleInstructions& instructionDict, const std::string& role, const RoleInstructionData& data);
+void AssignRoleInstructionParam(RoleInstructions& instructionDict, const std::string& role,
+                                const RoleInstructionData& data);
 
 struct TeamInstructionData {
     int DefenseLine = 0;
