@@ -1,0 +1,51 @@
+# Shared by ./run, ./test and ./bench: installs missing packages and builds.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+say() { printf '%s\n' "$*" >&2; }
+
+# The packages of the given sections of config/packages.txt.
+listed_packages() {
+    awk -v wanted=" $* " '
+        /^\[/ { on = index(wanted, " " substr($0, 2, length($0) - 2) " ") > 0; next }
+        on && NF && !/^#/ { print $1 }' "$ROOT/config/packages.txt"
+}
+
+is_installed() {
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null) == installed* ]]
+}
+
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        [[ -d $ROOT/build ]] || say "This is not Debian. The build needs the equivalents of:" $(listed_packages "$@")
+        return
+    fi
+
+    local missing=() package
+    for package in $(listed_packages "$@"); do
+        # Later releases carry a new enough Boost under its plain name.
+        if [[ $package == libboost1.81-dev ]] && ! grep -q '^12' /etc/debian_version; then
+            package=libboost-dev
+        fi
+        is_installed "$package" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    local as_root=()
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { say "Please install, as root: ${missing[*]}"; exit 1; }
+        as_root=(sudo)
+    fi
+    say "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [[ -f $ROOT/build/$preset/build.ninja ]] || cmake -S "$ROOT" --preset "$preset" --log-level=WARNING >/dev/null
+    ninja -C "$ROOT/build/$preset" -j "${QUILLFEN_JOBS:-$(nproc)}" "$@" >&2
+}
