@@ -111,7 +111,7 @@ Handle<Scene> World::LoadSceneNow(const std::string& key, LoadSceneMode mode) {
     }
     Scene& scene = AddScene(source->name);
     if (mode == LoadSceneMode::Single) {
-        activeScene = scene;
+        SetActiveScene(scene);
     }
 
     // All top nodes are in place before the first hook runs, so that each can find the others.
@@ -119,6 +119,13 @@ Handle<Scene> World::LoadSceneNow(const std::string& key, LoadSceneMode mode) {
     NodeTree::Dissolve(wrapper);
     sceneLoaded.Invoke(scene, mode);
     return scene;
+}
+
+void World::SetActiveScene(const Handle<Scene>& scene) {
+    if (scene != activeScene) {
+        activeScene = *scene;
+        activeSceneChanged.Invoke(scene);
+    }
 }
 
 Scene& World::AddScene(std::string name) {

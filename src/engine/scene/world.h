@@ -60,7 +60,8 @@ public:
 
     /// The scene that takes new top-level nodes. An additive load does not change it.
     Handle<Scene> ActiveScene() const { return activeScene; }
-    void SetActiveScene(const Handle<Scene>& scene) { activeScene = *scene; }
+    void SetActiveScene(const Handle<Scene>& scene);
+    Event<Handle<Scene>> activeSceneChanged;
     /// Empty when no scene of that name is loaded.
     Handle<Scene> FindScene(std::string_view name) const;
 
