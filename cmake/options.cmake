@@ -22,6 +22,10 @@ endif()
 
 if(QUILLFEN_SANITIZE)
     add_compile_options(-fsanitize=${QUILLFEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # With this check on, clang 14 cannot assemble coroutines.
+        add_compile_options(-fno-sanitize=function)
+    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUILLFEN_SANITIZE})
 endif()

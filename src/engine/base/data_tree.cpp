@@ -61,6 +61,8 @@ Number ParseNumber(const DataTree& tree) {
 
 }  // namespace
 
+DataTree::DataTree(std::string text) : kind(Kind::Scalar), scalar(std::move(text)) {}
+
 DataTree DataTree::NewList() {
     DataTree tree;
     tree.kind = Kind::List;

@@ -16,7 +16,7 @@ public:
     struct Entry;
 
     DataTree() = default;
-    explicit DataTree(std::string text) : kind(Kind::Scalar), scalar(std::move(text)) {}
+    explicit DataTree(std::string text);
 
     static DataTree NewList();
     static DataTree NewMap();
