@@ -15,6 +15,10 @@ struct Lighting {
     Color shade{0.78F, 0.74F, 0.84F};
 };
 
+inline Vec4 Premultiplied(Color color) {
+    return Vec4(color.r, color.g, color.b, 1) * color.a;
+}
+
 struct View {
     Mat4 worldToClip;
     Vec3 position;

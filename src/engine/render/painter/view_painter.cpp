@@ -24,10 +24,6 @@ struct SeeThrough {
     const Material* material;
 };
 
-Vec4 Premultiplied(Color color) {
-    return Vec4(color.r, color.g, color.b, 1) * color.a;
-}
-
 Vec2i AffordableSize(gpu::Device& device, Vec2i size) {
     const float pixels = static_cast<float>(size.x) * static_cast<float>(size.y);
     if (!device.IsSoftware() || device.Surface().Window() == nullptr || pixels <= SOFTWARE_PIXEL_BUDGET) {

@@ -1,0 +1,127 @@
+#include "engine/host/host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/run_state.h"
+#include "engine/base/screen.h"
+#include "engine/gpu/texture_cache.h"
+#include "engine/host/frame_draw.h"
+#include "engine/host/window_input.h"
+#include "engine/input/input_feed.h"
+
+namespace qf {
+namespace {
+
+struct Running {
+    Host* host = nullptr;
+};
+
+}  // namespace
+
+Host::Host(const Options& options) {
+    RunState<Running>().host = this;
+    if (options.headless) {
+        Screen::Current().Resize(options.size);
+        return;
+    }
+    device = std::make_unique<gpu::Device>(gpu::Context::OpenWindow(options.title, options.size));
+    input = std::make_unique<WindowInput>(device->Surface());
+    input->SetFullscreen(options.fullscreen);
+    PollWindow();
+}
+
+Host::~Host() = default;
+
+Host& Host::Current() {
+    Host* host = RunState<Running>().host;
+    if (host == nullptr) {
+        Fail("there is no host");
+    }
+    return *host;
+}
+
+void Host::Run() {
+    using SteadyClock = std::chrono::steady_clock;
+    SteadyClock::time_point due = SteadyClock::now();
+    while (!world.IsQuitRequested()) {
+        Step();
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / std::max(frameRate, 1),
+                       SteadyClock::now());
+        std::this_thread::sleep_until(due);
+    }
+    world.NotifyQuit();
+}
+
+void Host::Step() {
+    if (input) {
+        PollWindow();
+    }
+    InputFeed::BeginFrame();
+    world.Step([this] {
+        if (input && !inBackground) {
+            DrawWindow();
+        }
+    });
+}
+
+void Host::PollWindow() {
+    const WindowInput::News news = input->Poll();
+    const Vec2i size = glm::max(device->Surface().PixelSize(), 1);
+    if (size != Screen::Current().size) {
+        Screen::Current().Resize(size);
+    }
+    if (news.background && *news.background != inBackground) {
+        inBackground = *news.background;
+        world.NotifyBackground(inBackground);
+    }
+    if (news.quit) {
+        world.RequestQuit();
+    }
+}
+
+void Host::DrawWindow() {
+    DrawFrame(*device, gpu::RenderTarget::Window(Screen::Current().size), Color::BLACK);
+    device->Surface().Present();
+}
+
+void Host::SetIcon(const Texture& icon) {
+    if (!input) {
+        return;
+    }
+    std::vector<Color32> topDown;
+    for (int row = icon.Height() - 1; row >= 0; --row) {
+        const auto pixels = icon.Pixels().subspan(static_cast<std::size_t>(row) * icon.Width(), icon.Width());
+        topDown.insert(topDown.end(), pixels.begin(), pixels.end());
+    }
+    const int pitch = icon.Width() * static_cast<int>(sizeof(Color32));
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.Width(), icon.Height(), 0, pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(device->Surface().Window(), surface);
+    SDL_FreeSurface(surface);
+}
+
+Ref<Texture> Host::Capture(Color blank) {
+    gpu::Device& gpu = Gpu();
+    const gpu::GpuTexture picture(Screen::Current().size, gpu::GpuTexture::Format::Rgba);
+    const gpu::RenderTarget target(picture);
+    world.beforeDraw.Invoke();
+    DrawFrame(gpu, target, blank);
+    return gpu::ReadBack(target);
+}
+
+int Host::DrawCalls() const {
+    return device ? device->DrawCalls() : 0;
+}
+
+gpu::Device& Host::Gpu() {
+    if (!device) {
+        device = std::make_unique<gpu::Device>(gpu::Context::OpenOffscreen());
+    }
+    return *device;
+}
+
+}  // namespace qf

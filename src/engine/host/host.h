@@ -1,0 +1,66 @@
+/// Runs a `World`: gives it a window or none, feeds it input, steps it and draws it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/texture.h"
+#include "engine/scene/world.h"
+
+namespace qf {
+
+namespace gpu {
+class Device;
+}
+class WindowInput;
+
+/// One exists at a time.
+class Host {
+public:
+    struct Options {
+        std::string title;
+        Vec2i size{1280, 720};
+        /// Needs no display, and draws only for `Capture`.
+        bool headless = false;
+        bool fullscreen = false;
+    };
+
+    /// Throws one sentence for the player when no window can be opened or drawn in.
+    explicit Host(const Options& options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    /// Throws when there is none.
+    static Host& Current();
+
+    /// Steps until the window is closed or the game asks to quit, then tells the components.
+    void Run();
+    void Step();
+
+    /// The most frames a second that `Run` makes.
+    void SetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
+    int FrameRate() const { return frameRate; }
+    void SetIcon(const Texture& icon);
+
+    /// A picture of the screen as things stand; `blank` is where nothing is drawn.
+    Ref<Texture> Capture(Color blank = Color::BLACK);
+    /// How many the last drawn frame or capture took.
+    int DrawCalls() const;
+
+    /// Made on first use when headless.
+    gpu::Device& Gpu();
+
+private:
+    void PollWindow();
+    void DrawWindow();
+
+    std::unique_ptr<gpu::Device> device;
+    World world;
+    /// Null when headless.
+    std::unique_ptr<WindowInput> input;
+    int frameRate = 60;
+    bool inBackground = false;
+};
+
+}  // namespace qf
