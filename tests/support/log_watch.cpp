@@ -34,7 +34,8 @@ LogWatch::~LogWatch() {
 }
 
 bool LogWatch::Saw(std::string_view text) const {
-    return std::ranges::any_of(messages, [text](const std::string& message) { return Contains(message, text); });
+    return std::ranges::any_of(messages,
+                               [text](const std::string& message) { return Contains(message, text); });
 }
 
 void LogWatch::Check(const LogEntry& entry) {

@@ -70,7 +70,8 @@ const Node& ControlOf(const Node& node) {
 
 bool IsDrawn(const PlacedGraphic& placed) {
     const Rect screen{{0, 0}, Screen::Current().size};
-    const Vec2 seen = ScreenBounds(placed.graphic->GetNode()).Intersect(placed.context.clip).Intersect(screen).size;
+    const Vec2 seen =
+        ScreenBounds(placed.graphic->GetNode()).Intersect(placed.context.clip).Intersect(screen).size;
     return placed.context.tint.a > 0 && seen.x > 0 && seen.y > 0;
 }
 
@@ -105,7 +106,8 @@ std::string WhyUntouchable(const Node& node) {
         return node.Path() + " is invisible, clipped or off the screen";
     }
     const Handle<Node> hit = HitTest(ScreenBounds(node).Center());
-    return node.Path() + (hit ? " is not what a touch there lands on, but " + hit->Path() : " catches no touches");
+    return node.Path() +
+           (hit ? " is not what a touch there lands on, but " + hit->Path() : " catches no touches");
 }
 
 std::vector<std::string> ShownTexts() {

@@ -43,7 +43,8 @@ int& PictureCount() {
 }
 
 std::filesystem::path FreshDataFolder() {
-    std::filesystem::path folder = ContentFolder().parent_path() / "test-data" / Stage::TestFolder().filename();
+    std::filesystem::path folder =
+        ContentFolder().parent_path() / "test-data" / Stage::TestFolder().filename();
     std::filesystem::remove_all(folder);
     return folder;
 }
@@ -64,7 +65,8 @@ Stage::Stage(StageOptions options) : host({.size = options.size, .headless = tru
 
 std::filesystem::path Stage::TestFolder() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = test != nullptr ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "no-test";
+    std::string name =
+        test != nullptr ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "no-test";
     std::ranges::replace(name, '/', '-');
     return ContentFolder().parent_path().parent_path() / "screens" / name;
 }
@@ -161,13 +163,15 @@ std::string Stage::TextOf(std::string_view path) {
 }
 
 bool Stage::Shows(std::string_view text) const {
-    return std::ranges::any_of(ScreenSearch::ShownTexts(),
-                               [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return std::ranges::any_of(ScreenSearch::ShownTexts(), [text](const std::string& shown) {
+        return shown.find(text) != std::string::npos;
+    });
 }
 
 Ref<Texture> Stage::Picture(std::string_view name) {
     Ref<Texture> picture = host.Capture();
-    Files::WriteAtomically(TestFolder() / fmt::format("{:02}-{}.png", ++PictureCount(), name), picture->EncodePng());
+    Files::WriteAtomically(TestFolder() / fmt::format("{:02}-{}.png", ++PictureCount(), name),
+                           picture->EncodePng());
     return picture;
 }
 

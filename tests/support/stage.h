@@ -59,8 +59,7 @@ public:
     void Step(int frames = 1);
     void StepSeconds(float seconds);
     /// Fails when the condition doesn't come true within that much game time.
-    void StepUntil(const Condition& condition, float seconds = PATIENCE_SECONDS,
-                   int line = __builtin_LINE());
+    void StepUntil(const Condition& condition, float seconds = PATIENCE_SECONDS, int line = __builtin_LINE());
     /// Lets the clock run although I/O is outstanding, to test a time-out.
     void SetWaitsForIo(bool value) { waitsForIo = value; }
     ManualClock& TestClock() { return *clock; }
@@ -76,7 +75,8 @@ public:
     /// Waits for an active `T` anywhere.
     template <class T>
     Handle<T> WaitFor(int line = __builtin_LINE()) {
-        StepUntil([] { return static_cast<bool>(World::Current().FindComponent<T>()); }, PATIENCE_SECONDS, line);
+        StepUntil([] { return static_cast<bool>(World::Current().FindComponent<T>()); }, PATIENCE_SECONDS,
+                  line);
         return World::Current().FindComponent<T>();
     }
 

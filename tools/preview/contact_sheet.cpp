@@ -53,8 +53,8 @@ Ref<Texture> DrawContactSheet(std::span<const Shot> shots, const SheetLayout& la
     for (int index = 0; index < count; ++index) {
         const Vec2i corner = pitch * Vec2i(index % layout.columns, index / layout.columns);
         AddBox(sheet, corner, layout.cell).AddComponent<RawImage>()->texture = shots[index].picture;
-        Text& caption =
-            *AddBox(sheet, corner + Vec2i(0, layout.cell.y), {layout.cell.x, CAPTION_HEIGHT}).AddComponent<Text>();
+        Text& caption = *AddBox(sheet, corner + Vec2i(0, layout.cell.y), {layout.cell.x, CAPTION_HEIGHT})
+                             .AddComponent<Text>();
         caption.size = CAPTION_SIZE;
         caption.color = Color::WHITE;
         caption.wrap = false;

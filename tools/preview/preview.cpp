@@ -13,15 +13,18 @@ namespace {
 
 void DeclareOptions(CLI::App& app, Request& request) {
     const auto setSize = [&request](std::array<int, 2> size) { request.size = {size[0], size[1]}; };
-    app.add_option("keys", request.keys, "Keys of pictures, models or templates; * and ? match several")->required();
+    app.add_option("keys", request.keys, "Keys of pictures, models or templates; * and ? match several")
+        ->required();
     app.add_option("-o,--output", request.output, "The PNG to write")->capture_default_str();
     app.add_option_function<std::array<int, 2>>("--size", setSize, "Of each picture, as 640x360")
         ->delimiter('x')
         ->check(CLI::PositiveNumber);
     app.add_option("--columns", request.columns, "Of the contact sheet");
     app.add_option("--background", request.background, "A colour, or #00000000 for none");
-    app.add_option("--clip", request.clips, "Clips to play: names in the model, or <model key>#<name>")->delimiter(',');
-    app.add_option("--yaw", request.yaws, "Sides to look from, in degrees; 0 faces the +z side")->delimiter(',');
+    app.add_option("--clip", request.clips, "Clips to play: names in the model, or <model key>#<name>")
+        ->delimiter(',');
+    app.add_option("--yaw", request.yaws, "Sides to look from, in degrees; 0 faces the +z side")
+        ->delimiter(',');
     app.add_option("--pitch", request.pitch, "Degrees to look down by");
     app.add_option("--zoom", request.zoom, "Above 1 moves closer")->check(CLI::PositiveNumber);
     app.add_option("--seconds", request.seconds, "How long it runs; by default a clip's length, or 1");
@@ -34,8 +37,9 @@ std::vector<std::string> MatchingKeys(const std::vector<std::string>& patterns) 
     std::vector<std::string> keys;
     for (const std::string& pattern : patterns) {
         const std::size_t before = keys.size();
-        std::ranges::copy_if(all, std::back_inserter(keys),
-                             [&](const std::string& key) { return fnmatch(pattern.c_str(), key.c_str(), 0) == 0; });
+        std::ranges::copy_if(all, std::back_inserter(keys), [&](const std::string& key) {
+            return fnmatch(pattern.c_str(), key.c_str(), 0) == 0;
+        });
         if (keys.size() == before) {
             Fail("no asset matches \"{}\"", pattern);
         }

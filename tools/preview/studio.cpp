@@ -18,18 +18,22 @@ namespace {
 
 constexpr float FRAME_SECONDS = 1.0F / 60;
 constexpr int BACKDROP_DEPTH = -1000;
+/// Leaves room for a leap.
+constexpr float ZOOM_FOR_CLIPS = 0.8F;
 
 /// The template that shows an asset of any kind.
 std::string TemplateFor(const Setup& setup) {
     const std::string extension = Assets::Read(setup.key)->extension;
     if (extension == ".png") {
-        return fmt::format("anchor: stretch\nmargin: 24\nImage: {{sprite: '{}', type: simple, preserveAspect: true}}",
-                           setup.key);
+        return fmt::format(
+            "anchor: stretch\nmargin: 24\nImage: {{sprite: '{}', type: simple, preserveAspect: true}}",
+            setup.key);
     }
     if (extension != ".glb" && extension != ".yaml") {
         Fail("\"{}\" is no picture, model or template", setup.key);
     }
-    const std::string animator = setup.clip.empty() ? "" : fmt::format("Animator: {{clip: '{}'}}", setup.ClipAddress());
+    const std::string animator =
+        setup.clip.empty() ? "" : fmt::format("Animator: {{clip: '{}'}}", setup.ClipAddress());
     return extension == ".glb" ? fmt::format("Model: {{source: '{}'}}\n{}", setup.key, animator)
                                : fmt::format("use: '{}'\nactive: true\n{}", setup.key, animator);
 }
@@ -77,7 +81,8 @@ void Studio::Arrange(const Setup& setup) {
     if (subject->Parent()) {
         FrameOnCanvas(*subject, request.zoom);
     } else {
-        FrameInWorld(camera, *subject, {request.pitch, setup.yaw}, request.zoom);
+        FrameInWorld(camera, *subject, {request.pitch, setup.yaw},
+                     request.zoom * (setup.clip.empty() ? 1 : ZOOM_FOR_CLIPS));
     }
 }
 
@@ -87,7 +92,8 @@ float Studio::LengthOf(const Setup& setup) const {
     }
     const std::string address = setup.ClipAddress();
     const std::size_t mark = address.find('#');
-    const ModelClip* clip = Assets::Get<ModelAsset>(address.substr(0, mark))->FindClip(address.substr(mark + 1));
+    const ModelClip* clip =
+        Assets::Get<ModelAsset>(address.substr(0, mark))->FindClip(address.substr(mark + 1));
     return clip != nullptr ? clip->length : 0;
 }
 
@@ -117,7 +123,8 @@ std::vector<Shot> Studio::Shoot(const Setup& setup, Vec2i size) {
     std::vector<Shot> shots;
     for (int frame = 0; frame < request.frames; ++frame) {
         RunFor(frame == 0 ? first : interval);
-        shots.push_back({host.Capture(Color::CLEAR), CaptionOf(setup, first + interval * static_cast<float>(frame))});
+        shots.push_back(
+            {host.Capture(Color::CLEAR), CaptionOf(setup, first + interval * static_cast<float>(frame))});
     }
     return shots;
 }

@@ -26,7 +26,8 @@ public:
     void FillMesh(CanvasMesh& mesh) const override {
         if (const Handle<CanvasParticles> system = GetComponent<CanvasParticles>()) {
             mesh.texture = system->style.Picture();
-            mesh.texelsPerUnit = static_cast<float>(mesh.texture->Height()) / std::max(system->style.size.most, 1.0F);
+            mesh.texelsPerUnit =
+                static_cast<float>(mesh.texture->Height()) / std::max(system->style.size.most, 1.0F);
             ForEachQuad([&mesh](const Quad& quad) { mesh.AddFan(quad); });
         }
     }
@@ -44,7 +45,8 @@ private:
         const Mat4 toLocal = system->worldSpace ? Inverse(GetNode().LocalToWorld()) : Mat4(1);
         for (const Particle& particle : system->Particles()) {
             const bool followsFlight = style.facing == ParticleStyle::Facing::Velocity;
-            const float angle = followsFlight ? std::atan2(-particle.velocity.x, particle.velocity.y) : particle.Angle();
+            const float angle =
+                followsFlight ? std::atan2(-particle.velocity.x, particle.velocity.y) : particle.Angle();
             const Vec2 half = particle.HalfExtent(style);
             const Vec2 right = Vec2(std::cos(angle), std::sin(angle)) * half.x;
             const Vec2 up = Vec2(-std::sin(angle), std::cos(angle)) * half.y;

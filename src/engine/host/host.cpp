@@ -98,8 +98,8 @@ void Host::SetIcon(const Texture& icon) {
         topDown.insert(topDown.end(), pixels.begin(), pixels.end());
     }
     const int pitch = icon.Width() * static_cast<int>(sizeof(Color32));
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.Width(), icon.Height(), 0, pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon.Width(), icon.Height(), 0,
+                                                              pitch, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(device->Surface().Window(), surface);
     SDL_FreeSurface(surface);
 }

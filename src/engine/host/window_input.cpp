@@ -57,7 +57,8 @@ private:
 void FeedKey(const SDL_Keysym& symbol) {
     // On a layout without Latin letters, such as Thai, the shortcuts go by the place of the key.
     const bool isLetterKey = symbol.scancode >= SDL_SCANCODE_A && symbol.scancode <= SDL_SCANCODE_Z;
-    const SDL_Keycode code = isLetterKey && symbol.sym > SDLK_z ? SDLK_a + (symbol.scancode - SDL_SCANCODE_A) : symbol.sym;
+    const SDL_Keycode code =
+        isLetterKey && symbol.sym > SDLK_z ? SDLK_a + (symbol.scancode - SDL_SCANCODE_A) : symbol.sym;
     const auto found = std::ranges::find(KEYS, code, &std::pair<SDL_Keycode, Key>::first);
     if (found != KEYS.end()) {
         InputFeed::Press(found->second, (symbol.mod & KMOD_SHIFT) != 0, (symbol.mod & KMOD_CTRL) != 0);
@@ -78,7 +79,8 @@ void FeedFinger(const SDL_TouchFingerEvent& event, const Coordinates& coordinate
     const auto feed = event.type == SDL_FINGERDOWN ? InputFeed::PointerDown
                       : event.type == SDL_FINGERUP ? InputFeed::PointerUp
                                                    : InputFeed::PointerMove;
-    feed(static_cast<int>(event.fingerId & std::numeric_limits<int>::max()), coordinates.FromShare({event.x, event.y}));
+    feed(static_cast<int>(event.fingerId & std::numeric_limits<int>::max()),
+         coordinates.FromShare({event.x, event.y}));
 }
 
 void Feed(const SDL_Event& event, const Coordinates& coordinates) {
@@ -87,7 +89,8 @@ void Feed(const SDL_Event& event, const Coordinates& coordinates) {
         case SDL_MOUSEBUTTONUP:
             return FeedButton(event.button, coordinates);
         case SDL_MOUSEMOTION:
-            return InputFeed::PointerMove(Touch::MOUSE, coordinates.FromUnits(event.motion.x, event.motion.y));
+            return InputFeed::PointerMove(Touch::MOUSE,
+                                          coordinates.FromUnits(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:
             return InputFeed::Wheel({event.wheel.preciseX, event.wheel.preciseY});
         case SDL_FINGERDOWN:
@@ -126,7 +129,8 @@ WindowInput::WindowInput(gpu::Context& context) : context(context) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
-    InputFeed::UseClipboard(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    InputFeed::UseClipboard(ReadClipboard,
+                            [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
 
 WindowInput::News WindowInput::Poll() {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view MAIN_TAG = "MainCamera";
 constexpr float TINY = 1e-5F;
-const Vec3 SUN_OVER_SHOULDER{-0.5F, 0.7F, -0.5F};
+const Vec3 SUN_OVER_SHOULDER{-0.45F, 0.62F, -0.64F};
 
 struct RunningCameras {
     std::vector<Handle<Camera>> list;

@@ -12,7 +12,7 @@ namespace qf {
 struct Lighting {
     Vec3 towardsSun;
     Color sun{1, 0.99F, 0.96F};
-    Color shade{0.78F, 0.74F, 0.84F};
+    Color shade{0.84F, 0.79F, 0.86F};
 };
 
 inline Vec4 Premultiplied(Color color) {
