@@ -25,6 +25,9 @@ if(QUILLFEN_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         # With this check on, clang 14 cannot assemble coroutines.
         add_compile_options(-fno-sanitize=function)
+    else()
+        # Asio uses fences, of which g++ warns that the thread sanitizer cannot see them.
+        add_compile_options(-Wno-tsan)
     endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUILLFEN_SANITIZE})
