@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
+#include "engine/base/display.h"
 #include "engine/base/run_state.h"
 #include "engine/base/screen.h"
 #include "engine/gpu/texture_cache.h"
@@ -15,14 +17,22 @@
 namespace qf {
 namespace {
 
+constexpr int DEFAULT_FRAME_RATE = 60;
+
 struct Running {
     Host* host = nullptr;
 };
+
+std::chrono::nanoseconds FrameLength() {
+    const int target = Display::Current().targetFrameRate;
+    return std::chrono::nanoseconds(std::chrono::seconds(1)) / (target > 0 ? target : DEFAULT_FRAME_RATE);
+}
 
 }  // namespace
 
 Host::Host(const Options& options) {
     RunState<Running>().host = this;
+    Display::Current().capture = [this] { return Capture(); };
     if (options.headless) {
         Screen::Current().Resize(options.size);
         return;
@@ -31,6 +41,7 @@ Host::Host(const Options& options) {
     input = std::make_unique<WindowInput>(device->Surface());
     input->SetFullscreen(options.fullscreen);
     PollWindow();
+    AudioDevice::Open();
 }
 
 Host::~Host() = default;
@@ -49,8 +60,7 @@ void Host::Run() {
     while (!world.IsQuitRequested()) {
         Step();
         // A late frame is not made up for by hurrying the next ones.
-        due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / std::max(frameRate, 1),
-                       SteadyClock::now());
+        due = std::max(due + FrameLength(), SteadyClock::now());
         std::this_thread::sleep_until(due);
     }
     world.NotifyQuit();

@@ -20,7 +20,7 @@ public:
     struct Options {
         std::string title;
         Vec2i size{1280, 720};
-        /// Needs no display, and draws only for `Capture`.
+        /// Needs no display, makes no sound, and draws only for `Capture`.
         bool headless = false;
         bool fullscreen = false;
     };
@@ -38,9 +38,6 @@ public:
     void Run();
     void Step();
 
-    /// The most frames a second that `Run` makes.
-    void SetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
-    int FrameRate() const { return frameRate; }
     void SetIcon(const Texture& icon);
 
     /// A picture of the screen as things stand; `blank` is where nothing is drawn.
@@ -59,7 +56,6 @@ private:
     World world;
     /// Null when headless.
     std::unique_ptr<WindowInput> input;
-    int frameRate = 60;
     bool inBackground = false;
 };
 

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/support/stage.h"
+
+namespace qf {
+namespace {
+
+constexpr Color32 RED{255, 0, 0, 255};
+constexpr Color32 GREEN{0, 255, 0, 255};
+constexpr Color32 BLUE{0, 0, 255, 255};
+constexpr Color32 BLACK{0, 0, 0, 255};
+
+/// Looks along z at a blue square of four units and 200 pixels.
+class Picture : public testing::Test {
+protected:
+    Picture() {
+        camera = stage
+                     .Build(
+                         "{position: [0, 0, -10], Camera: {orthographic: true, orthographicSize: 2, "
+                         "background: '#00F'}}")
+                     ->GetComponent<Camera>();
+    }
+
+    Handle<Node> AddQuad(std::string_view material, std::string_view more = "") {
+        return stage.Build(fmt::format(
+            "{{MeshRenderer: {{mesh: quad, materials: [{{unlit: true, {}}}]}}, {}}}", material, more));
+    }
+
+    Color32 ColorAt(Vec3 world) {
+        stage.Step();
+        const Vec2i pixel = camera->WorldToScreenPoint(world);
+        return Host::Current().Capture()->Pixel(pixel.x, pixel.y);
+    }
+
+    Stage stage{{.size = {200, 200}}};
+    Handle<Camera> camera;
+};
+
+TEST_F(Picture, NearHidesFarAndBacksAndMaskedLayersAreNotDrawn) {
+    const Handle<Node> nearer = AddQuad("color: '#F00'", "position: [1, 1, 0], layer: 7");
+    const Handle<Node> farther = AddQuad("color: '#0F0'", "position: [1, 1, 1], scale: [-1, 1, 1]");
+    EXPECT_EQ(ColorAt({1, 1, 0}), RED);
+    EXPECT_EQ(Host::Current().Capture()->Pixel(150, 150), RED);
+
+    camera->cullingMask = ~MaskOf(nearer->layer);
+    EXPECT_EQ(ColorAt({1, 1, 0}), GREEN);
+
+    farther->SetLocalRotation(FromEuler({0, 180, 0}));
+    EXPECT_EQ(ColorAt({1, 1, 0}), BLUE);
+}
+
+TEST_F(Picture, SeeThroughThingsBlendFromFarToNearUnlessOrdered) {
+    AddQuad("color: '#F00', blend: transparent");
+    const Handle<Node> farther = AddQuad("color: '#0F0', blend: additive", "position: [0, 0, 1]");
+    EXPECT_EQ(ColorAt({}), RED);
+
+    farther->GetComponent<MeshRenderer>()->order = 1;
+    EXPECT_EQ(ColorAt({}), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(Picture, TexturesStandUprightAndFollowEdits) {
+    const auto texture = std::make_shared<Texture>(Vec2i(2), std::vector{RED, RED, GREEN, BLACK});
+    AddQuad("repeat: false", "scale: 4")->GetComponent<MeshRenderer>()->materials.front()->texture = texture;
+    EXPECT_EQ(ColorAt({-1.5, -1.5, 0}), RED);
+    EXPECT_EQ(ColorAt({-1.5, 1.5, 0}), GREEN);
+
+    texture->EditPixels().front() = GREEN;
+    EXPECT_EQ(ColorAt({-1.5, -1.5, 0}), GREEN);
+}
+
+TEST_F(Picture, AnOutlineSurroundsAMeshWithSmoothEdges) {
+    stage.Resize({720, 720});
+    stage.Build(R"({rotation: [20, 30, 10], MeshRenderer: {mesh: cube, materials: [
+        {color: '#F00', unlit: true}, {outlineOnly: true, outline: 0.1, outlineColor: '#000'}]}})");
+    const Ref<Texture> picture = stage.Picture("cube");
+
+    int blended = 0;
+    for (int y = 320; y < 400; ++y) {
+        const auto row = picture->Pixels().subspan(y * 720, 720);
+        EXPECT_LT(std::ranges::find(row, BLACK), std::ranges::find(row, RED)) << "row " << y;
+        blended +=
+            std::ranges::any_of(row, [](Color32 pixel) { return pixel.b > 0 && pixel.b < 255; }) ? 1 : 0;
+    }
+    EXPECT_GT(blended, 40);
+}
+
+TEST_F(Picture, ACanvasCanLieBetweenCamerasAndASubjectIsSeenByItsCameraAlone) {
+    stage.Build(
+        "{Canvas: {cameraDepth: 0}, children: [{anchor: stretch-x, size: [0, 1200], Image: {color: "
+        "'#0F0'}}]}");
+    const Handle<Node> subject = AddQuad("color: '#F00'", "scale: [1, 4, 1]");
+    EXPECT_EQ(ColorAt({}), GREEN);
+
+    const Handle<Camera> front = Instantiate(&camera->GetNode())->GetComponent<Camera>();
+    front->depth = 1;
+    front->background = Color::CLEAR;
+    front->subject = subject;
+    front->viewport = {{0.5, 0}, {0.5, 1}};
+    EXPECT_EQ(ColorAt({1, 0, 0}), RED);
+    EXPECT_EQ(ColorAt({1.8, 0, 0}), GREEN);
+    EXPECT_EQ(ColorAt({0, 1.8, 0}), BLUE);
+}
+
+TEST_F(Picture, ShadowsShareOneDrawCallAndWhatIsOutOfSightTakesNone) {
+    stage.Picture("empty");
+    const int empty = stage.DrawCalls();
+    stage.Build("children: [{repeat: 14, position: [0, 0, $index], BlobShadow: {}}]");
+    AddQuad("color: '#F00'", "position: [9, 0, 0]");
+    stage.Picture("shadows");
+    EXPECT_EQ(stage.DrawCalls(), empty + 1);
+}
+
+}  // namespace
+}  // namespace qf
