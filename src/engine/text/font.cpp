@@ -67,6 +67,26 @@ GlyphImage DrawGlyph(FT_Face face, uint32_t glyph) {
     return image;
 }
 
+/// Lifts a mark that lies on the mark before it. Noto Looped Thai orders its rules so that a tone mark is
+/// put on the letter even when a vowel is already there.
+void StackMarks(std::vector<ShapedGlyph>& glyphs, hb_font_t* shaper, float unitsPerEm) {
+    constexpr float LOWEST_UPPER_MARK = 0.4F;
+    constexpr float GAP = 0.04F;
+    float floor = 0;
+    for (ShapedGlyph& glyph : glyphs) {
+        hb_glyph_extents_t ink{};
+        if (glyph.advance != 0 || !hb_font_get_glyph_extents(shaper, glyph.id, &ink)) {
+            floor = 0;
+            continue;
+        }
+        const float bottom = static_cast<float>(ink.y_bearing + ink.height) / unitsPerEm + glyph.offset.y;
+        if (bottom > LOWEST_UPPER_MARK) {
+            glyph.offset.y += std::max(floor - bottom, 0.0F);
+            floor = static_cast<float>(ink.y_bearing) / unitsPerEm + glyph.offset.y + GAP;
+        }
+    }
+}
+
 }  // namespace
 
 struct Font::Face {
@@ -133,6 +153,7 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, size_t begin, siz
             .offset = Vec2(place.x_offset, place.y_offset) / unitsPerEm,
         });
     }
+    StackMarks(glyphs, face->shaper.get(), unitsPerEm);
     return glyphs;
 }
 
