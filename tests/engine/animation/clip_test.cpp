@@ -17,11 +17,16 @@ TEST(Ease, KeepsTheMeaningOfItsNames) {
         float t;
         float expected;
     } cases[] = {
-        {"linear", 0.25F, 0.25F},        {"step", 0.99F, 0},
-        {"inQuad", 0.5F, 0.25F},         {"easeOutCubic", 0.5F, 0.875F},
-        {"easeInOutSine", 0.25F, 0.1464F}, {"easeOutExpo", 0.5F, 0.9688F},
-        {"easeOutBack", 0.5F, 1.0877F},  {"outBounce", 0.5F, 0.7656F},
-        {"outBounce", 0.9F, 0.9881F},    {"outElastic", 0.15F, 1.3536F},
+        {"linear", 0.25F, 0.25F},
+        {"step", 0.99F, 0},
+        {"inQuad", 0.5F, 0.25F},
+        {"easeOutCubic", 0.5F, 0.875F},
+        {"easeInOutSine", 0.25F, 0.1464F},
+        {"easeOutExpo", 0.5F, 0.9688F},
+        {"easeOutBack", 0.5F, 1.0877F},
+        {"outBounce", 0.5F, 0.7656F},
+        {"outBounce", 0.9F, 0.9881F},
+        {"outElastic", 0.15F, 1.3536F},
         {"outExpo", 7, 1},
     };
     for (const auto& [name, t, expected] : cases) {
@@ -66,6 +71,28 @@ TEST(AnimationClip, DrivesNodesAndFieldsAndLeavesOtherPartsAlone) {
 
     card->DestroyNow();
     stage.Step(2);
+}
+
+TEST(AnimationClip, OfAModelMovesItsBonesByNameAndLetsGoOfThem) {
+    Stage stage;
+    const Handle<Node> cat = stage.Build(R"(
+        use: cats/characters/models/0
+        Animator:
+          graph:
+            model: cats/characters/share/clips
+            states: {Rest: {}, Dance: {clip: "#happy"}}
+    )");
+    const Handle<Animator> animator = cat->GetComponent<Animator>();
+    const Handle<Node> head = cat->FindDeep("head");
+    const Vec3 atRest = head->TransformPoint(Vec3(1));
+
+    animator->Play("Dance", 0.3F);
+    animator->Evaluate();
+    EXPECT_GT(glm::distance(head->TransformPoint(Vec3(1)), atRest), 0.05);
+
+    animator->CrossFade("Rest", 0.5F);
+    stage.StepSeconds(1);
+    EXPECT_LT(glm::distance(head->TransformPoint(Vec3(1)), atRest), 1e-4);
 }
 
 TEST(AnimationClip, MistakesInClipsAndGraphsAreNamed) {

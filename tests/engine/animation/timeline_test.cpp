@@ -74,7 +74,8 @@ TEST_F(TimelineTest, ARigPlaysReplacedClipsInPlaceOfTheBoundNodesAnimator) {
     )");
     stage.Step();
     timeline->Bind("cat", cat);
-    timeline->ReplaceClip("cat", "jump", AnimationClip::From(DataTree::Parse("tracks: {Tail: {position.y: {0: 20}}}")));
+    timeline->ReplaceClip("cat", "jump",
+                          AnimationClip::From(DataTree::Parse("tracks: {Tail: {position.y: {0: 20}}}")));
     timeline->Play();
 
     stage.Step(15);

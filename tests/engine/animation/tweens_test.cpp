@@ -43,7 +43,8 @@ TEST(Tweens, EndWithTheirOwnerAndNeedNoLength) {
 
 TEST(Motion, MovesAboutWhereverTheNodeIsPutAndLeavesItThere) {
     Stage stage;
-    const Handle<Node> node = stage.Build("{at: [5, 5], scale: 2, Motion: {bob: [0, 10, 0], period: 4, popIn: 0.5}}");
+    const Handle<Node> node =
+        stage.Build("{at: [5, 5], scale: 2, Motion: {bob: [0, 10, 0], period: 4, popIn: 0.5}}");
     stage.Step();
     EXPECT_LT(node->LocalScale().x, 1);
     stage.Step(29);

@@ -41,7 +41,8 @@ TEST(AudioSource, FollowsTheMixerOnADeviceAndOutlastsItsChannels) {
     Stage stage;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(AudioDevice::Open());
-    const auto mixer = std::make_shared<AudioMixer>(DataTree::Parse("All: {level: -6.02, groups: {Sfx: {parameter: Fx}}}"));
+    const auto mixer =
+        std::make_shared<AudioMixer>(DataTree::Parse("All: {level: -6.02, groups: {Sfx: {parameter: Fx}}}"));
 
     std::vector<Handle<AudioSource>> sources(40);
     for (Handle<AudioSource>& source : sources) {

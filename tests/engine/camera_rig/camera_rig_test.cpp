@@ -20,7 +20,9 @@ struct DollyAlongZ : Component, CameraExtension {
 
 class CameraRigTest : public testing::Test {
 protected:
-    Handle<VirtualCamera> Shot(std::string_view name) { return root->FindDeep(name)->GetComponent<VirtualCamera>(); }
+    Handle<VirtualCamera> Shot(std::string_view name) {
+        return root->FindDeep(name)->GetComponent<VirtualCamera>();
+    }
     float DistanceTo(Vec3 point) { return glm::distance(eye->Position(), point); }
 
     Stage stage;

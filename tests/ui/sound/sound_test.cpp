@@ -49,7 +49,8 @@ protected:
 
     Handle<AudioSource> PrepareLoop() {
         Handle<AudioSource> received;
-        SoundFxPlayerEx::PlaySfx(SfxSoundType::BallWalk, true, [&](Handle<AudioSource> source) { received = source; });
+        SoundFxPlayerEx::PlaySfx(SfxSoundType::BallWalk, true,
+                                 [&](Handle<AudioSource> source) { received = source; });
         stage.StepUntil([&] { return static_cast<bool>(received); });
         return received;
     }
@@ -163,7 +164,8 @@ TEST_F(SoundTest, ControlsSoundOnlyWhenTheyCanBeUsed) {
         children:
           - {name: Ok, size: 200, Graphic: {}, Button: {}, SoundFxSelectable: {}}
           - {name: Tick, at: [300, 0], size: 200, Graphic: {}, Toggle: {}, SoundFxSelectable: {sound: negative}}
-    )", stage.CanvasNode());
+    )",
+                stage.CanvasNode());
 
     stage.Click("Ok");
     EXPECT_THAT(Playing(), ElementsAre("Button sounds/sfx/click1"));
@@ -186,7 +188,8 @@ TEST_F(SoundTest, ASkippedAnimationReportsAgainAtItsEndUnlessItIsDestroyed) {
             Graphic: {}
             AnimationSignalReceiver: {isSkippable: true}
             Timeline: {playOnEnable: true, clip: {events: [{time: 2, name: OnFinishAnimation}]}}
-        )", stage.CanvasNode());
+        )",
+                                              stage.CanvasNode());
         int ends = 0;
         node->GetComponent<AnimationSignalReceiver>()->isDestroyed = isDestroyed;
         node->GetComponent<AnimationSignalReceiver>()->Setup([&] { ++ends; });
