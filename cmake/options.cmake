@@ -18,17 +18,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these falsely inside the standard library once it inlines.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
                         -Wno-stringop-overflow -Wno-stringop-overread -Wno-free-nonheap-object)
+else()
+    # Records are filled with designated initialisers that leave out what is not needed.
+    add_compile_options(-Wno-missing-designated-field-initializers)
+    # The standard library of g++ 12 calls its own deprecated functions.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(QUILLFEN_SANITIZE)
     add_compile_options(-fsanitize=${QUILLFEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        # With this check on, clang 14 cannot assemble coroutines.
-        add_compile_options(-fno-sanitize=function)
-    else()
-        # Asio uses fences, of which g++ warns that the thread sanitizer cannot see them.
-        add_compile_options(-Wno-tsan)
-    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUILLFEN_SANITIZE})
 endif()
@@ -38,12 +36,15 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(settings CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Relative paths let several checkouts share one cache; clang's precompiled headers hold absolute ones.
+        list(APPEND settings CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1)
         add_compile_options(-fpch-preprocess)
+    else()
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${settings} ${CCACHE})
 endif()
 
 find_program(MOLD mold)

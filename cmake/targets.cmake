@@ -59,7 +59,7 @@ function(_quillfen_configure name headers)
     target_link_libraries(${name} PUBLIC ${name}_uses PRIVATE ${ARG_LINKS})
     if(ARG_OPTIMIZED AND CMAKE_BUILD_TYPE STREQUAL "Debug")
         target_compile_options(${name} PRIVATE -O1)
-    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    else()
         target_precompile_headers(${name} REUSE_FROM ${headers})
         # A package's own flags can rule the shared header out; the file then just compiles without.
         target_compile_options(${name} PRIVATE -Wno-invalid-pch)
