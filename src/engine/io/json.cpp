@@ -76,6 +76,13 @@ Document ToDocument(const Json& json) {
 
 }  // namespace
 
+Json::Json() = default;
+Json::Json(bool flag) : value(flag) {}
+Json::Json(int64_t number) : value(number) {}
+Json::Json(double number) : value(number) {}
+Json::Json(const char* text) : value(std::string(text)) {}
+Json::Json(std::string_view text) : value(std::string(text)) {}
+Json::Json(std::string text) : value(std::move(text)) {}
 Json::Json(Array items) : value(std::move(items)) {}
 
 Json::Json(Object members) : value(std::move(members)) {}

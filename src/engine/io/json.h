@@ -22,13 +22,14 @@ public:
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
 
-    Json() = default;
-    Json(bool flag) : value(flag) {}
-    Json(std::integral auto number) : value(static_cast<int64_t>(number)) {}
-    Json(double number) : value(number) {}
-    Json(const char* text) : value(std::string(text)) {}
-    Json(std::string_view text) : value(std::string(text)) {}
-    Json(std::string text) : value(std::move(text)) {}
+    Json();
+    Json(bool flag);
+    Json(int64_t number);
+    Json(std::integral auto number) : Json(static_cast<int64_t>(number)) {}
+    Json(double number);
+    Json(const char* text);
+    Json(std::string_view text);
+    Json(std::string text);
     Json(Array items);
     Json(Object members);
 
