@@ -77,6 +77,12 @@ Document ToDocument(const Json& json) {
 }  // namespace
 
 Json::Json() = default;
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json& Json::operator=(const Json& other) = default;
+Json& Json::operator=(Json&& other) noexcept = default;
+Json::~Json() = default;
+
 Json::Json(bool flag) : value(flag) {}
 Json::Json(int64_t number) : value(number) {}
 Json::Json(double number) : value(number) {}

@@ -33,6 +33,13 @@ public:
     Json(Array items);
     Json(Object members);
 
+    // Defined where `Member` is complete.
+    Json(const Json& other);
+    Json(Json&& other) noexcept;
+    Json& operator=(const Json& other);
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
+
     /// Null when the text is not JSON, or nests unreasonably deep.
     static Json Parse(std::string_view text);
 
