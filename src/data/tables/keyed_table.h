@@ -11,6 +11,9 @@ namespace qf {
 template <class Key, class Row>
 class KeyedTable {
 public:
+    using value_type = std::pair<Key, Row>;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
     /// False, and nothing changes, when the key is taken.
     bool TryAdd(Key key, Row row) {
         if (!positions.emplace(key, rows.size()).second) {
@@ -29,13 +32,13 @@ public:
 
     bool Contains(const Key& key) const { return positions.contains(key); }
 
-    auto begin() const { return rows.begin(); }
-    auto end() const { return rows.end(); }
+    const_iterator begin() const { return rows.begin(); }
+    const_iterator end() const { return rows.end(); }
     std::size_t size() const { return rows.size(); }
     bool empty() const { return rows.empty(); }
 
 private:
-    std::vector<std::pair<Key, Row>> rows;
+    std::vector<value_type> rows;
     std::map<Key, std::size_t> positions;
 };
 
