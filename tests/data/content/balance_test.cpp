@@ -45,7 +45,8 @@ Season Play(const wire::InGameTeam& mine, const wire::InGameTeam& theirs) {
 
 /// Seven default cats: no player's team is weaker.
 wire::InGameTeam StarterTeam(uint32_t formation = 1) {
-    return {.players = std::vector(7, CombineData::CreateInGameCat(GameDatabase().GetDefaultPlayer())), .formation = formation};
+    return {.players = std::vector(7, CombineData::CreateInGameCat(GameDatabase().GetDefaultPlayer())),
+            .formation = formation};
 }
 
 wire::InGameTeam Opponents(const std::string& world, int stage) {
@@ -69,7 +70,8 @@ TEST(Balance, EachStageIsASmallStepUp) {
     for (const auto& [id, world] : GameDatabase().GetWorldEntry()) {
         for (const Database::StageData& stage : world.StageData) {
             ASSERT_EQ(stage.OpponentData.Players.size(), 7U) << stage.Id;
-            const uint32_t power = Utility::GetInGameTeamPower(CombineData::CreateInGameTeam(stage.OpponentData), GameDatabase());
+            const uint32_t power = Utility::GetInGameTeamPower(
+                CombineData::CreateInGameTeam(stage.OpponentData), GameDatabase());
             if (before) {
                 EXPECT_GT(power, *before) << stage.Id;
                 EXPECT_LT(power, *before + LARGEST_STEP) << stage.Id;

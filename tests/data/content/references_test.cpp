@@ -41,7 +41,9 @@ private:
         }
     }
 
-    void AddAsset(std::string_view folder, const auto& name) { assets.insert(fmt::format("{}/{}", folder, name)); }
+    void AddAsset(std::string_view folder, const auto& name) {
+        assets.insert(fmt::format("{}/{}", folder, name));
+    }
 
     void AddRow(const auto& row, std::string_view folder) {
         texts.insert({row.Name(), row.Description()});
@@ -184,7 +186,8 @@ private:
             texts.insert(test::GameDatabase().GetShopTitle(static_cast<int>(row.Id)));
         }
         for (const auto& [type, currency] : tables.currencyEntry) {
-            texts.insert({test::GameDatabase().GetCurrencyNameKey(type), test::GameDatabase().GetCurrencyUnitKey(type)});
+            texts.insert({test::GameDatabase().GetCurrencyNameKey(type),
+                          test::GameDatabase().GetCurrencyUnitKey(type)});
         }
     }
 

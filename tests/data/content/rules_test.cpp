@@ -18,7 +18,8 @@ class TableRules : public Test {
 protected:
     void ExpectUniques(uint32_t first, uint32_t last, UniqueType type) const {
         for (uint32_t id = first; id <= last; ++id) {
-            EXPECT_THAT(database.MapIdToItemUniqueEntry(id), Pointee(Field(&table::UniqueEntry::Type, type))) << id;
+            EXPECT_THAT(database.MapIdToItemUniqueEntry(id), Pointee(Field(&table::UniqueEntry::Type, type)))
+                << id;
         }
     }
 
@@ -37,7 +38,9 @@ TEST_F(TableRules, TheIdsThatTheCodeNamesAreThere) {
     ExpectUniques(6001, 6008, UniqueType::COLOR);
     ExpectUniques(6101, 6104, UniqueType::BACKGROUND);
     ExpectUniques(6201, 6204, UniqueType::FOREGROUND);
-    ExpectUniques(9001, 9000 + static_cast<uint32_t>(database.FilterUniqueEntryFromType(UniqueType::THEME).size()), UniqueType::THEME);
+    ExpectUniques(9001,
+                  9000 + static_cast<uint32_t>(database.FilterUniqueEntryFromType(UniqueType::THEME).size()),
+                  UniqueType::THEME);
     for (int number = 1; number <= 16; ++number) {
         EXPECT_EQ(database.MapIdToItemEntry(static_cast<uint32_t>(3000 + number)).Value, number);
     }
@@ -70,7 +73,8 @@ TEST_F(TableRules, EveryArchetypeHasACatTalentsAndASnack) {
         EXPECT_TRUE(withCat.contains(number));
         EXPECT_THAT(database.GetTalentDictByArchetype(archetype), Pointee(SizeIs(Le(4))));
         const std::string catClass = ToLowerAscii(EnumName(Utility::GetCatClassFromArchetype(archetype)));
-        EXPECT_THAT(database.FilterItemEntryFromType(ItemType::UPLEVEL), Contains(Field(&table::ItemEntry::Params, catClass)));
+        EXPECT_THAT(database.FilterItemEntryFromType(ItemType::UPLEVEL),
+                    Contains(Field(&table::ItemEntry::Params, catClass)));
     }
 }
 
@@ -89,7 +93,8 @@ TEST_F(TableRules, FormationsAreAsTheEngineReadsThem) {
     for (const auto& [id, formation] : tables.formationEntry) {
         SCOPED_TRACE(id);
         EXPECT_THAT(formation.RoleInfo, SizeIs(MAX_PLAYER));
-        EXPECT_THAT(database.GetFormationLayout(static_cast<int>(id)).Positions, AllOf(SizeIs(MAX_PLAYER), Each(SizeIs(2))));
+        EXPECT_THAT(database.GetFormationLayout(static_cast<int>(id)).Positions,
+                    AllOf(SizeIs(MAX_PLAYER), Each(SizeIs(2))));
         EXPECT_EQ(database.GetFormationRole(id, 0), Role::GK);
         for (const table::RoleInfo& position : formation.RoleInfo) {
             EXPECT_NE(Utils::GetRole(position.Role), Role::NONE);
@@ -103,7 +108,9 @@ TEST_F(TableRules, FormationsAreAsTheEngineReadsThem) {
 TEST_F(TableRules, ConstantsFitTheRanksAndTheWire) {
     const table::Const& constants = database.GetConst();
     EXPECT_THAT(constants.EquipmentLock, AllOf(SizeIs(MAX_RANK), Each(Le(MAX_EQUIPMENT_SLOT))));
-    EXPECT_LE(std::max({constants.InvItemSlotsLimit, constants.InvEquipmentSlotsLimit, constants.InvCatSlotsLimit}), 250);
+    EXPECT_LE(
+        std::max({constants.InvItemSlotsLimit, constants.InvEquipmentSlotsLimit, constants.InvCatSlotsLimit}),
+        250);
 }
 
 }  // namespace

@@ -59,21 +59,25 @@ TEST(Power, EquipmentCountsByRankAndUnsignedPowersStopAtZero) {
     EXPECT_EQ(Utility::GetCombatPower(Archetype::BALANCE, Stats({}), {}, database), 0U);
 
     const wire::InGameCat weak{.stats = Stats({})};
-    EXPECT_EQ(Utility::GetInGameTeamPower({.players = {weak, {.stats = MIXED}}, .formation = 1}, database), 1865U - 545);
+    EXPECT_EQ(Utility::GetInGameTeamPower({.players = {weak, {.stats = MIXED}}, .formation = 1}, database),
+              1865U - 545);
     EXPECT_EQ(Utility::GetInGameTeamPower({.players = {weak, weak}, .formation = 1}, database), 0U);
     EXPECT_EQ(Utility::GetAllPower(MIXED), (11 + 37 + 53 + 79) + (53 + 79 + 150 + 29));
 }
 
 TEST(RadarChart, CapsSkillsAndCountsNothingBelowAMinimum) {
     EXPECT_THAT(NormalizeStatsToRadarChart(Stats({{STAMINA, 2400}, {WALK, 99}})), Each(0));
-    EXPECT_FLOAT_EQ(NormalizeStatsToRadarChart(Stats({{FINISHING, 400}, {COMPOSURE, 150}}))[0], 0.4F + 1.5F * 0.15F);
-    EXPECT_THAT(NormalizeStatsToRadarChart(MIXED), Pointwise(FloatNear(1e-4F), {0.217F, 0.17516F, 0.35666F, 0.35649F, 0.33315F, 0.19148F}));
+    EXPECT_FLOAT_EQ(NormalizeStatsToRadarChart(Stats({{FINISHING, 400}, {COMPOSURE, 150}}))[0],
+                    0.4F + 1.5F * 0.15F);
+    EXPECT_THAT(NormalizeStatsToRadarChart(MIXED),
+                Pointwise(FloatNear(1e-4F), {0.217F, 0.17516F, 0.35666F, 0.35649F, 0.33315F, 0.19148F}));
 }
 
 TEST(CatClasses, BandsEndWhereTheyShould) {
     std::string badges;
     for (int archetype = 0; archetype <= 22; ++archetype) {
-        badges += std::to_string(static_cast<int>(Utility::ConvertArchetypeToRoleBadge(static_cast<Archetype>(archetype))));
+        badges += std::to_string(
+            static_cast<int>(Utility::ConvertArchetypeToRoleBadge(static_cast<Archetype>(archetype))));
     }
     EXPECT_EQ(badges, "66665555444433322110066");
 

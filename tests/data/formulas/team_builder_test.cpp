@@ -8,14 +8,16 @@ namespace {
 using namespace testing;
 
 Database::RoleInfo Position(std::string role) {
-    return {std::move(role), {10, 20}, {-100, 260}, {260, -100}, {-50, 50}, {400, 0}, {1, 2, 3, 4, 5}, {.EasyPass = 0.1F}};
+    return {std::move(role), {10, 20}, {-100, 260},     {260, -100},
+            {-50, 50},       {400, 0}, {1, 2, 3, 4, 5}, {.EasyPass = 0.1F}};
 }
 
 const Database::FormationEntry FORMATION{"test", {380, 50}, {200, -10, 60}, {Position("LB"), Position("ST")}};
 
 const PlayerParam CAT{
     .Energy = 7,
-    .BaseAttributes = {.WalkSpeed = 150, .Finishing = 40, .SideProficient = 30, .PassRisk = 90, .ShootDistance = 40},
+    .BaseAttributes =
+        {.WalkSpeed = 150, .Finishing = 40, .SideProficient = 30, .PassRisk = 90, .ShootDistance = 40},
     .EquipmentAttributes = {.WalkSpeed = 5, .ShootDistance = 100},
 };
 
@@ -27,7 +29,8 @@ TEST(TeamBuilder, WithoutInstructionsTheFormationIsOnlyClamped) {
     const PlayerEntry& back = team.players.at(0);
     EXPECT_THAT(back.attack_range_y, ElementsAre(260, -100));
     EXPECT_THAT(back.pass_ball, FieldsAre(30, "nearestfront", "none", 30, 0, 25, 500, 0, IsEmpty()));
-    EXPECT_THAT(back.preferences, FieldsAre(ElementsAre(1, 2, 3, 4, 5), 90, ElementsAre(100, 100, 100), 0, 60));
+    EXPECT_THAT(back.preferences,
+                FieldsAre(ElementsAre(1, 2, 3, 4, 5), 90, ElementsAre(100, 100, 100), 0, 60));
     EXPECT_EQ(back.stats.finishing, 45);
     EXPECT_EQ(team.players.at(1).stats.finishing, 40);
     EXPECT_EQ(back.equipmentStats.finishing, 0);
@@ -37,8 +40,13 @@ TEST(TeamBuilder, WithoutInstructionsTheFormationIsOnlyClamped) {
 }
 
 TEST(TeamBuilder, InstructionsAddUpForTheRolesTheyName) {
-    const Database::RoleInstructionParams offsets({.AttackRangeX = std::vector{0, 20}, .AttackRangeY = std::vector{20, 0},
-        .PassingArea = std::vector{5, 0, -5}, .PassingMin = 200, .PassingMax = -100, .PassingRisk = 10, .EasyPass = 0.1F});
+    const Database::RoleInstructionParams offsets({.AttackRangeX = std::vector{0, 20},
+                                                   .AttackRangeY = std::vector{20, 0},
+                                                   .PassingArea = std::vector{5, 0, -5},
+                                                   .PassingMin = 200,
+                                                   .PassingMax = -100,
+                                                   .PassingRisk = 10,
+                                                   .EasyPass = 0.1F});
     const Instructions instructions{
         {"a", {{.DefenseLine = 50, .DefVerticalGap = 30}, {{"ST", offsets}}}},
         {"b", {{.DefVerticalGap = 40}, {{"ST", offsets}}}},

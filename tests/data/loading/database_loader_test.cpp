@@ -29,7 +29,8 @@ struct EditedSource : FolderSource {
 
     AssetFile Read(std::string_view key) const override {
         const auto edit = edits.find(key);
-        return edit == edits.end() ? FolderSource::Read(key) : AssetFile{edit->first, ".yaml", edit->second.value()};
+        return edit == edits.end() ? FolderSource::Read(key)
+                                   : AssetFile{edit->first, ".yaml", edit->second.value()};
     }
 
     std::map<std::string, std::optional<std::string>, std::less<>> edits;
@@ -38,7 +39,8 @@ struct EditedSource : FolderSource {
 class Loading : public Test, public Lifetime {
 protected:
     Loading() {
-        Folders::Override(std::filesystem::path(test::BundledFolder()) / "../../test-data/Loading" / UnitTest::GetInstance()->current_test_info()->name());
+        Folders::Override(std::filesystem::path(test::BundledFolder()) / "../../test-data/Loading" /
+                          UnitTest::GetInstance()->current_test_info()->name());
         Prefs::DeleteAll();
         Bundles::UseLocal(source);
     }

@@ -25,7 +25,8 @@ protected:
         wire::Inventory inventory{.items = {{1001, 9}}};
         tables.itemEntry = {};
         for (const Stack& stack : stacks) {
-            tables.itemEntry.TryAdd(stack.id, {{stack.id}, ItemType::CONSUMABLE, stack.value, false, "cat_energy"});
+            tables.itemEntry.TryAdd(stack.id,
+                                    {{stack.id}, ItemType::CONSUMABLE, stack.value, false, "cat_energy"});
             inventory.items.push_back({stack.id, stack.quantity});
         }
         database.SetTables(tables);

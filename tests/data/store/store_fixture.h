@@ -31,7 +31,8 @@ protected:
     std::vector<Request> TakeRequests() { return std::exchange(client->requests, {}); }
 
     void AddCat(uint64_t id, uint32_t energy) {
-        user.UpdateCatData({.id = id, .energy = energy, .stats = database.GetDefaultPlayer().Stats}, static_cast<uint32_t>(user.GetCatData().size()));
+        user.UpdateCatData({.id = id, .energy = energy, .stats = database.GetDefaultPlayer().Stats},
+                           static_cast<uint32_t>(user.GetCatData().size()));
     }
 
     Database database = GameDatabase();

@@ -13,7 +13,8 @@ TEST_F(PlayerTeam, PresetPowerResolvesFormationsAndCats) {
     user.SetInventory({.unique = {{3104}}}, database);
     AddCat(7, 10);
     user.EditCat(0).cat.equipments = {{1, 1}};
-    user.SetPresetTeamData({{53101, {}, {65535, 7}}, {3104, {}, {65535, 7}}, {3105, {}, {}}, {53101, {}, {8}}});
+    user.SetPresetTeamData(
+        {{53101, {}, {65535, 7}}, {3104, {}, {65535, 7}}, {3105, {}, {}}, {53101, {}, {8}}});
 
     const int keeper = CombineData::CalculateFormationRolePower(Role::GK, GetDefaultCatData().cat.stats);
     const CatStats equipped = user.GetCatDataSlot(0)->GetTotalStat();
@@ -32,7 +33,8 @@ TEST_F(PlayerTeam, AdviceAfterALoss) {
     table::Tables tables = database.GetTables();
     tables.formationEntry.TryAdd(99, {.RoleInfo = std::vector<table::RoleInfo>(8, {"ST"})});
     database.SetTables(tables);
-    ResultMatchState match{.MyTeam = {.players = std::vector<wire::InGameCat>(7, {.energy = 6}), .formation = 99}};
+    ResultMatchState match{
+        .MyTeam = {.players = std::vector<wire::InGameCat>(7, {.energy = 6}), .formation = 99}};
 
     EXPECT_THAT(GetMatchSuggest(std::nullopt), IsEmpty());
     story = {"map1", 4};
@@ -45,7 +47,8 @@ TEST_F(PlayerTeam, AdviceAfterALoss) {
     }
     EXPECT_THAT(GetMatchSuggest(match), ElementsAre(NEED_MORE_COMBAT_POWER));
     match.MyTeam.players[6] = {.archetype = static_cast<uint32_t>(Archetype::SWEEPER), .energy = 5};
-    EXPECT_THAT(GetMatchSuggest(match), ElementsAre(INCOMPATIBLE_ROLE, NEED_MORE_COMBAT_POWER, CAT_LOW_ENERGY));
+    EXPECT_THAT(GetMatchSuggest(match),
+                ElementsAre(INCOMPATIBLE_ROLE, NEED_MORE_COMBAT_POWER, CAT_LOW_ENERGY));
 }
 
 }  // namespace

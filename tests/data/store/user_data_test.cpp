@@ -56,7 +56,10 @@ TEST_F(Store, ACurrencysChannelsAreIndependent) {
 
 TEST_F(Store, SlotsFollowTheServer) {
     user.SubscribeOnUpdateItem(this, Note("items"));
-    user.SetInventory({.items = {{2001, 1}, {77, 2}}, .unique = {{3104}, {77}, {3201}}, .furnitures = {{1, 1}, {2, 1}, {3, 1}}}, database);
+    user.SetInventory({.items = {{2001, 1}, {77, 2}},
+                       .unique = {{3104}, {77}, {3201}},
+                       .furnitures = {{1, 1}, {2, 1}, {3, 1}}},
+                      database);
     EXPECT_THAT(SlotsOf(user.GetUniqueData()), ElementsAre(0, 2));
 
     user.UpdateItemData(2, database.MapIdToItemEntry(2002), 5);
@@ -68,7 +71,8 @@ TEST_F(Store, SlotsFollowTheServer) {
     EXPECT_THAT(SlotsOf(user.GetItemData()), ElementsAre(0, 1));
     EXPECT_EQ(user.GetItemQuantityById(77), 9U);
     EXPECT_EQ(user.GetItemQuantityById(2001), 0U);
-    EXPECT_THAT(user.GetFurnitureData(), ElementsAre(FieldsAre(FieldsAre(1, 1), 0), FieldsAre(FieldsAre(3, 1), 1)));
+    EXPECT_THAT(user.GetFurnitureData(),
+                ElementsAre(FieldsAre(FieldsAre(1, 1), 0), FieldsAre(FieldsAre(3, 1), 1)));
     EXPECT_THAT(SlotsOf(user.GetUniqueData()), ElementsAre(0, 0, 2));
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THROW(user.RemoveItemSlot(2), std::out_of_range);
@@ -116,7 +120,8 @@ TEST_F(Store, OnlyARealChangeOfRoomIsSentAndRaised) {
 
 TEST_F(Store, GeneratorsRepublishUntilTheyAreReplaced) {
     user.SetupHomeGenData({{.id = 1, .value = 3}});
-    user.SubscribeHomeGenData(1, this, [&](const wire::HomeGenData& gen) { heard.push_back(std::to_string(gen.value)); });
+    user.SubscribeHomeGenData(
+        1, this, [&](const wire::HomeGenData& gen) { heard.push_back(std::to_string(gen.value)); });
     user.UpdateHomeGenValue(1, 3);
     user.UpdateHomeGenValue(1, 4);
     user.UpdateHomeGenTime(2, 60);
@@ -166,12 +171,14 @@ TEST_F(Store, OnlySettingsThatThePlayerChangedAreSaved) {
 
 TEST_F(Store, VolumesReachTheMixerInDecibels) {
     std::vector<std::pair<std::string, float>> levels;
-    SoundVolumeHelper::UseMixer([&](const std::string& name, float decibels) { levels.emplace_back(name, decibels); });
+    SoundVolumeHelper::UseMixer(
+        [&](const std::string& name, float decibels) { levels.emplace_back(name, decibels); });
     user.SetMusicVolume(100);
     user.SetSoundVolume(10);
     user.SetSoundVolume(-5);
     user.SetMusicMute(1);
-    EXPECT_THAT(levels, ElementsAre(Pair("MusicVolume", 0), Pair("SoundVolume", FloatEq(-20)), Pair("SoundVolume", FloatEq(-80)), Pair("MusicVolume", -80)));
+    EXPECT_THAT(levels, ElementsAre(Pair("MusicVolume", 0), Pair("SoundVolume", FloatEq(-20)),
+                                    Pair("SoundVolume", FloatEq(-80)), Pair("MusicVolume", -80)));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST(Database, UnknownIdsGetPlaceholders) {
     EXPECT_EQ(Database::GetColorFromId(6005), Color::From({30, 144, 255, 255}));
 
     test::LogLines warnings(LogType::Warning);
-    EXPECT_THAT(database.GetCharacterData("who"), FieldsAre("who", "who", database.GetCharacterData("default").Model, _, _, _));
+    EXPECT_THAT(database.GetCharacterData("who"),
+                FieldsAre("who", "who", database.GetCharacterData("default").Model, _, _, _));
     EXPECT_THAT(warnings.Take(), ElementsAre("character data who not found"));
 }
 
@@ -51,7 +52,8 @@ TEST(Database, DerivedAnswers) {
     tables.worldEntry.TryAdd("w", {.Stadium = 5, .StageData = {{}, {.Stadium = 3}}});
     tables.gachaEntry.TryAdd("g", {.Costs = {{{CurrencyType::Gold, 300}, 1}}});
     tables.shopTitlePlatform = {4};
-    tables.missionEntry = {.Daily = {.Mission = {{"a", 1, {"daily"}}}}, .Weekly = {.Mission = {{"a", 2}, {"b", 3}}}};
+    tables.missionEntry = {.Daily = {.Mission = {{"a", 1, {"daily"}}}},
+                           .Weekly = {.Mission = {{"a", 2}, {"b", 3}}}};
     const Database database(tables);
 
     EXPECT_EQ(database.GetStadium("w", 0), 5U);

@@ -11,16 +11,21 @@ namespace {
 using namespace testing;
 
 const std::string STATS = "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, ignored]";
-const std::string PLAYER = "{archetype: 2, rank: 3, level: 0, shape: 1, texture: 2, face: 3, equipments: [{id: 7}, x], stats: " + STATS + "}";
+const std::string PLAYER =
+    "{archetype: 2, rank: 3, level: 0, shape: 1, texture: 2, face: 3, equipments: [{id: 7}, x], stats: " +
+    STATS + "}";
 const std::string TEAM = "formation: 1, instruction: [], outfit: 26, players: []";
 const std::string POSITION =
     "{role: ST, origin: [1, 2], attack_range_x: [1, 2], attack_range_y: [1, 2], def_range_x: [1, 2], "
     "def_range_y: [1, 2], final_third: [1], support_move: {easy_pass: 1.0000000596046448, easy_shoot: 0, "
     "stay_wider: 0, role_space: 0, final_third: 0, dist_multiply: 0}}, ";
 
-std::string Stage(const std::string& id, const std::string& team = TEAM, const std::string& position = "[1.5, 2]", const std::string& rewards = "") {
-    return fmt::format("- {{id: {}, image: i, difficulty: 1, cost: 1, first_reward: [{}], display_repeat_reward: [], "
-        "position: {}, opponents: {{{}}}}}\n", id, rewards, position, team);
+std::string Stage(const std::string& id, const std::string& team = TEAM,
+                  const std::string& position = "[1.5, 2]", const std::string& rewards = "") {
+    return fmt::format(
+        "- {{id: {}, image: i, difficulty: 1, cost: 1, first_reward: [{}], display_repeat_reward: [], "
+        "position: {}, opponents: {{{}}}}}\n",
+        id, rewards, position, team);
 }
 
 std::string Formation(int id, const std::string& name, int soundPositions, const std::string& more = "") {
@@ -28,15 +33,19 @@ std::string Formation(int id, const std::string& name, int soundPositions, const
     for (int i = 0; i < soundPositions; ++i) {
         positions += POSITION;
     }
-    return fmt::format("- {{formation: {}, display_name: {}, in_possession: {{def_y: 1, optimal_dist: 2}}, out_possession: "
-        "{{def_x_space: 3, def_start_y: 4, def_vertical_gap: 5}}, role_info: [{}]}}\n", id, name, positions + more);
+    return fmt::format(
+        "- {{formation: {}, display_name: {}, in_possession: {{def_y: 1, optimal_dist: 2}}, out_possession: "
+        "{{def_x_space: 3, def_start_y: 4, def_vertical_gap: 5}}, role_info: [{}]}}\n",
+        id, name, positions + more);
 }
 
 class Reading : public Test {
 protected:
     Reading() { tables.worldEntry.TryAdd("w", {.Id = "w", .Path = "w"}); }
 
-    SkippedRows Read(const std::string& name, const std::string& yaml) { return test::ReadTable("database/" + name, yaml, tables); }
+    SkippedRows Read(const std::string& name, const std::string& yaml) {
+        return test::ReadTable("database/" + name, yaml, tables);
+    }
 
     const std::vector<StageData>& Stages() const { return tables.worldEntry.Find("w")->StageData; }
 
@@ -58,7 +67,8 @@ TEST_F(Reading, AMalformedFileFailsWithItsKey) {
         {"equipments", "[{id: 1, params: none}]"},
         {"equipments", "[{id: 1, params: [{attribute: walk, value: [x]}]}]"},
         {"equipments", "[{id: 1, params: [{attribute: walk, value: [1]}, {attribute: WALK, value: [1]}]}]"},
-        {"equipments", "[{id: 1, params: [{attribute: walk, value: [1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1]}]}]"},
+        {"equipments",
+         "[{id: 1, params: [{attribute: walk, value: [1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1]}]}]"},
         {"gacha", "[{id: a, title: t, cost: 5, rate: []}]"},
         {"gacha", "[{id: a, title: t, cost: {}, rate: [{chance: 1}]}]"},
         {"shop", "{}"},
@@ -67,7 +77,8 @@ TEST_F(Reading, AMalformedFileFailsWithItsKey) {
         {"maps/w", Stage("a", TEAM + ", badge: {background: 1}")},
         {"maps/w", Stage("a", "formation: 1, instruction: [x], outfit: 1, players: []")},
         {"default_player", "{archetype: 1}"},
-        {"default_player", "{archetype: 2, rank: 3, level: 1, shape: 1, texture: 2, face: 3, equipments: [], stats: [1]}"},
+        {"default_player",
+         "{archetype: 2, rank: 3, level: 1, shape: 1, texture: 2, face: 3, equipments: [], stats: [1]}"},
         {"formation_layout", "[{Id: 1}]"},
         {"team_instruction", "[{id: 1, params: [{dribbling: 1}]}]"},
         {"team_instruction", "[{id: 1, params: [{role: [], attack_range_x: [1]}]}]"},
@@ -82,13 +93,16 @@ TEST_F(Reading, AMalformedFileFailsWithItsKey) {
     for (const auto& [name, yaml] : CASES) {
         SCOPED_TRACE(yaml);
         tables = start;
-        const auto read = std::bind_front([this](const auto& file, const auto& text) { Read(file, text); }, name, yaml);
+        const auto read =
+            std::bind_front([this](const auto& file, const auto& text) { Read(file, text); }, name, yaml);
         EXPECT_THAT(read, ThrowsMessage<TableError>(StartsWith("database/" + name + ": ")));
     }
 }
 
 TEST_F(Reading, ABrokenStageIsLeftOutAndReported) {
-    const SkippedRows skipped = Read("maps/w", Stage("a") + Stage("b", "formation: 1, instruction: [], players: []") + Stage("c", TEAM, "[5]"));
+    const SkippedRows skipped =
+        Read("maps/w",
+             Stage("a") + Stage("b", "formation: 1, instruction: [], players: []") + Stage("c", TEAM, "[5]"));
 
     EXPECT_THAT(skipped, ElementsAre("database/maps/w: line 2: no usable \"outfit\""));
     ASSERT_THAT(Stages(), ElementsAre(Field(&StageData::Id, "a"), Field(&StageData::Id, "c")));
@@ -99,7 +113,9 @@ TEST_F(Reading, ABrokenStageIsLeftOutAndReported) {
 }
 
 TEST_F(Reading, StageRewardsAndPlayersHaveDefaults) {
-    Read("maps/w", Stage("a", "formation: 1, instruction: [], outfit: 1, players: [{level: 1}, " + PLAYER + "]", "[0, 0]",
+    Read("maps/w",
+         Stage("a", "formation: 1, instruction: [], outfit: 1, players: [{level: 1}, " + PLAYER + "]",
+               "[0, 0]",
                "{type: silver, id: 9, quantity: 500}, {id: 3}, {type: SILVER, quantity: x}, "
                "{type: cat, id: c, rank: 2, appearance: {face: 4}}"));
     Read("default_player", PLAYER);
@@ -109,7 +125,8 @@ TEST_F(Reading, StageRewardsAndPlayersHaveDefaults) {
                             FieldsAre(RewardTypeRaw::SILVER, "", 1, -1, std::nullopt),
                             FieldsAre(RewardTypeRaw::CAT, "c", 1, 2, wire::CatAppearance{0, 0, 4})));
     EXPECT_THAT(Stages()[0].OpponentData.Players,
-                ElementsAre(FieldsAre(wire::CatAppearance{1, 2, 3}, SizeIs(19), ElementsAre(FieldsAre(7, 0)), 3, 2, 0, "???")));
+                ElementsAre(FieldsAre(wire::CatAppearance{1, 2, 3}, SizeIs(19), ElementsAre(FieldsAre(7, 0)),
+                                      3, 2, 0, "???")));
     EXPECT_EQ(tables.defaultPlayer.Level, 1U);
     EXPECT_EQ(tables.defaultPlayer.Name, "แมวไร้นาม");
 }
@@ -123,15 +140,19 @@ TEST_F(Reading, GachaCostsMindTheCaseAndTypedRewardsDoNot) {
 
     ASSERT_EQ(tables.gachaEntry.size(), 2U);
     const GachaEntry& box = *tables.gachaEntry.Find("a");
-    EXPECT_THAT(box.Costs, ElementsAre(FieldsAre(CostData{CurrencyType::Silver, 1}, 1), FieldsAre(CostData{CurrencyType::Gold, 9}, 10)));
+    EXPECT_THAT(box.Costs, ElementsAre(FieldsAre(CostData{CurrencyType::Silver, 1}, 1),
+                                       FieldsAre(CostData{CurrencyType::Gold, 9}, 10)));
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("Ticket_single")));
     EXPECT_THAT(box.Rate.at(0).Reward, AllOf(SizeIs(3), Each(FieldsAre(RewardTypeRaw::SILVER, "", 0, 0, _))));
-    EXPECT_THAT(tables.gachaEntry.Find("b")->Costs, ElementsAre(FieldsAre(CostData{CurrencyType::Ticket_Single, 3}, 10)));
+    EXPECT_THAT(tables.gachaEntry.Find("b")->Costs,
+                ElementsAre(FieldsAre(CostData{CurrencyType::Ticket_Single, 3}, 10)));
 }
 
 TEST_F(Reading, AFormationEndsAtItsFirstBrokenPosition) {
     const std::string brokenThenSound = "{role: GK}, " + POSITION;
-    Read("formation", Formation(1, "first", 7) + Formation(1, "second", 7) + Formation(2, "short", 6, brokenThenSound) + Formation(3, "long", 7, brokenThenSound));
+    Read("formation", Formation(1, "first", 7) + Formation(1, "second", 7) +
+                          Formation(2, "short", 6, brokenThenSound) +
+                          Formation(3, "long", 7, brokenThenSound));
 
     EXPECT_THAT(tables.formationEntry, ElementsAre(Key(1), Key(3)));
     EXPECT_EQ(tables.formationEntry.Find(1)->DisplayName, "first");
@@ -164,21 +185,27 @@ TEST_F(Reading, AWholeSetOfRoleParamsKeepsWhatABlockDrops) {
     RoleInstructionParams sum({.FinalThirdArea = std::vector<uint32_t>{1, 2, 3, 4}});
     EXPECT_THAT(warnings.Take(), ElementsAre(StartsWith("Final third area must")));
 
-    sum.ModifyParams(RoleInstructionParams({.FinalThirdArea = std::vector<uint32_t>{1, 2, 3, 4, 5}, .PassingRisk = 7, .EasyPass = 0.5F}));
+    sum.ModifyParams(RoleInstructionParams(
+        {.FinalThirdArea = std::vector<uint32_t>{1, 2, 3, 4, 5}, .PassingRisk = 7, .EasyPass = 0.5F}));
     EXPECT_THAT(sum.FinalThirdArea, ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(std::pair(sum.PassingRisk, sum.EasyPass), Pair(7, 0.5F));
 }
 
 TEST_F(Reading, ItemsKeepTheirFileOrderAndFallBackToDefaults) {
-    Read("items", "[{id: 9, type: uplevel, value: x, unique: TRUE}, {id: x, type: uplevel}, {id: 2, type: hat, value: +4}]");
+    Read("items",
+         "[{id: 9, type: uplevel, value: x, unique: TRUE}, {id: x, type: uplevel}, {id: 2, type: hat, value: "
+         "+4}]");
     Read("equipments", "[{id: 5, params: [{attribute: first_touch, value: [1, 3]}, {attribute: walk}]}]");
 
     ASSERT_THAT(tables.itemEntry, ElementsAre(Key(9), Key(2)));
-    const auto fieldsOf = [](const ItemEntry* item) { return std::tuple(item->Type, item->Value, item->Unique); };
+    const auto fieldsOf = [](const ItemEntry* item) {
+        return std::tuple(item->Type, item->Value, item->Unique);
+    };
     EXPECT_EQ(fieldsOf(tables.itemEntry.Find(9)), std::tuple(ItemType::UPLEVEL, -1, true));
     EXPECT_EQ(fieldsOf(tables.itemEntry.Find(2)), std::tuple(ItemType::SIMULATION, 4, false));
     EXPECT_THAT(errors.Take(), SizeIs(1));
-    EXPECT_THAT(tables.equipmentEntry.Find(5)->Stats, ElementsAre(Pair(CatStatType::FIRST_TOUCH, std::array<uint32_t, 20>{1, 3})));
+    EXPECT_THAT(tables.equipmentEntry.Find(5)->Stats,
+                ElementsAre(Pair(CatStatType::FIRST_TOUCH, std::array<uint32_t, 20>{1, 3})));
     EXPECT_EQ(tables.equipmentEntry.Find(5)->Image(), "equipment_05");
 }
 
@@ -187,7 +214,8 @@ TEST_F(Reading, SpeakersHaveColoursAndASetOfActions) {
         - {character: a, model: m, name: n, action: [wave, wave], msg_color: FF0000, name_bgcolor: 00FF0080}
         - {character: b, model: m, name: n, action: wave, msg_color: red, name_bgcolor: deep red})");
 
-    EXPECT_THAT(*tables.character.Find("a"), FieldsAre("a", "n", "m", ElementsAre("wave"), Color{1, 0, 0, 1}, Color{0, 1, 0, 128 / 255.0F}));
+    EXPECT_THAT(*tables.character.Find("a"), FieldsAre("a", "n", "m", ElementsAre("wave"), Color{1, 0, 0, 1},
+                                                       Color{0, 1, 0, 128 / 255.0F}));
     EXPECT_THAT(*tables.character.Find("b"), FieldsAre("b", "n", "m", IsEmpty(), Color::BLACK, Color::CLEAR));
 }
 
@@ -198,10 +226,12 @@ TEST_F(Reading, SmallTablesAreReshapedOnLoad) {
     Read("arena", "{reward: {a: []}, leaderboard_reward: {z: [], b: []}}");
     Read("shop", "{iap: [{id: 1, product_id: p}, {id: 2, product_id: p}]}");
 
-    EXPECT_THAT(*tables.talentEntry.Find(Archetype::BOX_TO_BOX), ElementsAre(Key("dribble"), Key("shooting")));
+    EXPECT_THAT(*tables.talentEntry.Find(Archetype::BOX_TO_BOX),
+                ElementsAre(Key("dribble"), Key("shooting")));
     EXPECT_THAT(tables.furnitureEntry.Find(1)->Size, ElementsAre(2, 4, 2));
     EXPECT_EQ(tables.furnitureEntry.Find(1)->Type, FurnitureType::TABLE_DECORATE);
-    EXPECT_THAT(tables.buyRoomCosts, ElementsAre(CostData{CurrencyType::Silver, 1000}, CostData{CurrencyType::Gold, 50}));
+    EXPECT_THAT(tables.buyRoomCosts,
+                ElementsAre(CostData{CurrencyType::Silver, 1000}, CostData{CurrencyType::Gold, 50}));
     EXPECT_THAT(tables.arena.Reward, ElementsAre(Key("z"), Key("b")));
     EXPECT_EQ(tables.shopIapEntry.Find("p")->Id, 1U);
 }
