@@ -42,6 +42,12 @@ int& PictureCount() {
     return count;
 }
 
+/// A text that no table has is shown as its key, without a word in the log.
+bool LooksLikeTextKey(std::string_view text) {
+    return text.find('_') != std::string_view::npos &&
+           text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string_view::npos;
+}
+
 std::filesystem::path FreshDataFolder() {
     std::filesystem::path folder =
         ContentFolder().parent_path() / "test-data" / Stage::TestFolder().filename();
@@ -169,6 +175,16 @@ bool Stage::Shows(std::string_view text) const {
 }
 
 Ref<Texture> Stage::Picture(std::string_view name) {
+    Ref<Texture> picture = SavePicture(name);
+    for (const std::string& text : ScreenSearch::ShownTexts()) {
+        if (LooksLikeTextKey(text)) {
+            Log::Warning("missing text: \"{}\" is shown as its key", text);
+        }
+    }
+    return picture;
+}
+
+Ref<Texture> Stage::SavePicture(std::string_view name) {
     Ref<Texture> picture = host.Capture();
     Files::WriteAtomically(TestFolder() / fmt::format("{:02}-{}.png", ++PictureCount(), name),
                            picture->EncodePng());
@@ -176,7 +192,7 @@ Ref<Texture> Stage::Picture(std::string_view name) {
 }
 
 void Stage::GiveUp(const std::string& reason) {
-    Picture("failure");
+    SavePicture("failure");
     Fail("{} (see {})", reason, TestFolder().string());
 }
 

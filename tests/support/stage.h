@@ -86,7 +86,7 @@ public:
     bool Shows(std::string_view text) const;
     bool CanTouch(std::string_view path) const;
 
-    /// Writes "NN-name.png" into `TestFolder`.
+    /// Writes "NN-name.png" into `TestFolder`. A label that reads like_a_key is logged as a missing text.
     Ref<Texture> Picture(std::string_view name);
     int DrawCalls() const { return host.DrawCalls(); }
 
@@ -124,6 +124,7 @@ private:
     bool RunFrame();
     bool TryUntil(const Condition& condition, float seconds);
     Vec2 AimAtAny(const Candidates& candidates, std::string_view name);
+    Ref<Texture> SavePicture(std::string_view name);
     [[noreturn]] void GiveUp(const std::string& reason);
 
     Host host;

@@ -91,5 +91,11 @@ TEST(Stage, FailsOnWhatWasLoggedUndeclaredOrDeclaredInVain) {
     EXPECT_NONFATAL_FAILURE(Stage().log.Expect("silence"), "never logged");
 }
 
+TEST(Stage, FailsOnAPictureThatShowsATextKey) {
+    Stage stage;
+    stage.Build("{size: 400, Text: {text: shop_sold_out}}", stage.CanvasNode());
+    EXPECT_NONFATAL_FAILURE(stage.Picture("key"), "shop_sold_out");
+}
+
 }  // namespace
 }  // namespace qf
