@@ -21,6 +21,7 @@ void DeclareOptions(CLI::App& app, Request& request) {
         ->check(CLI::PositiveNumber);
     app.add_option("--columns", request.columns, "Of the contact sheet");
     app.add_option("--background", request.background, "A colour, or #00000000 for none");
+    app.add_option("--language", request.language, "Of the game's labels: en, th or ja");
     app.add_option("--clip", request.clips, "Clips to play: names in the model, or <model key>#<name>")
         ->delimiter(',');
     app.add_option("--yaw", request.yaws, "Sides to look from, in degrees; 0 faces the +z side")
@@ -60,8 +61,9 @@ std::vector<Setup> SetupsOf(const Request& request) {
 }
 
 /// Returns whether everything could be shown.
-bool Run(const Request& request) {
+bool Run(const Request& request, const std::function<void(const Request&)>& prepare) {
     Studio studio(request);
+    CallIfSet(prepare, request);
     const std::vector<Setup> setups = SetupsOf(request);
     if (request.live) {
         studio.ShowLive(setups.front());
@@ -83,13 +85,13 @@ bool Run(const Request& request) {
 
 }  // namespace
 
-int Main(int argc, char** argv) {
+int Main(int argc, char** argv, const std::function<void(const Request&)>& prepare) {
     Request request;
     CLI::App app("Renders content to a PNG; several pictures become a contact sheet.");
     DeclareOptions(app, request);
     CLI11_PARSE(app, argc, argv);
     try {
-        return Run(request) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Run(request, prepare) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

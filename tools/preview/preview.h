@@ -1,6 +1,7 @@
 /// Renders pictures, models and templates to a PNG, for looking at content without playing up to it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct Request {
     Vec2i size;
     int columns = 0;
     std::string background = "#BFE3F5";
+    std::string language = "en";
 
     /// Each key is shown with each clip, from each side, at each moment.
     std::vector<std::string> clips;
@@ -30,7 +32,7 @@ struct Request {
     bool live = false;
 };
 
-/// Returns the program's exit code.
-int Main(int argc, char** argv);
+/// Returns the program's exit code. `prepare` runs once the content is mounted.
+int Main(int argc, char** argv, const std::function<void(const Request&)>& prepare = {});
 
 }  // namespace qf::preview
