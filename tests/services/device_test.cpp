@@ -8,6 +8,7 @@
 #include "services/device/permission.h"
 #include "services/device/vibrate_manager.h"
 #include "tests/support/sandbox/sandbox.h"
+#include "ui/feedback/vibration_setting.h"
 
 namespace qf::Vusk {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(DeviceTest, VibratesOnlyWhileTheSettingIsKnownAndOn) {
     VibrateManager::Vibrate();
     Lifetime settings;
     for (const bool isOn : {false, true}) {
-        VibrateManager::SetProvider(settings, [isOn] { return isOn; });
+        VibrationSetting::SetProvider(settings, [isOn] { return isOn; });
         VibrateManager::Vibrate();
     }
     settings.Renew();

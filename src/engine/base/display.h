@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/base/run_state.h"
 
@@ -18,6 +19,10 @@ struct Display {
 
     /// Set by the host: draws the world as it is now, and returns the picture.
     std::function<std::shared_ptr<Texture>()> capture;
+
+    /// What the graphics driver calls itself; empty without a window.
+    std::string graphicsName;
+    std::string graphicsVersion;
 };
 
 }  // namespace qf

@@ -30,6 +30,14 @@ Device::Device(std::unique_ptr<Context> context)
     glDisable(GL_DITHER);
 }
 
+std::string Device::Name() const {
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+std::string Device::Version() const {
+    return reinterpret_cast<const char*>(glGetString(GL_VERSION));
+}
+
 void Device::BeginFrame() {
     drawCalls = 0;
     triangles = 0;

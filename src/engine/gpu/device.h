@@ -42,6 +42,9 @@ public:
     Device& operator=(const Device&) = delete;
 
     Context& Surface() { return *context; }
+    /// As the driver gives them.
+    std::string Name() const;
+    std::string Version() const;
     /// Whether the processor does the drawing, so that every pixel is dear.
     bool IsSoftware() const { return software; }
 

@@ -38,6 +38,8 @@ Host::Host(const Options& options) {
         return;
     }
     device = std::make_unique<gpu::Device>(gpu::Context::OpenWindow(options.title, options.size));
+    Display::Current().graphicsName = device->Name();
+    Display::Current().graphicsVersion = device->Version();
     input = std::make_unique<WindowInput>(device->Surface());
     input->SetFullscreen(options.fullscreen);
     PollWindow();

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/base/display.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 
@@ -34,6 +35,14 @@ int LeadingNumber(std::string_view text) {
     return number;
 }
 
+DeviceFacts::Graphics ReadGraphics() {
+    const Display& display = Display::Current();
+    if (display.graphicsName.empty()) {
+        return {};
+    }
+    return {display.graphicsName, "OpenGL ES 3", display.graphicsVersion};
+}
+
 DeviceFacts ReadFacts() {
     utsname system{};
     uname(&system);
@@ -47,6 +56,8 @@ DeviceFacts ReadFacts() {
         .processorCount = SDL_GetCPUCount(),
         .processorMegahertz = LeadingNumber(SystemValue("/proc/cpuinfo", "cpu MHz")),
         .memoryMegabytes = SDL_GetSystemRAM(),
+        .supportsAudio = SDL_WasInit(SDL_INIT_AUDIO) != 0,
+        .graphics = ReadGraphics(),
     };
 }
 

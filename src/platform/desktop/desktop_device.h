@@ -20,7 +20,6 @@ public:
     void Vibrate() override { ++vibrations; }
     void OpenUrl(const std::string& url) override;
 
-    /// Whoever opens the window and the sound device fills in the facts about those.
     sdk::DeviceFacts facts;
     int vibrations = 0;
     std::vector<std::string> openedUrls;

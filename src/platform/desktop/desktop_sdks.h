@@ -13,7 +13,8 @@ namespace qf::desktop {
 
 class DesktopSdks : public sdk::Sdks {
 public:
-    /// Makes a new set the SDKs of this run; it lives until the run ends. Call it once the window is open.
+    /// Makes a new set the SDKs of this run, until it ends. Call it after opening the window and the sound
+    /// device.
     static DesktopSdks& Install(Session session);
 
     explicit DesktopSdks(Session session) : device(session) {}

@@ -1,16 +1,21 @@
 /// Vibrates the device, if the player's settings allow it.
 #pragma once
 
-#include <functional>
-
-#include "engine/base/lifetime.h"
+#include "platform/sdk/device.h"
+#include "platform/sdk/sdks.h"
+#include "ui/feedback/vibration_setting.h"
 
 namespace qf::VibrateManager {
 
-/// `isVibrate` answers whether the setting is on. Without it, or once `owner` is gone, the setting is off.
-void SetProvider(Owner owner, std::function<bool()> isVibrate);
+/// False until the settings have arrived.
+inline bool GetIsVibrate() {
+    return VibrationSetting::IsOn();
+}
 
-bool GetIsVibrate();
-void Vibrate();
+inline void Vibrate() {
+    if (GetIsVibrate()) {
+        sdk::Current().GetDevice().Vibrate();
+    }
+}
 
 }  // namespace qf::VibrateManager
