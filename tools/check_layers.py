@@ -24,7 +24,7 @@ LAYERS = {
     "src/services": 3,
     "src/characters/config": 3,
     "src/data/store": 4,
-    "src/data/loading": 4,
+    "src/data/loading": 3,
     "src/characters": 4,
     "src/core/state": 4,
     "src/ui/game": 4,

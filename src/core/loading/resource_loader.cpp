@@ -1,0 +1,138 @@
+#include "core/loading/resource_loader.h"
+
+#include "characters/config/character_config.h"
+#include "characters/config/textures_utility.h"
+#include "core/loading/main_canvas.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/template.h"
+
+namespace qf {
+namespace {
+
+constexpr const char* DEFAULT_PORTRAIT = "cats/preview/default";
+constexpr std::array BADGE_PARTS{"background", "foreground", "header", "footer"};
+
+}  // namespace
+
+void ResourceLoader::LoadUI(const std::string& name, Owner owner, OnTemplate callback) const {
+    LoadResources<TemplateAsset>("Prefabs/" + name, std::move(owner), std::move(callback));
+}
+
+void ResourceLoader::LoadAndNewUI(const std::string& name, Owner owner, OnNewUI callback,
+                                  UIPlacement placement) const {
+    const bool needsParent = static_cast<bool>(placement.parent);
+    LoadUI(name, std::move(owner), [=](const Ref<TemplateAsset>& source) {
+        if (!source) {
+            Fail("ui resource missing : {}", name);
+        }
+        if (needsParent && !placement.parent) {
+            return;
+        }
+        Handle<Node> ui = Instantiate(source, placement.parent);
+        if (!placement.ignoreMoveToMainCanvas && ui->GetComponent<Canvas>()) {
+            ui = Utility::MoveUIToMainCanvas(ui, placement.isOverlay);
+        }
+        CallIfSet(callback, ui);
+    });
+}
+
+void ResourceLoader::LoadScene(const std::string& sceneName, Owner owner, OnScene callback,
+                               LoadSceneMode mode) const {
+    const auto answer = [callback](const LoadedScene& result) { CallIfSet(callback, result.Data); };
+    addressableBundle.LoadScene(sceneName, owner, answer, mode);
+}
+
+void ResourceLoader::LoadScene(const std::string& sceneName, const std::string& sceneDefault, Owner owner,
+                               OnScene callback, LoadSceneMode mode) const {
+    const auto orDefault = [=, this](Handle<Scene> scene) {
+        if (scene) {
+            CallIfSet(callback, scene);
+            return;
+        }
+        Log::Warning("resource {}(Scene) not found", sceneName);
+        LoadScene(sceneDefault, owner, callback, mode);
+    };
+    LoadScene(sceneName, owner, Guard(orDefault), mode);
+}
+
+void ResourceLoader::LoadStadiumLight(uint32_t id, Owner owner, OnScene callback) const {
+    LoadScene(fmt::format("lights/light_{}", id), "lights/light_default", owner, std::move(callback),
+              LoadSceneMode::Single);
+}
+
+bool ResourceLoader::IsKnownAppearance(int shape, int texture, int face) const {
+    if (!characterConfig.IsHaveModel(shape)) {
+        Log::Warning("LoadCatImage shap not found ({})", shape);
+        return false;
+    }
+    if (texture < 0 || texture > characterConfig.GetSkinCount(shape)) {
+        Log::Warning("LoadCatImage texture out of range ({})", texture);
+        return false;
+    }
+    if (face < 0 || face > characterConfig.GetFaceCount(shape)) {
+        Log::Warning("LoadCatImage face out of range ({})", face);
+        return false;
+    }
+    return true;
+}
+
+void ResourceLoader::LoadCatImage(int shape, int texture, int face, Owner owner, OnSprite callback,
+                                  bool forceDefault) const {
+    if (forceDefault || !IsKnownAppearance(shape, texture, face)) {
+        Load<Sprite>(DEFAULT_PORTRAIT, owner, std::move(callback));
+        return;
+    }
+    const auto compose = [=, this](const std::vector<LoadedResult<Sprite>>& layers) {
+        for (const LoadedResult<Sprite>& layer : layers) {
+            if (!layer.Data) {
+                Log::Warning("resource {}(Sprite) not found", layer.Name);
+                Load<Sprite>(DEFAULT_PORTRAIT, owner, callback);
+                return;
+            }
+        }
+        const Sprite& skin = *layers.front().Data;
+        const Sprite& features = *layers.back().Data;
+        CallIfSet(callback,
+                  skin.WithTexture(TexturesUtility::MergeTextures(skin.texture, {features.texture})));
+    };
+    const std::vector keys{fmt::format("cats/preview/skins/{}-{}", shape, texture),
+                           fmt::format("cats/preview/faces/{}-{}", shape, face)};
+    addressableBundle.Load<Sprite>(keys, owner, Guard(compose));
+}
+
+void ResourceLoader::LoadCatFusionImage(Owner owner, OnSprite callback) const {
+    LoadFrom<Sprite>("cats/preview/", "fusion", owner, std::move(callback));
+}
+
+void ResourceLoader::LoadBadgeLayers(const BadgeLayers& layers, const Owner& owner,
+                                     std::function<void(const Sprites&)> callback) const {
+    const auto sprites = std::make_shared<Sprites>(layers.size());
+    ParallelLoader loader;
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        const auto store = [sprites, index](Ref<Sprite> sprite) { (*sprites)[index] = std::move(sprite); };
+        LoadBadgePartImage(layers[index].image, BADGE_PARTS[index], owner, loader.NewCallbackProxy(store));
+    }
+    loader.Wait([sprites, callback] { callback(*sprites); });
+}
+
+void ResourceLoader::LoadBadgeImage(const BadgeLayers& layers, Owner owner, OnSprite callback) const {
+    LoadBadgeLayers(layers, owner, [layers, callback](const Sprites& sprites) {
+        Ref<Texture> badge = sprites.front()->texture;
+        for (std::size_t index = 0; index < layers.size(); ++index) {
+            badge = TexturesUtility::MergeTexturesWithColor(badge, layers[index].color,
+                                                            {sprites[index]->texture});
+        }
+        CallIfSet(callback, sprites.front()->WithTexture(badge));
+    });
+}
+
+void ResourceLoader::LoadBadgeImageV2(const BadgeLayers& layers, Owner owner,
+                                      std::function<void(Ref<Sprite>, Color)> callback) const {
+    LoadBadgeLayers(layers, owner, [layers, callback](const Sprites& sprites) {
+        for (std::size_t index = 0; index < layers.size(); ++index) {
+            CallIfSet(callback, sprites[index], Color::From(layers[index].color));
+        }
+    });
+}
+
+}  // namespace qf
