@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "data/store/cat_idle_tables.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/scene/component.h"
 
@@ -29,21 +30,6 @@ enum class PlayerAction {
     HURT,
     HAPPY,
     SAD,
-};
-
-enum class PlayerIdle {
-    IDLE_1,
-    IDLE_2,
-    WAITING_1,
-    WAITING_2,
-    WAITING_3,
-    WAITING_4,
-    WAITING_5,
-    WAITING_6,
-    IDLE_BALL_1,
-    IDLE_BALL_2,
-    IDLE_BALL_3,
-    IDLE_BALL_4,
 };
 
 using OnAnimatorStateExit = std::function<void(const AnimatorStateInfo&)>;
