@@ -1,0 +1,74 @@
+#include "lobby/scene_lobby.h"
+
+#include "core/loading/scene_fade.h"
+#include "core/state/analytics.h"
+#include "core/state/game_state.h"
+#include "core/state/services.h"
+#include "core/state/window_controller.h"
+#include "lobby/header/header_controller.h"
+#include "ui/sound/bgm_player.h"
+#include "ui/sound/sound_cache.h"
+
+namespace qf {
+
+QF_COMPONENT(SceneLobby);
+
+void SceneLobby::LoadScene(Param param, OpenedUI openedUI) {
+    const auto state = std::make_shared<SceneLobbyState>();
+    state->param = std::move(param);
+    state->openUI = openedUI;
+    SceneLoader::LoadScene("Lobby", state);
+}
+
+void SceneLobby::OnCreated() {
+    sceneFadeUp = Utility::NewSceneFadeUp();
+}
+
+void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
+    state = std::move(received);
+    sceneFadeUp->StartFade();
+    Utility::SendActivity("enter_lobby");
+    header = state->param.HeaderController->Setup({CurrencyType::None});
+    OpenUIReal();
+    PlayMusic();
+}
+
+void SceneLobby::PlayMusic() {
+    SoundCache::GetSound("bgm/bgm_opening_1", this, [this](Ref<AudioClip> head) {
+        SoundCache::GetSound("bgm/bgm_opening_2", this,
+                             [head](Ref<AudioClip> body) { BGMPlayerHelper::PlayBGM(head, body); });
+    });
+}
+
+void SceneLobby::OpenUI(OpenedUI openedUI) {
+    state->openUI = openedUI;
+    OpenUIReal();
+}
+
+void SceneLobby::OpenUIReal() {
+    CreateMainMenu();
+}
+
+void SceneLobby::ShowWindow(bool flag) {
+    WindowController::SetAlpha(flag);
+    header->SetAlpha(flag);
+}
+
+void SceneLobby::PlayClientTutorial(const std::string& key) const {
+    if (Utility::CurrentGameState().IsClientTutorialActive(key)) {
+        CallIfSet(state->param.OnPlayTutorial, key);
+    }
+}
+
+void SceneLobby::CreateMainMenu() {
+    WindowController::CreateUI<UIMainMenu>("MainMenu", this, [this](const Handle<UIMainMenu>& menu) {
+        state->openUI = OpenedUI::MAIN;
+        header->SetHeaderTitle(UIHeader::HeaderPage::Logo, "title_default", true);
+        header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
+        menu->Setup({
+            .userData = Utility::CurrentUserData(),
+        });
+    });
+}
+
+}  // namespace qf

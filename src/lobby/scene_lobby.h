@@ -1,0 +1,88 @@
+/// Drives the "Lobby" scene, the hub between matches. Each flow opens one window and turns its callbacks
+/// into requests; the flows are in files of their own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/loading/scene_loader.h"
+#include "data/store/match_advice.h"
+#include "lobby/header/ui_header.h"
+#include "lobby/main_menu.h"
+
+namespace qf {
+
+class DelegateReceiver;
+class GameTimer;
+class HeaderController;
+class SceneFadeUp;
+
+struct SceneLobbyState : ISceneState {
+    enum class OpenedUI {
+        MAIN,
+        SINGLE_PLAYER,
+        ARENA,
+        UPGRADE,
+        GACHA,
+        MENU_TUTORIAL,
+        FURNITURE,
+        MISSION,
+        MAX
+    };
+
+    /// The services that `Utility` does not hold; all outlive the scene.
+    struct Param {
+        DelegateReceiver* Receiver = nullptr;
+        qf::GameTimer* GameTimer = nullptr;
+        qf::HeaderController* HeaderController = nullptr;
+        std::function<void(const std::string& key)> OnPlayTutorial;
+        /// Shown once, before the story's or the arena's window.
+        std::optional<std::vector<MatchSuggestType>> SuggestTypes;
+    };
+
+    Param param;
+    /// The window that `OpenUIReal` opens.
+    OpenedUI openUI = OpenedUI::MAIN;
+};
+
+class SceneLobby : public Component, public ISceneStateReceiver<SceneLobbyState> {
+public:
+    using OpenedUI = SceneLobbyState::OpenedUI;
+    using Param = SceneLobbyState::Param;
+
+    /// The only way into the lobby.
+    static void LoadScene(Param param, OpenedUI openedUI);
+
+    void OnRecvState(std::shared_ptr<SceneLobbyState> received) override;
+
+    void OpenUI(OpenedUI openedUI);
+    void OpenUIReal();
+    /// Makes the current window and the header opaque or invisible.
+    void ShowWindow(bool flag);
+
+    /// Does nothing unless that tutorial is still pending.
+    void PlayClientTutorial(const std::string& key) const;
+    void CheckTutorialInstruction() const { PlayClientTutorial("tutorial_instruction"); }
+    void CheckTutorialEnergy() const { PlayClientTutorial("tutorial_energy"); }
+
+    void CreateMainMenu();
+
+    // Story stages: scene_lobby_story.cpp
+
+    // Teams: scene_lobby_team.cpp
+
+private:
+    void OnCreated() override;
+    void PlayMusic();
+
+    std::shared_ptr<SceneLobbyState> state;
+    Handle<SceneFadeUp> sceneFadeUp;
+    Handle<UIHeader> header;
+    /// Run once when the next inventory-full dialog closes.
+    Action onCloseFullInvDialog;
+};
+
+}  // namespace qf
