@@ -77,6 +77,15 @@ void DoClose() {
     CallIfSet(RunState<Windows>().onClose);
 }
 
+void SetActive(bool isShow) {
+    const Handle<ShowHideUI> window = GetCurrentUI<ShowHideUI>();
+    if (window && isShow) {
+        window->Show();
+    } else if (window) {
+        window->Hide();
+    }
+}
+
 void SetAlpha(bool flag) {
     if (const Handle<Node> window = CurrentWindow()) {
         window->GetOrAddComponent<CanvasGroup>()->alpha = flag ? 1 : 0;

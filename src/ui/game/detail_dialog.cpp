@@ -1,0 +1,21 @@
+#include "ui/game/detail_dialog.h"
+
+namespace qf {
+
+QF_COMPONENT(UIDetailDialog);
+
+void UIDetailDialog::Describe(Fields& fields) {
+    UICloseable::Describe(fields);
+    fields("nameText", nameText);
+    fields("uiRate", uiRate);
+    fields("descText", descText);
+    fields("slot", slot);
+}
+
+void UIDetailDialog::Setup(const Param& param) {
+    nameText->SetText(param.name);
+    uiRate->Setup(param.rank);
+    descText->SetText(param.desc);
+}
+
+}  // namespace qf
