@@ -6,6 +6,8 @@
 #include "engine/base/run_state.h"
 #include "engine/canvas/canvas_group.h"
 
+#include "ui/kit/transitions/show_hide_ui.h"
+
 namespace qf {
 
 QF_COMPONENT(StaysAboveWindows);

@@ -46,7 +46,7 @@ Handle<T> GetCurrentUI() {
 /// Destroys the current window, and runs the close action of the one opened last.
 void DoClose();
 
-/// Slides the current window in or out, when it has a `ShowHideUI`.
+/// Shows or hides the current window, when it has a `ShowHideUI`.
 void SetActive(bool isShow);
 /// Makes the current window opaque or invisible; it goes on running either way.
 void SetAlpha(bool flag);

@@ -39,7 +39,6 @@ void SceneLoading::LoadScene(Param param, const std::vector<LoadingTaskDelegate>
 }
 
 void SceneLoading::OnRecvState(std::shared_ptr<SceneLoadingState> state) {
-    Assets::UnloadUnused();
     const Action run = [state, runner = Handle<Component>(this)] { RunFrom(0, state, runner); };
     if (state->FadeUp) {
         Utility::NewSceneFadeUp(run)->StartFade();

@@ -6,6 +6,7 @@
 #include "core/loading/main_canvas.h"
 #include "core/state/loads.h"
 #include "core/state/lookups.h"
+#include "engine/canvas/layout.h"
 #include "ui/game/detail_dialog.h"
 
 namespace qf {
