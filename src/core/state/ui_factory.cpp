@@ -11,11 +11,13 @@ void UIFactory::NewSelectLanguageDialog() {
     const auto change = Guard([this](int number) {
         const auto language = static_cast<Language>(number);
         const Handle<UILoading> loading = UILoading::Show();
-        database.ChangeLanguage(language, user.GetLanguage(), Guarded(loading, [loading] { loading->Close(); }));
+        database.ChangeLanguage(language, user.GetLanguage(),
+                                Guarded(loading, [loading] { loading->Close(); }));
         user.SetLanguage(language);
     });
-    LoadUI<UISelectLanguageDialog>(GetDialogPath("SelectLanguage"), this,
-                                   [change](const Handle<UISelectLanguageDialog>& dialog) { dialog->Setup(change); });
+    LoadUI<UISelectLanguageDialog>(
+        GetDialogPath("SelectLanguage"), this,
+        [change](const Handle<UISelectLanguageDialog>& dialog) { dialog->Setup(change); });
 }
 
 }  // namespace qf

@@ -10,7 +10,8 @@ namespace qf {
 namespace {
 
 /// By `CurrencyType`.
-constexpr std::array CURRENCY_NAMES{"silver", "gold", "single_ticket", "multi_ticket", "sweep_ticket", "fusion", "currency_default"};
+constexpr std::array CURRENCY_NAMES{"silver",       "gold",   "single_ticket",   "multi_ticket",
+                                    "sweep_ticket", "fusion", "currency_default"};
 
 }  // namespace
 
@@ -20,7 +21,8 @@ void DialogBuilder::CreateNoticeDialog(std::string title, std::string content, A
 }
 
 void DialogBuilder::CreateFetalErrorDialog(std::string content, Action onConfirm) const {
-    Load<UIFetalError>(Prefix + "FetalErrorDialog", [=](UIFetalError& body) { body.Setup(content, onConfirm); }, true);
+    Load<UIFetalError>(
+        Prefix + "FetalErrorDialog", [=](UIFetalError& body) { body.Setup(content, onConfirm); }, true);
 }
 
 void DialogBuilder::CreateTextCustomDialog(UITextCustom::Param param) const {
@@ -37,10 +39,12 @@ void DialogBuilder::LoginErrorDialog(std::string error) const {
 }
 
 void DialogBuilder::MessageDialog(std::string content) const {
-    CreateTextCustomDialog({.Title = "notice", .Content = std::move(content), .Confirm = "confirm", .HideClose = true});
+    CreateTextCustomDialog(
+        {.Title = "notice", .Content = std::move(content), .Confirm = "confirm", .HideClose = true});
 }
 
-LocalizedString DialogBuilder::InsufficientCurrencyText(CurrencyType currencyType, std::string overrideContent) const {
+LocalizedString DialogBuilder::InsufficientCurrencyText(CurrencyType currencyType,
+                                                        std::string overrideContent) const {
     if (!overrideContent.empty()) {
         return LocalizedString(std::move(overrideContent));
     }

@@ -23,7 +23,10 @@ public:
     /// All five must outlive the builder.
     DialogBuilder(const ResourceLoader& resourceLoader, const Database& database, UserData& userData,
                   GameState& gameState, DelegateReceiver& receiver)
-        : resourceLoader(resourceLoader), database(database), userData(userData), gameState(gameState),
+        : resourceLoader(resourceLoader),
+          database(database),
+          userData(userData),
+          gameState(gameState),
           receiver(receiver) {}
 
     /// Loads the template, and passes copies of the arguments to the `Setup` of its `Body`.
@@ -52,7 +55,8 @@ public:
     void MessageDialog(std::string content) const;
 
     /// The text of the dialog that sends the player to the shop.
-    LocalizedString InsufficientCurrencyText(CurrencyType currencyType, std::string overrideContent = {}) const;
+    LocalizedString InsufficientCurrencyText(CurrencyType currencyType,
+                                             std::string overrideContent = {}) const;
 
     const ResourceLoader& resourceLoader;
     const Database& database;

@@ -7,7 +7,8 @@ namespace qf {
 namespace {
 
 /// Holds on to the state, since a task may replace the scene before it reports back.
-void RunFrom(std::size_t task, const std::shared_ptr<SceneLoadingState>& state, const Handle<Component>& runner) {
+void RunFrom(std::size_t task, const std::shared_ptr<SceneLoadingState>& state,
+             const Handle<Component>& runner) {
     if (task < state->Tasks.size()) {
         state->Tasks[task]->ExecuteTask(runner, [=] { RunFrom(task + 1, state, runner); });
     } else if (state->FadeDown) {

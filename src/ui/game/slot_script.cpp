@@ -73,8 +73,9 @@ void SlotScript::Setup(const Param& param) {
 void SlotScript::AddHomeGenBadge(FurnitureData::HomeGenerate generate) {
     const Handle<UIHomeGenSlot> badge = homeGenSlotTemplate.Instantiate(homeGenSlotParent);
     badge->SetActive(false);
-    Utility::LoadHomeGenIcon(generate.id, badge,
-                             [badge, generate](Ref<Sprite> icon) { badge->Setup(std::move(icon), generate.point); });
+    Utility::LoadHomeGenIcon(generate.id, badge, [badge, generate](Ref<Sprite> icon) {
+        badge->Setup(std::move(icon), generate.point);
+    });
 }
 
 void SlotScript::SetImage(Ref<Sprite> sprite) {
@@ -97,7 +98,9 @@ void SlotScript::SetQuantityText(std::string text) {
 }
 
 void SlotScript::SetCatImageV2(Ref<Sprite> sprite) {
-    Instantiate(itemImg->GetNode(), catImageV2Parent)->GetComponent<UIAssetLoading>()->SetImage(std::move(sprite));
+    Instantiate(itemImg->GetNode(), catImageV2Parent)
+        ->GetComponent<UIAssetLoading>()
+        ->SetImage(std::move(sprite));
     catImageV2Parent->SetActive(true);
 }
 
@@ -145,7 +148,8 @@ void SlotScript::Bind(Action action, bool useHold) {
 
 void SlotScript::SetHoldToViewDetail(std::string name, std::string desc, uint32_t rank, bool useHold) {
     const auto open = [this, param = UIDetailDialog::Param{std::move(name), rank, std::move(desc)}] {
-        const auto dialog = Utility::MoveUIToMainCanvas(detailDialogTemplate.Instantiate())->GetComponent<UIDetailDialog>();
+        const auto dialog =
+            Utility::MoveUIToMainCanvas(detailDialogTemplate.Instantiate())->GetComponent<UIDetailDialog>();
         dialog->Setup(param);
         dialog->SetImage(GetImage()->sprite);
     };
@@ -187,7 +191,8 @@ void SlotScript::SetHoldToViewCatDetail(CatDetail cat, bool useHold) {
 }
 
 void SlotScript::CreateCatDetailDialog(const CatDetail& cat) const {
-    const auto dialog = Utility::MoveUIToMainCanvas(catDetailDialogTemplate.Instantiate())->GetComponent<ICatDetailDialog>();
+    const auto dialog =
+        Utility::MoveUIToMainCanvas(catDetailDialogTemplate.Instantiate())->GetComponent<ICatDetailDialog>();
     dialog->Setup(cat);
     dialog->SetImage(GetImage()->sprite);
 }

@@ -23,8 +23,9 @@ public:
         controller.emplace(std::move(container));
         controller->SetDataViewFactory(
             [rowTemplate](const Handle<Node>& parent) { return NodeOf(*rowTemplate.Instantiate(parent)); });
-        controller->SetDataViewUpdate(
-            [show](const Handle<Node>& view, const T& item) { show(*NodeOrComponent<Row>(view.Get()), item); });
+        controller->SetDataViewUpdate([show](const Handle<Node>& view, const T& item) {
+            show(*NodeOrComponent<Row>(view.Get()), item);
+        });
         controller->SetDataModel(model);
     }
 

@@ -35,7 +35,9 @@ public:
         changed.InvokeOrThrow({ListChangeKind::Add, {std::move(item)}, Count() - 1});
     }
 
-    void RemoveAt(int index) { changed.InvokeOrThrow({ListChangeKind::Remove, {}, -1, {Take(index)}, index}); }
+    void RemoveAt(int index) {
+        changed.InvokeOrThrow({ListChangeKind::Remove, {}, -1, {Take(index)}, index});
+    }
 
     void Set(int index, T item) {
         T old = std::exchange(items.at(index), item);

@@ -34,7 +34,9 @@ bool WindowTrackerHelper::IsHaveWindow() {
 
 std::pair<bool, bool> WindowTrackerHelper::IsOpening(std::string_view name) {
     const auto windows = World::Current().FindComponents<WindowTracker>();
-    const auto hasName = [name](const Handle<WindowTracker>& window) { return window->GetNode().name == name; };
+    const auto hasName = [name](const Handle<WindowTracker>& window) {
+        return window->GetNode().name == name;
+    };
     return {std::ranges::any_of(windows, hasName), !windows.empty()};
 }
 

@@ -17,7 +17,8 @@ void SingleSelect::OnCreated() {
         const Handle<Toggle> toggle = togglesList[index];
         toggle->SetInteractable(true);
         toggle->SetIsOn(false);
-        toggle->onValueChanged.Add(this, [this, toggle, index](bool isOn) { OnToggled(*toggle, index, isOn); });
+        toggle->onValueChanged.Add(this,
+                                   [this, toggle, index](bool isOn) { OnToggled(*toggle, index, isOn); });
     }
     isInited = true;
     for (const int index : std::exchange(waiting, {})) {
