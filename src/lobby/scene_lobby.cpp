@@ -46,7 +46,11 @@ void SceneLobby::OpenUI(OpenedUI openedUI) {
 }
 
 void SceneLobby::OpenUIReal() {
-    CreateMainMenu();
+    if (state->openUI == OpenedUI::SINGLE_PLAYER) {
+        CreateSinglePlayer();
+    } else {
+        CreateMainMenu();
+    }
 }
 
 void SceneLobby::ShowWindow(bool flag) {
@@ -67,6 +71,7 @@ void SceneLobby::CreateMainMenu() {
         header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
         menu->Setup({
             .userData = Utility::CurrentUserData(),
+            .OnSingleplayer = Guard([this] { CreateSinglePlayer(); }),
         });
     });
 }

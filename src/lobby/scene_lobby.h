@@ -15,7 +15,7 @@
 
 namespace qf {
 
-class DelegateReceiver;
+struct DelegateReceiver;
 class GameTimer;
 class HeaderController;
 class SceneFadeUp;
@@ -71,6 +71,8 @@ public:
     void CreateMainMenu();
 
     // Story stages: scene_lobby_story.cpp
+    void CreateSinglePlayer();
+    void CreateWorldMap();
 
     // Teams: scene_lobby_team.cpp
 

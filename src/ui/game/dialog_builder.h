@@ -11,7 +11,7 @@
 
 namespace qf {
 
-class DelegateReceiver;
+struct DelegateReceiver;
 class GameState;
 class UserData;
 
