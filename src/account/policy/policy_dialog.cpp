@@ -1,0 +1,50 @@
+#include "account/policy/policy_dialog.h"
+
+#include "core/state/services.h"
+#include "engine/io/prefs.h"
+#include "platform/deployment/deployment.h"
+#include "services/device/open_url.h"
+#include "ui/game/dialog_builder.h"
+
+namespace qf {
+namespace {
+
+constexpr const char* ACCEPT_POLICY = "accept_policy";
+
+Action OpenLegalPage(const char* path) {
+    return [path] { OpenUrlExtension::OpenUrl(Deployment::Current().addresses.publisherSite + path); };
+}
+
+}  // namespace
+
+QF_COMPONENT(UIPolicyDialog);
+
+void UIPolicyDialog::Describe(Fields& fields) {
+    UICloseable::Describe(fields);
+    fields("tosBtn", tosBtn);
+    fields("policyBtn", policyBtn);
+    fields("confirmBtn", confirmBtn);
+}
+
+void UIPolicyDialog::Setup(Action onTOS, Action onPolicy, Action onConfirm) {
+    tosBtn->AddListener(std::move(onTOS));
+    policyBtn->AddListener(std::move(onPolicy));
+    confirmBtn->AddListener(ThenClose(std::move(onConfirm)));
+}
+
+void CreatePolicyDialog(const DialogBuilder& builder) {
+    builder.Open<UIPolicyDialog>("Dialogs/PolicyDialog", OpenLegalPage("/legal/terms-of-service/"),
+                                 OpenLegalPage("/legal/privacy-policy/"),
+                                 [] { Prefs::SetInt(ACCEPT_POLICY, 1); });
+}
+
+void Utility::CheckAcceptPolicyRequest() {
+    if (!Prefs::HasKey(ACCEPT_POLICY)) {
+        Prefs::SetInt(ACCEPT_POLICY, 0);
+    }
+    if (Prefs::GetInt(ACCEPT_POLICY) != 1) {
+        CreatePolicyDialog(CurrentDialogBuilder());
+    }
+}
+
+}  // namespace qf

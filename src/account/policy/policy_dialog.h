@@ -1,0 +1,30 @@
+/// Asks the player to accept the terms of service and the privacy policy.
+#pragma once
+
+#include "ui/kit/buttons/button_manager.h"
+#include "ui/kit/dialogs/dialog.h"
+
+namespace qf {
+
+class DialogBuilder;
+
+class UIPolicyDialog : public UICloseable {
+public:
+    void Describe(Fields& fields) override;
+    void Setup(Action onTOS, Action onPolicy, Action onConfirm);
+
+private:
+    Handle<ButtonManager> tosBtn;
+    Handle<ButtonManager> policyBtn;
+    Handle<ButtonManager> confirmBtn;
+};
+
+void CreatePolicyDialog(const DialogBuilder& builder);
+
+namespace Utility {
+
+/// Opens the policy dialog unless the player has confirmed it before.
+void CheckAcceptPolicyRequest();
+
+}  // namespace Utility
+}  // namespace qf
