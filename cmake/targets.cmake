@@ -38,6 +38,23 @@ function(quillfen_add_folders)
     endforeach()
 endfunction()
 
+# All libraries below src/, for the programs that must know every component.
+function(quillfen_client_libraries out)
+    get_property(folders DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+    list(FILTER folders INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/")
+    set(libraries)
+    foreach(folder ${folders})
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target ${targets})
+            get_target_property(type ${target} TYPE)
+            if(type STREQUAL "OBJECT_LIBRARY")
+                list(APPEND libraries ${target})
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} ${libraries} PARENT_SCOPE)
+endfunction()
+
 # The sources below the current folder, without those of nested targets.
 function(_quillfen_sources out)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
