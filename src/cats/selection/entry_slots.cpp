@@ -1,0 +1,62 @@
+#include "cats/selection/entry_slots.h"
+
+#include "data/store/current_data.h"
+#include "match_engine/const.h"
+
+namespace qf {
+
+QF_COMPONENT(EnergySlotScript);
+
+void ShowEntry(SlotScript& slot, const CatSelectionEntry& cat, const ResourceLoader& loader) {
+    slot.Setup({.name = cat.name,
+                .rank = cat.rank,
+                .rarity = Utility::GetRarityFromRank(cat.rank),
+                .level = cat.level,
+                .catClass = Utility::GetCatClassFromArchetype(static_cast<Archetype>(cat.archetype))});
+    loader.LoadCatImage(cat.shape, cat.texture, cat.face, slot, slot.ImageSetter());
+    slot.SetHoldToViewDetailBySlot(SlotType::Cat, cat.slot);
+}
+
+void ShowCatMarkers(SlotScript& slot, const CatSelectionEntry& cat, bool isInTeam) {
+    std::set<SlotScript::Notification> markers;
+    if (cat.energy <= Qen::Const::LOW_ENERGY_SUGGEST) {
+        markers.insert(SlotScript::Notification::ENERGY);
+    }
+    if (isInTeam) {
+        markers.insert(SlotScript::Notification::IN_TEAM);
+    }
+    slot.ShowNoti(markers);
+}
+
+void ShowEntry(SlotScript& slot, const EquipmentSelectionEntry& piece, const ResourceLoader& loader) {
+    slot.Setup({.quantity = piece.quantity, .rank = piece.rank});
+    loader.LoadEquipmentImage(piece.image, slot, slot.ImageSetter());
+    slot.SetHoldToViewDetailById(SlotType::Equipment, piece.id, piece.rank);
+}
+
+void ShowEntry(SlotScript& slot, const ItemSelectionEntry& item, const ResourceLoader& loader) {
+    slot.Setup({.quantity = item.quantity});
+    loader.LoadItemImage(item.image, slot, slot.ImageSetter());
+    slot.SetHoldToViewDetailById(SlotType::Item, item.id);
+
+    const auto* entry = Utility::CurrentDatabase().GetItemEntry().Find(item.id);
+    if (const auto energy = slot.GetComponent<EnergySlotScript>(); energy && entry != nullptr) {
+        energy->Setup(entry->Value);
+    }
+}
+
+void ShowEntry(SlotScript& slot, const UniqueSelectionEntry& unique, const ResourceLoader& loader) {
+    slot.Setup({});
+    loader.LoadUniqueImage(unique.image, slot, slot.ImageSetter());
+    slot.SetHoldToViewDetailById(SlotType::Item, unique.id);
+}
+
+void EnergySlotScript::Describe(Fields& fields) {
+    fields("energyAmountText", energyAmountText);
+}
+
+void EnergySlotScript::Setup(int amount) {
+    energyAmountText->SetNonLocalizedText(fmt::format("+{}", amount));
+}
+
+}  // namespace qf

@@ -1,0 +1,80 @@
+/// The body of a window in which the player picks one entry of a list.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "cats/selection/entry_slots.h"
+#include "cats/selection/sort_and_filter.h"
+#include "ui/kit/dialogs/empty_list.h"
+#include "ui/kit/lists/data_view.h"
+
+namespace qf {
+
+/// Sits beside the dialog's frame, and beside its `Sorter` when it has one.
+template <class Entry, class Sorter>
+class SelectPanel : public Component {
+public:
+    struct Param {
+        std::vector<Entry> Entries;
+        Handle<const ResourceLoader> Loader;
+        std::function<void(const Entry&)> OnClick;
+        /// For what else a slot should show.
+        std::function<void(SlotScript&, const Entry&)> CreateSlotCallback{};
+        SortType defaultSort = SortType::SLOT;
+    };
+
+    void Describe(Fields& fields) override {
+        fields("slotTemplate", slotTemplate);
+        fields("slotParent", slotParent);
+        fields("uiEmptyList", uiEmptyList);
+    }
+
+    void Setup(Param setup) {
+        param = std::move(setup);
+        if (const Handle<Sorter> sorter = GetComponent<Sorter>()) {
+            sorter->Setup(
+                param.Entries, [this](const std::vector<Entry>& entries) { UpdateUI(entries); },
+                param.defaultSort);
+        } else {
+            UpdateUI(param.Entries);
+        }
+    }
+
+    /// With an action, the view has a button that runs it and closes the window.
+    void SetupEmptyList(Action action) {
+        uiEmptyList->Setup({action ? GetComponent<UIDialog>()->ThenClose(action) : nullptr});
+    }
+
+    void HideEmptyList() { uiEmptyList->SetActive(false); }
+    void DoClose() { GetComponent<UIDialog>()->DoClose(); }
+
+protected:
+    void OnCreated() override {
+        slots.Bind(slotParent, slotTemplate, [this](SlotScript& slot, const Entry& entry) {
+            ShowEntry(slot, entry, *param.Loader);
+            CallIfSet(param.CreateSlotCallback, slot, entry);
+            slot.SetBtnAction([this, entry] { CallIfSet(param.OnClick, entry); });
+        });
+    }
+
+private:
+    void UpdateUI(const std::vector<Entry>& entries) {
+        slots.Show(entries);
+        uiEmptyList->SetActive(entries.empty());
+    }
+
+    Template<SlotScript> slotTemplate;
+    Handle<Node> slotParent;
+    Handle<UIEmptyList> uiEmptyList;
+
+    Param param;
+    DataView<Entry> slots;
+};
+
+using UISelectCat = SelectPanel<CatSelectionEntry, UICatSortAndFilter>;
+using UISelectEquipment = SelectPanel<EquipmentSelectionEntry, UIEquipmentSortAndFilter>;
+using UISelectItem = SelectPanel<ItemSelectionEntry, UIItemSortAndFilter>;
+using UISelectUnique = SelectPanel<UniqueSelectionEntry, UIUniqueSortAndFilter>;
+
+}  // namespace qf
