@@ -1,0 +1,139 @@
+#include "account/scene/scene_login.h"
+
+#include <gtest/gtest.h>
+
+#include "account/stand_in_prompts.h"
+#include "characters/config/character_config.h"
+#include "core/state/game_state.h"
+#include "core/state/services.h"
+#include "core/state/ui_factory.h"
+#include "core/state/window_controller.h"
+#include "data/loading/database_loader.h"
+#include "data/store/user_data.h"
+#include "engine/base/run_state.h"
+#include "engine/io/prefs.h"
+#include "net/client/delegate_receiver.h"
+#include "platform/deployment/deployment.h"
+#include "platform/desktop/desktop_sdks.h"
+#include "services/collectors/activity_collector.h"
+#include "services/sign_in/google_sign_in.h"
+#include "services/sign_in/line_login.h"
+#include "tests/support/fake_remote/fake_remote.h"
+#include "tests/support/stage.h"
+#include "ui/game/dialog_builder.h"
+
+namespace qf {
+namespace {
+
+struct LoginServices {
+    struct LocalBundles : IAddressableBundle {
+        bool IsReady() const override { return true; }
+    };
+
+    UserData user;
+    GameState gameState;
+    DelegateReceiver receiver;
+    Database database;
+    DatabaseLoader loader{database, [this] { return user.GetLanguage(); }};
+    CharacterConfig characters;
+    LocalBundles bundles;
+    ResourceLoader resources{characters, bundles};
+    UIFactory factory{resources, loader, user};
+    DialogBuilder dialogs{resources, database, user, gameState, receiver};
+};
+
+class SceneLoginTest : public testing::Test {
+protected:
+    SceneLoginTest() {
+        Deployment deployment = Deployment::Load("config/deployment.yaml");
+        deployment.PointAt(remote.Url());
+        Deployment::Use(deployment);
+        desktop::DesktopSdks::Install(desktop::Session::Headless).prompts = NewStandInPrompts();
+        Vusk::ActivityCollector::Setup("qen", "1", "test");
+        Vusk::LineLogin::Setup("channel", "qen");
+        Vusk::GoogleSignIn::Setup();
+
+        game.loader.LoadLocalizationFallback(Language::en);
+        LocalizedTextCenter::Setup([this](const std::string& key) { return game.database.GetText(key); });
+        WindowController::Setup(game.resources);
+        Utility::Setup({.userData = &game.user,
+                        .resourceLoader = &game.resources,
+                        .database = &game.database,
+                        .dialogBuilder = &game.dialogs});
+
+        const auto note = [this](auto id, const std::string& secret, uint32_t mute, uint32_t language) {
+            sent = fmt::format("{} {} {} {}", id, secret, mute, language);
+        };
+        SceneLogin::LoadScene({.resourceLoader = &game.resources,
+                               .userData = &game.user,
+                               .dialogBuilder = &game.dialogs,
+                               .uiFactory = &game.factory,
+                               .DoLoginLine = note,
+                               .DoLoginGuest = note});
+        stage.Click("SelectLanguage/English");
+        stage.Click("PolicyDialog/Confirm");
+    }
+
+    void DismissNotice(std::string_view text) {
+        stage.StepUntil([&] { return stage.Shows(text); });
+        stage.Click("NoticeDialog/CloseButton");
+    }
+
+    FakeRemote remote;
+    std::string sent;
+    Stage stage;
+    LoginServices& game = RunState<LoginServices>();
+};
+
+TEST_F(SceneLoginTest, AGuestLoginIsCheckedAndCarriesTheChosenSoundAndLanguage) {
+    EXPECT_EQ(Prefs::GetInt("accept_policy"), 1);
+    stage.Click("LoginOverlay/Sound");
+    stage.Picture("title");
+    stage.Click("OtherWay");
+    stage.Click("OtherWayLogin/LoginGuest");
+
+    stage.Click("LoginGuest/Login");
+    DismissNotice("enter your user ID");
+    stage.Type("Username", "12a");
+    stage.Click("LoginGuest/Login");
+    DismissNotice("only digits");
+    stage.Type("Username", "12");
+    stage.Click("LoginGuest/Login");
+    DismissNotice("enter your password");
+    EXPECT_EQ(sent, "");
+
+    stage.Type("Password", "purr");
+    stage.Click("LoginGuest/Login");
+    stage.Picture("guest");
+    EXPECT_EQ(sent, "12 purr 1 0");
+}
+
+TEST_F(SceneLoginTest, ACancelledSignInLeavesTheOtherProvidersUsable) {
+    stage.Click("Google");
+    stage.Click("SignInPrompt/Cancel");
+    DismissNotice("ยกเลิกเข้าสู่ระบบด้วย Google");
+
+    remote.Answer("/standin/line/login",
+                  {.body = R"({"user_id":"U1","display_name":"Mochi","access_token":"t"})"});
+    stage.Click("Line");
+    stage.Type("SignInPrompt/Account", "Mochi");
+    stage.Click("SignInPrompt/Confirm");
+    stage.StepUntil([this] { return !sent.empty(); });
+    EXPECT_EQ(sent, "U1 t 0 0");
+    EXPECT_EQ(Prefs::GetString("LineLoginName"), "Mochi");
+}
+
+TEST_F(SceneLoginTest, ClosingThePurchaseSheetDeclines) {
+    const desktop::Prompts prompts = NewStandInPrompts();
+    prompts.Toast("Saved to the gallery");
+    prompts.ConfirmPurchase({.title = "A bag of gold", .price = "35.00"},
+                            [this](bool confirmed) { sent += confirmed ? "yes" : "no"; });
+    stage.StepSeconds(1);
+    stage.Picture("purchase");
+    stage.Click("PurchasePrompt/CloseButton");
+    stage.WaitUntilGone("Toast");
+    EXPECT_EQ(sent, "no");
+}
+
+}  // namespace
+}  // namespace qf
