@@ -1,18 +1,80 @@
 #include "server/local_server.h"
 
+#include <stdexcept>
 #include <utility>
 
+#include "server/features/features.h"
+#include "server/game/call.h"
+#include "server/game/frontend.h"
+#include "server/game/realm.h"
+#include "server/login/login_routes.h"
+#include "server/login/logins.h"
 #include "server/web/bundle_routes.h"
+#include "server/web/listener.h"
 
 namespace qf::server {
 
-LocalServer::LocalServer(const Options& options)
-    : deployment(options.deployment), listener(options.port, options.identity) {
-    deployment.PointAt(Origin());
+namespace fs = std::filesystem;
 
-    Routes routes;
-    AddBundleRoutes(routes, options.contentFolder / "remote", Origin());
-    listener.Serve(std::move(routes));
+struct LocalServer::Running {
+    explicit Running(const Options& options) : realm(options), listener(options.port, options.identity) {
+        realm.socketAddress = "ws" + listener.Origin().substr(std::string_view("http").size());
+        AddFeatures(realm.handlers);
+
+        Routes routes(realm.sql);
+        AddBundleRoutes(routes, options.contentFolder / "remote", listener.Origin());
+        AddLoginRoutes(routes, realm);
+        listener.Serve(std::move(routes),
+                       [this](SocketWriter write) { return OpenFrontend(realm, std::move(write)); });
+    }
+
+    Realm realm;
+    Listener listener;
+};
+
+LocalServer::LocalServer(Options given) : options(std::move(given)) {
+    if (options.rulesFolder.empty()) {
+        options.rulesFolder = options.contentFolder / "../config/server";
+    }
+    if (!options.dataFolder.empty() && fs::create_directories(options.dataFolder)) {
+        fs::permissions(options.dataFolder, fs::perms::owner_all);
+    }
+    running = std::make_unique<Running>(options);
+    options.port = running->listener.Port();
+    options.deployment.PointAt(Origin());
+}
+
+LocalServer::~LocalServer() = default;
+
+const std::string& LocalServer::Origin() const {
+    return running->listener.Origin();
+}
+
+void LocalServer::Restart() {
+    running.reset();
+    running = std::make_unique<Running>(options);
+}
+
+void LocalServer::DropConnections() {
+    running->listener.DropSockets();
+}
+
+LocalServer::Guest LocalServer::CreateGuest() {
+    Guest guest;
+    running->listener.Run([&] {
+        const wire::reply::NewUserData created = CreateGuestAccount(running->realm);
+        guest = {created.user_id, created.password};
+    });
+    return guest;
+}
+
+void LocalServer::Command(uint32_t userId, const std::string& command) {
+    try {
+        running->listener.Run(
+            [&] { running->realm.Transact(userId, [&](Call& call) { RunCommand(call, command); }); });
+    } catch (const Refusal& refusal) {
+        throw std::runtime_error("\"" + command + "\" was refused: " + refusal.code);
+    }
 }
 
 }  // namespace qf::server

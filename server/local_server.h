@@ -1,38 +1,73 @@
 /// The game's remote parties in one object, which serves on loopback for as long as it lives.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/deployment/deployment.h"
-#include "server/web/listener.h"
 
 namespace qf::server {
 
+/// Answers on a thread of its own. Its methods are for the thread that made it.
 class LocalServer {
 public:
     struct Options {
         /// The baker's output.
         std::filesystem::path contentFolder;
+        /// Holds rules.yaml; by default config/server beside the content.
+        std::filesystem::path rulesFolder;
+        /// Gets the accounts, the outbox and the collectors' logs. Without it nothing is kept.
+        std::filesystem::path dataFolder;
         /// Gives the ids and keys; its addresses are replaced.
         Deployment deployment;
         /// A free port is used if this one is 0 or taken.
         uint16_t port = 0;
         /// A PEM file with a certificate and its private key, to serve TLS.
         std::filesystem::path identity;
+        /// Lets clients use the dev and gm commands.
+        bool developer = false;
+        /// Called on the server's thread.
+        std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+        /// Makes matches, drops and new cats repeatable; never passwords or tokens.
+        std::optional<uint32_t> seed;
     };
 
-    explicit LocalServer(const Options& options);
+    struct Guest {
+        uint32_t userId = 0;
+        std::string password;
+    };
 
-    const std::string& Origin() const { return listener.Origin(); }
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    /// Such as "http://127.0.0.1:3000".
+    const std::string& Origin() const;
 
     /// What a client needs to reach this server.
-    const Deployment& ClientDeployment() const { return deployment; }
+    const Deployment& ClientDeployment() const { return options.deployment; }
+
+    /// Stops, and starts again on the same port with what the data folder holds.
+    void Restart();
+
+    /// Cuts every game connection without a word.
+    void DropConnections();
+
+    Guest CreateGuest();
+
+    /// Runs a developer command such as "item 2001 5" for an account, whose client sees the change.
+    /// Throws std::runtime_error if it is refused.
+    void Command(uint32_t userId, const std::string& command);
 
 private:
-    Deployment deployment;
-    Listener listener;
+    struct Running;
+
+    Options options;
+    std::unique_ptr<Running> running;
 };
 
 }  // namespace qf::server

@@ -37,19 +37,19 @@ void ServeUntilStopped(const LocalServer::Options& options, const fs::path& depl
 int main(int argc, char** argv) try {
     const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     LocalServer::Options options{.contentFolder = buildFolder / "content", .port = LOCAL_CHANNEL_PORT};
-    fs::path dataFolder;
     fs::path deploymentFile;
 
     CLI::App app("The local server of Quillfen");
-    app.add_option("--data-dir", dataFolder, "The folder for the server's own data")->required();
+    app.add_option("--data-dir", options.dataFolder, "The folder for the server's own data")->required();
     app.add_option("--deployment", deploymentFile, "Written for the game once the server listens")
         ->required();
     app.add_option("--content", options.contentFolder, "The baked content");
     app.add_option("--port", options.port, "A free one is used if it is 0 or taken")->capture_default_str();
     app.add_option("--tls", options.identity, "A PEM file with a certificate and its private key");
+    app.add_flag("--developer", options.developer, "Accept the dev and gm commands");
     CLI11_PARSE(app, argc, argv);
 
-    fs::create_directories(dataFolder);
+    options.rulesFolder = buildFolder / "config/server";
     options.deployment = qf::Deployment::Load(buildFolder / "config/deployment.yaml");
     ServeUntilStopped(options, deploymentFile);
     return EXIT_SUCCESS;

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "server/web/routes.h"
+#include "server/web/socket.h"
 
 namespace qf::server {
 
@@ -19,8 +21,16 @@ public:
     /// Such as "http://127.0.0.1:3000".
     const std::string& Origin() const;
 
-    /// Starts answering; call it once.
-    void Serve(Routes routes);
+    uint16_t Port() const;
+
+    /// Starts answering; call it once. What the arguments refer to must outlive the listener.
+    void Serve(Routes routes, SocketOpener openSocket);
+
+    /// Runs `work` between two requests, waits for it, and passes on what it throws.
+    void Run(const std::function<void()>& work);
+
+    /// Cuts every WebSocket without a word, as a failing network does.
+    void DropSockets();
 
 private:
     struct State;

@@ -6,26 +6,59 @@
 #include <exception>
 #include <utility>
 
+#include "server/storage/sql.h"
+
 namespace qf::server {
+
+WebReply WebReply::Of(const Json& json, HttpStatus status) {
+    return {.status = status, .contentType = "application/json", .body = json.Dump()};
+}
+
+std::string RequireText(const Json& body, std::string_view name) {
+    std::optional<std::string> text = body[name].Text();
+    if (!text) {
+        throw WebRefusal{.text = fmt::format("\"{}\" is missing", name)};
+    }
+    return std::move(*text);
+}
 
 void Routes::GetBelow(std::string folder, Handler handler) {
     folders.emplace(std::move(folder), std::move(handler));
 }
 
+void Routes::Post(std::string path, Handler handler) {
+    posts.emplace(std::move(path), std::move(handler));
+}
+
+void Routes::PostJson(std::string path, std::function<Json(const Json& body)> handler) {
+    Post(std::move(path), [handler = std::move(handler)](const WebRequest& request) {
+        return WebReply::Of(handler(Json::Parse(request.body)));
+    });
+}
+
 WebReply Routes::Answer(WebRequest request) const {
+    if (const auto post = posts.find(request.path); request.method == "POST" && post != posts.end()) {
+        return Run(post->second, request);
+    }
     for (const auto& [folder, handler] : folders) {
-        if (request.method != "GET" || !request.path.starts_with(folder)) {
-            continue;
-        }
-        request.path.erase(0, folder.size());
-        try {
-            return handler(request);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "A request below {} failed: {}\n", folder, error.what());
-            return {.status = HttpStatus::ServerError};
+        if (request.method == "GET" && request.path.starts_with(folder)) {
+            request.path.erase(0, folder.size());
+            return Run(handler, request);
         }
     }
     return {.status = HttpStatus::NotFound};
+}
+
+WebReply Routes::Run(const Handler& handler, const WebRequest& request) const try {
+    Sql::Transaction transaction(sql);
+    WebReply reply = handler(request);
+    transaction.Commit();
+    return reply;
+} catch (const WebRefusal& refusal) {
+    return WebReply::Of(Json::Object{{"error", refusal.text}}, refusal.status);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "A web request failed: {}\n", error.what());
+    return {.status = HttpStatus::ServerError};
 }
 
 }  // namespace qf::server

@@ -1,0 +1,45 @@
+/// The features of the game, one file each, and what they offer one another.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "server/game/call.h"
+
+namespace qf::server {
+
+void AddCommands(Handlers& handlers);
+void AddMissions(Handlers& handlers);
+void AddProfile(Handlers& handlers);
+void AddRegeneration(Handlers& handlers);
+void AddStory(Handlers& handlers);
+void AddTeams(Handlers& handlers);
+
+inline void AddFeatures(Handlers& handlers) {
+    AddCommands(handlers);
+    AddMissions(handlers);
+    AddProfile(handlers);
+    AddRegeneration(handlers);
+    AddStory(handlers);
+    AddTeams(handlers);
+}
+
+/// Everything a client needs after it has logged in, ending with the lobby or its unfinished match.
+void SendSnapshot(Call& call);
+
+/// Gives what time has brought since the last request. Runs before every handler.
+void PassTime(Call& call);
+
+/// Type 0 is the day's set and 1 the week's.
+wire::GameMission CurrentMissions(Call& call, uint32_t type);
+
+/// The current world with its next stage, and the worlds that are open.
+void SendStoryProgress(Call& call);
+
+/// Puts the client back into its unfinished match; false if there is none.
+bool ResumeStoryMatch(Call& call);
+
+/// A developer's command, whether or not clients may use them.
+void RunCommand(Call& call, const std::string& command);
+
+}  // namespace qf::server

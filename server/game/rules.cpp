@@ -1,0 +1,87 @@
+#include "server/game/rules.h"
+
+#include <stdexcept>
+
+#include "data/tables/reading/typed.h"
+
+namespace qf::server {
+
+// These are found by argument-dependent lookup, which does not see into an unnamed namespace.
+
+static void Describe(table::RecordFields& fields, Rules::Ticket& ticket) {
+    fields.Required("limit", ticket.limit);
+    fields.Required("seconds", ticket.seconds);
+}
+
+static void Describe(table::RecordFields& fields, Rules::Skill& skill) {
+    fields.Required("start", skill.start);
+    fields.Required("per_level", skill.perLevel);
+    fields.Required("per_rank", skill.perRank);
+    fields.Required("very_high_talent", skill.veryHighTalent);
+    fields.Required("high_talent", skill.highTalent);
+    fields.Required("low_talent", skill.lowTalent);
+}
+
+static void Describe(table::RecordFields& fields, Rules::StatCurve& curve) {
+    fields.Required("stat", curve.stat);
+    fields("base", curve.base);
+    fields("skill", curve.skill);
+    fields("talent", curve.talent);
+    fields("talents", curve.talents);
+    fields("max", curve.max);
+    fields("outfield", curve.outfield);
+}
+
+static void Describe(table::RecordFields& fields, Rules::StarterCat& cat) {
+    fields.Required("id", cat.id);
+    fields.Required("name", cat.name);
+    fields("rank", cat.rank);
+    fields.Required("side", cat.side);
+    fields.Required("shape", cat.appearance.shape);
+    fields.Required("texture", cat.appearance.texture);
+    fields.Required("face", cat.appearance.face);
+}
+
+static void Describe(table::RecordFields& fields, Rules::Prop& prop) {
+    fields.Required("item", prop.item);
+    fields.Required("x", prop.x);
+    fields.Required("y", prop.y);
+    fields("facing", prop.facing);
+}
+
+static void Describe(table::RecordFields& fields, Rules::Starter& starter) {
+    fields.Required("cats", starter.cats);
+    fields.Required("gifts", starter.gifts);
+    fields.Required("room", starter.room);
+    fields.Required("cats_at_home", starter.catsAtHome);
+    fields.Required("music_volume", starter.musicVolume);
+    fields.Required("sound_volume", starter.soundVolume);
+}
+
+static void Describe(table::RecordFields& fields, Rules& rules) {
+    fields.Required("story_ticket", rules.storyTicket);
+    fields.Required("arena_ticket", rules.arenaTicket);
+    fields.Required("energy_seconds", rules.energySeconds);
+    fields.Required("drop_percent", rules.dropPercent);
+    fields.Required("first_level_exp", rules.firstLevelExp);
+    fields.Required("exp_per_level", rules.expPerLevel);
+    fields.Required("skill", rules.skill);
+    fields.Required("stats", rules.stats);
+    fields.Required("cat_names", rules.catNames);
+    fields.Required("free_badge_parts", rules.freeBadgeParts);
+    fields.Required("features", rules.features);
+    fields.Required("gachas", rules.gachas);
+    fields.Required("starter", rules.starter);
+}
+
+Rules Rules::Load(const std::filesystem::path& file) try {
+    auto rules = table::ReadTyped<Rules>(YAML::LoadFile(file), table::Keys::STRICT);
+    if (rules.storyTicket.seconds == 0 || rules.arenaTicket.seconds == 0 || rules.energySeconds == 0) {
+        throw std::runtime_error("tickets and energy need at least a second to come back");
+    }
+    return rules;
+} catch (const std::exception& error) {
+    throw std::runtime_error(file.string() + ": " + error.what());
+}
+
+}  // namespace qf::server

@@ -1,0 +1,82 @@
+/// The rules that the client's tables lack; config/server/rules.yaml explains each.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/tables/database.h"
+
+namespace qf::server {
+
+struct Rules {
+    struct Ticket {
+        uint32_t limit = 0;
+        uint32_t seconds = 0;
+    };
+
+    struct Skill {
+        int start = 0;
+        int perLevel = 0;
+        int perRank = 0;
+        int veryHighTalent = 0;
+        int highTalent = 0;
+        int lowTalent = 0;
+    };
+
+    /// One stat: base + skill * the cat's skill + talent * the bonuses of the talents named.
+    struct StatCurve {
+        CatStatType stat{};
+        float base = 0;
+        float skill = 0;
+        float talent = 1;
+        std::vector<std::string> talents;
+        int max = UINT16_MAX;
+        /// Scales the result for a cat that is no keeper.
+        float outfield = 1;
+    };
+
+    struct StarterCat {
+        std::string id;
+        std::string name;
+        uint32_t rank = 1;
+        uint32_t side = 0;
+        wire::CatAppearance appearance{};
+    };
+
+    struct Prop {
+        uint32_t item = 0;
+        uint32_t x = 0;
+        uint32_t y = 0;
+        uint32_t facing = 0;
+    };
+
+    struct Starter {
+        std::vector<StarterCat> cats;
+        std::vector<Reward> gifts;
+        std::vector<Prop> room;
+        std::vector<uint32_t> catsAtHome;
+        uint32_t musicVolume = 0;
+        uint32_t soundVolume = 0;
+    };
+
+    /// Throws std::runtime_error, naming the file.
+    static Rules Load(const std::filesystem::path& file);
+
+    Ticket storyTicket;
+    Ticket arenaTicket;
+    uint32_t energySeconds = 0;
+    uint32_t dropPercent = 0;
+    uint32_t firstLevelExp = 0;
+    uint32_t expPerLevel = 0;
+    Skill skill;
+    std::vector<StatCurve> stats;
+    std::vector<std::string> catNames;
+    std::vector<uint32_t> freeBadgeParts;
+    std::vector<uint32_t> features;
+    std::vector<std::string> gachas;
+    Starter starter;
+};
+
+}  // namespace qf::server
