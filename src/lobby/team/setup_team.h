@@ -39,6 +39,7 @@ public:
 private:
     /// The name, description and picture of what fills a slot; none for an empty one.
     using SlotContent = std::optional<table::ItemKeys>;
+    using SlotAction = std::function<void(std::size_t index)>;
 
     /// A row of slots, and the note that stands in for it when nothing can be shown or added.
     struct SlotArea {
@@ -75,7 +76,7 @@ private:
     void SetupItemSlot(bool interactable);
     /// Without `onTap` the slots are fixed.
     static void ShowArea(const SlotArea& area, const std::vector<SlotContent>& contents,
-                         const std::function<void(std::size_t)>& onTap);
+                         const SlotAction& onTap);
     std::vector<SlotContent> InstructionContents() const;
     std::vector<SlotContent> ItemContents() const;
 
@@ -129,6 +130,7 @@ private:
     Param param;
     LineUp lineUp;
     uint32_t presetSlot = 0;
+    bool showsOpponent = false;
     /// The cards, by position.
     std::vector<Handle<UICatProfile2>> playerObj;
 };
