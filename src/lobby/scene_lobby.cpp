@@ -72,6 +72,7 @@ void SceneLobby::CreateMainMenu() {
         menu->Setup({
             .userData = Utility::CurrentUserData(),
             .OnSingleplayer = Guard([this] { CreateSinglePlayer(); }),
+            .OnTeam = Guard([this] { CreateTeamPreset(0, [this] { CreateMainMenu(); }); }),
         });
     });
 }

@@ -12,6 +12,7 @@
 #include "data/store/match_advice.h"
 #include "lobby/header/ui_header.h"
 #include "lobby/main_menu.h"
+#include "lobby/team/setup_team_param.h"
 
 namespace qf {
 
@@ -19,6 +20,7 @@ struct DelegateReceiver;
 class GameTimer;
 class HeaderController;
 class SceneFadeUp;
+class UISetupTeam;
 
 struct SceneLobbyState : ISceneState {
     enum class OpenedUI {
@@ -75,10 +77,17 @@ public:
     void CreateWorldMap();
 
     // Teams: scene_lobby_team.cpp
+    /// `match` names the opponent, the cost and what a start does; the lobby adds its own callbacks.
+    void CreateSetupTeam(SetupTeamParam match, Action onBack);
+    void CreateStorySetupTeam(const std::string& worldId, int stage);
+    void CreateTeamPreset(uint32_t presetSlot, Action onBack);
+    static void CreateAutoRefillCatDialog(const std::vector<UserData::CatData>& cats);
 
 private:
     void OnCreated() override;
     void PlayMusic();
+    void OpenTeamWindow(SetupTeamParam param, std::function<void(Handle<UISetupTeam>)> setUpHeader,
+                        Action onClose);
 
     std::shared_ptr<SceneLobbyState> state;
     Handle<SceneFadeUp> sceneFadeUp;

@@ -55,7 +55,8 @@ void SceneLobby::CreateSinglePlayer() {
         header->ShowCurrency({Ticket_Single, Ticket_Sweep});
         header->SetHeaderTitle(UIHeader::HeaderPage::Both, "story_mode");
 
-        const PlayStage play;
+        const PlayStage play =
+            Guard([this](const std::string& worldId, int stage) { CreateStorySetupTeam(worldId, stage); });
         state->param.Receiver->OnUpdateMap.Add(window, [window, play](const std::string& worldId,
                                                                       uint32_t stage) {
             window->UpdateMap(MapDataOf(worldId, ToInt(stage)), FunctionsFor(worldId, ToInt(stage), play));

@@ -5,9 +5,9 @@
 #include "core/state/loads.h"
 #include "data/formulas/cat_classes.h"
 #include "data/tables/enum_utility.h"
+#include "engine/base/clock.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/slider.h"
-#include "engine/scene/world.h"
 #include "match_engine/const.h"
 #include "ui/kit/selection/page_selecter.h"
 
@@ -40,7 +40,8 @@ void UICatProfile2::Setup(Param given) {
 void UICatProfile2::ShowCat(const std::string& name, uint32_t rank, uint32_t level, CatClass catClass) {
     nameText->SetActive(!name.empty());
     nameText->SetPlayerText(name);
-    slot->Setup({.rank = rank, .rarity = Utility::GetRarityFromRank(rank), .level = level, .catClass = catClass});
+    slot->Setup(
+        {.rank = rank, .rarity = Utility::GetRarityFromRank(rank), .level = level, .catClass = catClass});
 }
 
 void UICatProfile2::SetEnergy(uint32_t energy) {
@@ -50,7 +51,8 @@ void UICatProfile2::SetEnergy(uint32_t energy) {
 
 void UICatProfile2::LoadImage(const wire::CatAppearance& appearance) {
     pictureLoad.Renew();
-    Utility::LoadCatImage(appearance.shape, appearance.texture, appearance.face, pictureLoad, slot->ImageSetter());
+    Utility::LoadCatImage(appearance.shape, appearance.texture, appearance.face, pictureLoad,
+                          slot->ImageSetter());
 }
 
 void UICatProfile2::SetPlace(Vec2 place, Role role) {

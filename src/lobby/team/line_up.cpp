@@ -73,7 +73,8 @@ int Suitability(const UserData::CatData& cat, Role role) {
 int SumOfPowers(uint32_t formation, const auto& cats, auto statsOf) {
     int power = 0;
     for (std::size_t i = 0; i < cats.size(); ++i) {
-        AddWrapping(power, CombineData::CalculateFormationRolePower(RoleInFormation(formation, i), statsOf(cats[i])));
+        AddWrapping(
+            power, CombineData::CalculateFormationRolePower(RoleInFormation(formation, i), statsOf(cats[i])));
     }
     return power;
 }
@@ -155,7 +156,9 @@ uint32_t LineUp::BestCatFor(std::size_t position) const {
     candidates.push_back(Utility::GetDefaultCatData());
 
     const Role role = RoleAt(position);
-    return std::ranges::max_element(candidates, {}, [role](const auto& cat) { return Suitability(cat, role); })->Slot;
+    return std::ranges::max_element(candidates, {},
+                                    [role](const auto& cat) { return Suitability(cat, role); })
+        ->Slot;
 }
 
 Role LineUp::RoleAt(std::size_t position) const {
@@ -166,7 +169,8 @@ int LineUp::Power() const {
     if (playerList.empty()) {
         return SumOfPowers(formation.Unique.Value, inGamePlayer, [](const auto& cat) { return cat.stats; });
     }
-    return SumOfPowers(formation.Unique.Value, playerList, [](const auto& cat) { return cat.GetTotalStat(); });
+    return SumOfPowers(formation.Unique.Value, playerList,
+                       [](const auto& cat) { return cat.GetTotalStat(); });
 }
 
 bool LineUp::HasTiredCat() const {

@@ -104,7 +104,8 @@ void UISetupTeam::SetupTexts() {
         stageName->SetText(param.StageName);
     }
     if (param.OpponentTeam) {
-        opponenTeamPower->SetNonLocalizedText(Utility::NumberFormat(GetOpponentTeamPower(*param.OpponentTeam)));
+        opponenTeamPower->SetNonLocalizedText(
+            Utility::NumberFormat(GetOpponentTeamPower(*param.OpponentTeam)));
     }
     startButtonText->SetSelectPage(static_cast<int>(param.StartMode));
     if (IsKickOff()) {

@@ -65,7 +65,8 @@ void UISetupTeam::SetupPlayerSlot() {
         const Handle<UICatProfile2> card = AddCard();
         const auto currentCat = [this, card] { return lineUp.playerList.at(card->GetIndex()); };
 
-        UICatProfile2::Param cardParam{.onSwapIndex = std::bind_front(&UISetupTeam::SwapFormationLayoutIndex, this)};
+        UICatProfile2::Param cardParam{.onSwapIndex =
+                                           std::bind_front(&UISetupTeam::SwapFormationLayoutIndex, this)};
         if (param.ReadOnlyMode == ReadOnlyMode::None) {
             cardParam.onFillEnergy = [currentCat] { Utility::CreateRefillEnergyItem(currentCat()); };
         }
@@ -143,7 +144,8 @@ void UISetupTeam::SetupItemSlot(bool interactable) {
     ShowArea(items, ItemContents(), interactable ? openPicker : nullptr);
 }
 
-void UISetupTeam::ShowArea(const SlotArea& area, const std::vector<SlotContent>& contents, const SlotAction& onTap) {
+void UISetupTeam::ShowArea(const SlotArea& area, const std::vector<SlotContent>& contents,
+                           const SlotAction& onTap) {
     bool showsAny = false;
     for (std::size_t i = 0; i < area.slots.size(); ++i) {
         const SlotContent content = i < contents.size() ? contents[i] : std::nullopt;

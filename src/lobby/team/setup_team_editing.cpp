@@ -18,7 +18,7 @@ using namespace SelectInventoryHelper;
 /// The keeper, and then from the front to the back.
 constexpr std::array<std::size_t, LineUp::POSITIONS> AUTO_SET_ORDER{0, 6, 5, 4, 3, 2, 1};
 
-std::vector<UniqueSelectionEntry> OwnedUniques(UniqueType type) {
+UniqueEntries OwnedUniques(UniqueType type) {
     return FilterUniqueByType(ConvertUniqueData(Utility::CurrentUserData().GetUniqueData()), type);
 }
 
@@ -34,7 +34,8 @@ auto CountOtherSlots(const auto& places, std::size_t index) {
 }
 
 /// The picker for one of a row of slots, still without its candidates.
-UISetupTeamInventory::Param PickerForRow(const std::vector<std::optional<table::ItemKeys>>& row, std::size_t index,
+UISetupTeamInventory::Param PickerForRow(const std::vector<std::optional<table::ItemKeys>>& row,
+                                         std::size_t index,
                                          const std::function<void(std::size_t)>& openPicker) {
     UISetupTeamInventory::Param picker;
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -50,13 +51,13 @@ UISetupTeamInventory::Param PickerForRow(const std::vector<std::optional<table::
 }  // namespace
 
 void UISetupTeam::OpenCatPicker(std::size_t position) {
-    std::vector<CatSelectionEntry> entries = ConvertCatData(Utility::CurrentUserData().GetCatData());
-    AddDefaultCat(entries);
+    const CatEntries entries = AddDefaultCat(ConvertCatData(Utility::CurrentUserData().GetCatData()));
     const auto place = Guard([this, position](const CatSelectionEntry& entry) {
         SetCatProfile(entry.slot, position, true);
         UpdateCurrentData();
     });
-    CreateSelectCatPanel(ExcludeSelectedCat(entries, lineUp.UsedCats()), place, {.defaultSort = SortType::COMBAT_POWER});
+    CreateSelectCatPanel(ExcludeSelectedCat(entries, lineUp.UsedCats()), place,
+                         Utility::CurrentResourceLoader(), {.defaultSort = SortType::COMBAT_POWER});
 }
 
 void UISetupTeam::SetCatProfile(uint32_t catSlot, std::size_t position, bool withPicture) {
@@ -98,12 +99,9 @@ void UISetupTeam::SwapFormationLayoutIndex(std::size_t first, std::size_t second
 }
 
 void UISetupTeam::OpenFormationPicker() {
-    std::vector<UniqueSelectionEntry> entries = OwnedUniques(UniqueType::FORMATION);
-    AddDefaultFormation(entries);
-
     UISetupTeamInventory::Param picker;
     picker.currentId = lineUp.formation.Unique.Id;
-    for (const UniqueSelectionEntry& entry : entries) {
+    for (const UniqueSelectionEntry& entry : AddDefaultFormation(OwnedUniques(UniqueType::FORMATION))) {
         const auto choose = [this, slot = entry.slot] {
             lineUp.SetFormation(slot);
             SetupFormationSlot(true);
@@ -116,9 +114,11 @@ void UISetupTeam::OpenFormationPicker() {
 }
 
 void UISetupTeam::OpenInstructionPicker(std::size_t index) {
-    auto picker = PickerForRow(InstructionContents(), index, std::bind_front(&UISetupTeam::OpenInstructionPicker, this));
+    auto picker = PickerForRow(InstructionContents(), index,
+                               std::bind_front(&UISetupTeam::OpenInstructionPicker, this));
     const auto taken = CountOtherSlots(lineUp.instructionList, index);
-    for (const UniqueSelectionEntry& entry : ExcludeSelectedUnique(OwnedUniques(UniqueType::INSTRUCTION), taken)) {
+    for (const UniqueSelectionEntry& entry :
+         ExcludeSelectedUnique(OwnedUniques(UniqueType::INSTRUCTION), taken)) {
         const UserData::UniqueData instruction{Utility::GetUniqueEntryById(entry.id).value(), entry.slot};
         const auto choose = [this, index, instruction] { SetInstruction(index, instruction); };
         picker.slotParamList.push_back({{}, entry.id, entry.image, choose});
@@ -130,9 +130,13 @@ void UISetupTeam::OpenInstructionPicker(std::size_t index) {
 void UISetupTeam::OpenItemPicker(std::size_t index) {
     auto picker = PickerForRow(ItemContents(), index, std::bind_front(&UISetupTeam::OpenItemPicker, this));
     picker.type = SlotType::Item;
-    const auto owned = FilterItemByType(ConvertItemData(Utility::CurrentUserData().GetItemData()), ItemType::SIMULATION);
-    for (const ItemSelectionEntry& entry : ExcludeSelectedItem(owned, CountOtherSlots(lineUp.itemList, index))) {
-        const auto choose = [this, index, slot = entry.slot] { SetItem(index, Utility::GetItemDataFromSlot(slot)); };
+    const auto owned =
+        FilterItemByType(ConvertItemData(Utility::CurrentUserData().GetItemData()), ItemType::SIMULATION);
+    for (const ItemSelectionEntry& entry :
+         ExcludeSelectedItem(owned, CountOtherSlots(lineUp.itemList, index))) {
+        const auto choose = [this, index, slot = entry.slot] {
+            SetItem(index, Utility::GetItemDataFromSlot(slot));
+        };
         picker.slotParamList.push_back({{.quantity = entry.quantity}, entry.id, entry.image, choose});
     }
     picker.onRemove = [this, index] { SetItem(index, std::nullopt); };
@@ -175,7 +179,8 @@ void UISetupTeam::PresetHasChange() {
 void UISetupTeam::SavePreset() {
     if (param.OnSavePreset) {
         const SetupTeamData slots = lineUp.Slots();
-        CallIfSet(param.OnSavePreset, presetSlot, wire::Team{slots.Formation, slots.Instructions, slots.Players});
+        CallIfSet(param.OnSavePreset, presetSlot,
+                  wire::Team{slots.Formation, slots.Instructions, slots.Players});
         savePresetButton->Interatable(false);
     }
 }

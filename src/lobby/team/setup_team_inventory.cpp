@@ -112,8 +112,7 @@ void UISetupTeamInventory::SetChooseSlotImage(std::size_t index, const std::stri
     }
 }
 
-void UISetupTeamInventory::LoadImage(const std::string& key,
-                                     const Handle<SlotScript>& slot) const {
+void UISetupTeamInventory::LoadImage(const std::string& key, const Handle<SlotScript>& slot) const {
     if (param.type == SlotType::Unique) {
         Utility::CurrentResourceLoader().LoadUniqueImage(key, filling, slot->ImageSetter());
     } else {
