@@ -5,6 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/template.h"
 #include "match/pitch/particle_callback.h"
 
 namespace qf {

@@ -1,0 +1,195 @@
+#include "match/scene/simulation_loading.h"
+
+#include "characters/character_builder.h"
+#include "characters/config/character_config.h"
+#include "core/loading/parallel_loader.h"
+#include "core/state/loads.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
+#include "match/pitch/player_model.h"
+#include "match/scene/scene_simulation.h"
+#include "match/widgets/start_game_intro.h"
+#include "ui/game/scene_loading.h"
+#include "ui/kit/transitions/show_hide_ui.h"
+#include "ui/sound/sound_cache.h"
+
+namespace qf {
+namespace {
+
+// Out of sight until the match puts them in place
+const Vec3 STADIUM_PARKING(1000);
+const Vec3 PLAYER_PARKING(10000);
+
+constexpr int EFFECTS_OF_A_KIND = 7;
+
+/// Sits on the transmission object, so that every load ends with it.
+class MatchPreloader : public Component {
+public:
+    void Setup(SimulationParam half) {
+        param = std::move(half);
+        param.TransmissionObject = GetNode();
+        param.CharacterBuilder = CharacterBuilder::New(*param.ResourceLoader);
+        Carry(param.CharacterBuilder->GetNode());
+    }
+
+    void Load(Action onLoaded) {
+        param.CharacterBuilder->Initialize(Guard([this, onLoaded] {
+            LoadTeam(param.MyTeam.InGameTeam, 0, param.MyTeamModel);
+            LoadTeam(param.Opponent.InGameTeam, 1, param.OppTeamModel);
+            LoadEffects();
+            LoadSounds();
+            LoadStadium();
+            LoadBanners();
+            LoadIntro();
+            if (param.Mode == SimulationMode::Demo) {
+                LoadDemoBackground();
+            }
+            loads.Wait(onLoaded);
+        }));
+    }
+
+    void OpenScene() {
+        param.ResourceLoader->LoadStadiumLight(param.Stadium, this,
+                                               [this](Handle<Scene>) { SceneSimulation::LoadScene(param); });
+    }
+
+private:
+    Handle<Node> Carry(const Handle<Node>& node) const {
+        node->SetParent(GetNode(), Keep::World);
+        return node;
+    }
+
+    void LoadTeam(const wire::InGameTeam& team, int side, SimulationParam::TeamModels& models) {
+        for (int index = 0; index < Qen::Const::MAX_PLAYER; ++index) {
+            const wire::CatAppearance look = team.players.at(index).appearance;
+            const CharacterBuilder::CreateOption option{.ModelId = look.shape,
+                                                        .FaceId = look.face,
+                                                        .SkinId = look.texture,
+                                                        .OutfitId = static_cast<int>(team.outfit),
+                                                        .Number = index + 1};
+            const auto assign = [=, this, &models](const Handle<Node>& cat) {
+                models.at(index) = NewPlayerModel(cat, side, index, look.shape);
+            };
+            param.CharacterBuilder->Create(option, this, loads.NewCallbackProxy(assign));
+        }
+    }
+
+    Handle<PlayerModel> NewPlayerModel(const Handle<Node>& cat, int side, int index, int shape) const {
+        const Handle<Node> player = Node::Create(fmt::format("Cat0{}({})", index + 1, side), GetNode());
+        player->SetPosition(PLAYER_PARKING);
+        cat->LookAt(cat->Position() + (side == 0 ? -FORWARD_AXIS : FORWARD_AXIS));
+
+        const Handle<ResourceLoader> loader = param.ResourceLoader;
+        const auto model = player->AddComponent<PlayerModel>();
+        model->Setup({.Cat = cat,
+                      .EmojiHeight = loader->GetCharacterConfig().GetEmojiHeight(shape),
+                      .OnLoadEmoji = [loader, model](PlayerEmoji emoji, OnTemplate loaded) {
+                          loader->LoadEmoji(static_cast<int>(emoji), model, std::move(loaded));
+                      }});
+        return model;
+    }
+
+    void LoadEffects() {
+        for (const PlayerActionEffect kind : {PlayerActionEffect::TACKLE, PlayerActionEffect::HIT}) {
+            const auto fillPool = [this, kind](const Ref<TemplateAsset>& effect) {
+                for (int copy = 0; copy < EFFECTS_OF_A_KIND; ++copy) {
+                    const Handle<Node> spare = Instantiate(effect, GetNode());
+                    spare->SetPosition(PLAYER_PARKING);
+                    param.PlayerEffectPool[kind].push_back(spare);
+                }
+            };
+            param.ResourceLoader->LoadPlayerActionEffect(kind, this, loads.NewCallbackProxy(fillPool));
+        }
+    }
+
+    void LoadSounds() {
+        for (const SimulationParam::Sfx sound : param.SfxLoops) {
+            const auto keep = [this, sound](Handle<AudioSource> source) {
+                source->Stop();
+                Carry(source->GetNode());
+                param.AudioPool[sound] = source;
+            };
+            param.OnPlaySfx(sound, true, loads.NewCallbackProxy(Guard(keep)));
+        }
+        SoundCache::GetSound(SceneSimulation::SIMULATION_MUSIC, this,
+                             loads.NewCallbackProxy([](Ref<AudioClip>) {}));
+    }
+
+    void LoadStadium() {
+        const auto park = [this](const Ref<TemplateAsset>& stadium) {
+            param.StadiumObject = Instantiate(stadium, GetNode());
+            param.StadiumObject->name = "Stadium";
+            param.StadiumObject->SetPosition(STADIUM_PARKING);
+        };
+        param.ResourceLoader->LoadStadium(param.Stadium, this, loads.NewCallbackProxy(park));
+    }
+
+    void LoadBanner(const std::string& name, Handle<Node>& banner, Action onLoaded = {}) {
+        const auto keep = [this, &banner, onLoaded](const Ref<TemplateAsset>& animation) {
+            banner = Instantiate(animation, GetNode());
+            CallIfSet(onLoaded);
+        };
+        param.ResourceLoader->LoadAnimationSimulation(name, this, loads.NewCallbackProxy(keep));
+    }
+
+    void LoadBanners() {
+        LoadBanner("Goal", param.GoalAnimation);
+        LoadBanner("HalftimeCountdown", param.HalftimeCountdown);
+        LoadBanner("UseItemNotice", param.MyItemNotice);
+        LoadBanner("UseItemNotice2", param.OpponentItemNotice);
+    }
+
+    void LoadIntro() {
+        ParallelLoader parts;
+        const auto loadBadge = [&](const wire::UserBadge& badge, TeamBuildData& team) {
+            Utility::LoadBadge(badge, this,
+                               parts.NewCallbackProxy([&team](Ref<Sprite> art) { team.Badge = art; }));
+        };
+        loadBadge(param.BadgeTeam1, param.MyTeam);
+        loadBadge(param.BadgeTeam2, param.Opponent);
+        LoadBanner("StartGame", param.StartIntro, parts.NewCallbackEmpty());
+        parts.Wait(loads.NewCallbackProxy([this] {
+            param.StartIntro->GetComponent<StartGameIntro>()->Setup(
+                {.StageName = param.StageName,
+                 .StageDescription = param.StageDescription,
+                 .TeamName1 = param.NameTeam1,
+                 .TeamName2 = param.NameTeam2,
+                 .TeamBadge1 = param.MyTeam.Badge,
+                 .TeamBadge2 = param.Opponent.Badge});
+        }));
+    }
+
+    void LoadDemoBackground() {
+        const auto keepHidden = [this](const Handle<Node>& background) {
+            param.DemoBackground = background;
+            background->GetComponent<ShowHideUI>()->Hide();
+        };
+        const auto keepPicture = [this](Ref<Sprite> picture) {
+            param.DemoBackgroundSprite = std::move(picture);
+        };
+        param.ResourceLoader->LoadAndNewUI("Templates/Background", this, loads.NewCallbackProxy(keepHidden),
+                                           {.parent = GetNode(), .ignoreMoveToMainCanvas = true});
+        param.ResourceLoader->LoadNovelBG("match_demo", this, loads.NewCallbackProxy(keepPicture));
+    }
+
+    SimulationParam param;
+    ParallelLoader loads;
+};
+
+}  // namespace
+
+void SceneHelper::LoadSimulationScene(SceneSimulationState::StateParam param) {
+    const Handle<Node> transmission = Node::Create("Transmission");
+    transmission->MakePersistent();
+    const auto preloader = transmission->AddComponent<MatchPreloader>();
+    preloader->Setup(std::move(param));
+
+    const LoadingTaskDelegate task = [preloader](Handle<Component>, Action done) {
+        preloader->Load(std::move(done));
+    };
+    SceneLoading::LoadScene(
+        {.Callback = [preloader] { preloader->OpenScene(); }, .FadeUp = true, .FadeDown = true},
+        std::vector{task});
+}
+
+}  // namespace qf
