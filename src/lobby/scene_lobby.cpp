@@ -47,7 +47,7 @@ void SceneLobby::OpenUI(OpenedUI openedUI) {
 
 void SceneLobby::OpenUIReal() {
     if (state->openUI == OpenedUI::SINGLE_PLAYER) {
-        CreateSinglePlayer();
+        OpenAfterSuggestions(Guard([this] { CreateSinglePlayer(); }));
     } else {
         CreateMainMenu();
     }

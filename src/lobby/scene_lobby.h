@@ -76,6 +76,13 @@ public:
     void CreateSinglePlayer();
     void CreateWorldMap();
 
+    // Advice after a match: scene_lobby_suggest.cpp
+    /// Runs `open` at once, or when the advice that the lobby was entered with has been closed.
+    void OpenAfterSuggestions(Action open);
+    void CreateSuggestUI(const std::vector<MatchSuggestType>& suggests, Action onBack);
+    /// Unset when the advice leads nowhere.
+    Action GetSuggestUILink(MatchSuggestType type);
+
     // Teams: scene_lobby_team.cpp
     /// `match` names the opponent, the cost and what a start does; the lobby adds its own callbacks.
     void CreateSetupTeam(SetupTeamParam match, Action onBack);

@@ -19,6 +19,10 @@ Action OpenLegalPage(const char* path) {
 
 QF_COMPONENT(UIPolicyDialog);
 
+Action OpenPrivacyPolicy() {
+    return OpenLegalPage("/legal/privacy-policy/");
+}
+
 void UIPolicyDialog::Describe(Fields& fields) {
     UICloseable::Describe(fields);
     fields("tosBtn", tosBtn);
@@ -34,8 +38,7 @@ void UIPolicyDialog::Setup(Action onTOS, Action onPolicy, Action onConfirm) {
 
 void CreatePolicyDialog(const DialogBuilder& builder) {
     builder.Open<UIPolicyDialog>("Dialogs/PolicyDialog", OpenLegalPage("/legal/terms-of-service/"),
-                                 OpenLegalPage("/legal/privacy-policy/"),
-                                 [] { Prefs::SetInt(ACCEPT_POLICY, 1); });
+                                 OpenPrivacyPolicy(), [] { Prefs::SetInt(ACCEPT_POLICY, 1); });
 }
 
 void Utility::CheckAcceptPolicyRequest() {

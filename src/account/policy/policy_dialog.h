@@ -19,6 +19,9 @@ private:
     Handle<ButtonManager> confirmBtn;
 };
 
+/// A button's action that opens the page in the browser.
+Action OpenPrivacyPolicy();
+
 void CreatePolicyDialog(const DialogBuilder& builder);
 
 namespace Utility {

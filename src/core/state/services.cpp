@@ -45,6 +45,10 @@ RemoteShopIap& CurrentRemoteShopIap() {
     return Required(CurrentServices().remoteShopIap, "store");
 }
 
+UIFactory& CurrentUIFactory() {
+    return Required(CurrentServices().uiFactory, "UI factory");
+}
+
 bool IsServerRel() {
     return CurrentServices().isServerRel();
 }

@@ -12,6 +12,7 @@ class DialogBuilder;
 class GameState;
 class RemoteShopIap;
 class ResourceLoader;
+class UIFactory;
 
 namespace Utility {
 
@@ -24,6 +25,7 @@ struct Services {
     GameState* gameState = nullptr;
     RemoteShopIap* remoteShopIap = nullptr;
     std::function<bool()> isServerRel{};
+    UIFactory* uiFactory = nullptr;
 };
 
 void Setup(Services services);
@@ -35,6 +37,7 @@ ResourceLoader& CurrentResourceLoader();
 DialogBuilder& CurrentDialogBuilder();
 GameState& CurrentGameState();
 RemoteShopIap& CurrentRemoteShopIap();
+UIFactory& CurrentUIFactory();
 
 /// Whether the selected server is a release server.
 bool IsServerRel();

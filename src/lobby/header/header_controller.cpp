@@ -17,6 +17,7 @@ Handle<UIHeader> HeaderController::Setup(const std::vector<CurrencyType>& types)
     }
     header = Utility::MoveUIToMainCanvas(Instantiate("Prefabs/Header"))->GetComponent<UIHeader>();
     header->ShowCurrency(types);
+    header->SetSettingAction(Guard([this] { OpenSetting(); }));
     for (const CurrencyType type : {Silver, Gold, Ticket_Sweep, Fusion}) {
         FollowAmount(type);
     }

@@ -26,6 +26,7 @@ public:
     void CreateTicketInfoDialog(CurrencyType type);
 
 private:
+    void OpenSetting();
     void FollowAmount(CurrencyType type);
     void FollowTickets(CurrencyType type);
     TicketTimer& TimerOf(CurrencyType type) const;

@@ -45,7 +45,8 @@ GameStage::GameStage(Language language, StageOptions options)
                     .database = &game.database,
                     .dialogBuilder = &game.dialogBuilder,
                     .gameState = &game.gameState,
-                    .isServerRel = [] { return true; }});
+                    .isServerRel = [] { return true; },
+                    .uiFactory = &game.uiFactory});
     FillSampleAccount(game.userData, game.database);
     FillSampleProgress(game.gameState);
 }

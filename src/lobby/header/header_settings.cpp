@@ -1,0 +1,38 @@
+// The settings window as the header opens it.
+
+#include "account/policy/policy_dialog.h"
+#include "core/state/services.h"
+#include "core/state/ui_factory.h"
+#include "data/store/user_data.h"
+#include "lobby/header/header_controller.h"
+#include "lobby/settings/setting_window.h"
+#include "ui/game/dialog_builder.h"
+
+namespace qf {
+namespace {
+
+void ConfirmLogout() {
+    Utility::CurrentDialogBuilder().CreateConfirmDialog({
+        .Title = "logout",
+        .Content = "logout_desc",
+        .Confirm = "confirm",
+        .Close = "cancel",
+        .OnConfirm = [] { Utility::CurrentUserData().InvokeOnLogout(); },
+    });
+}
+
+}  // namespace
+
+void HeaderController::OpenSetting() {
+    resourceLoader.LoadAndNewUI("Setting", header, [this](const Handle<Node>& node) {
+        const auto window = node->GetComponent<UISetting>();
+        UISetting::Param param = UISetting::ParamOf(userData);
+        param.OnLanguage = [] { Utility::CurrentUIFactory().NewSelectLanguageDialog(); };
+        param.OnPolicy = OpenPrivacyPolicy();
+        param.OnLogout = window->ThenClose(ConfirmLogout);
+        window->Setup(param);
+        window->AddCleanupEvent(Guard([this] { userData.SaveSetting(); }));
+    });
+}
+
+}  // namespace qf

@@ -1,0 +1,47 @@
+// The lobby's flow for the advice after a match.
+
+#include "core/loading/resource_loader.h"
+#include "core/state/game_state.h"
+#include "core/state/services.h"
+#include "lobby/scene_lobby.h"
+#include "lobby/story/match_suggest.h"
+
+namespace qf {
+
+void SceneLobby::OpenAfterSuggestions(Action open) {
+    const auto& suggests = state->param.SuggestTypes;
+    if (suggests && !suggests->empty()) {
+        CreateSuggestUI(*suggests, std::move(open));
+    } else {
+        open();
+    }
+}
+
+void SceneLobby::CreateSuggestUI(const std::vector<MatchSuggestType>& suggests, Action onBack) {
+    if (suggests.empty()) {
+        return;
+    }
+    const bool isRetry = suggests.front() == MatchSuggestType::TRY_AGAIN_STORY;
+    UIMatchSuggest::Param param{.EveCode = isRetry ? "eve_bubble_des_tutorial" : "eve_bubble_des",
+                                .OnBack = std::move(onBack)};
+    for (const MatchSuggestType type : suggests) {
+        param.SuggestParams.push_back({type, Utility::GetSuggestLinkCode(type), GetSuggestUILink(type)});
+    }
+    const auto onLoaded = [this, param](const Handle<Node>& overlay) {
+        overlay->GetComponent<UIMatchSuggest>()->Setup(param);
+        state->param.SuggestTypes.reset();
+    };
+    Utility::CurrentResourceLoader().LoadAndNewUI("MatchSuggest", this, onLoaded, {.isOverlay = true});
+}
+
+Action SceneLobby::GetSuggestUILink(MatchSuggestType type) {
+    if (type != MatchSuggestType::TRY_AGAIN_STORY) {
+        return {};
+    }
+    return Guard([this] {
+        const GameState& game = Utility::CurrentGameState();
+        CreateStorySetupTeam(game.CurrentPlayingMap, game.CurrentPlayingStage);
+    });
+}
+
+}  // namespace qf

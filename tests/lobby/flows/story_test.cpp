@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/toggle.h"
+#include "tests/lobby/flows/lobby_stage.h"
+
+namespace qf {
+namespace {
+
+using enum SceneLobby::OpenedUI;
+
+class StoryTest : public testing::Test {
+protected:
+    void EnterAt(int nextStage) {
+        stage.game.gameState.SetSinglePlayerData("map1", nextStage);
+        stage.Enter(SINGLE_PLAYER);
+    }
+
+    bool IsOpen(std::string_view control) {
+        return stage.WaitFor(control)->GetComponent<Selectable>()->Interactable();
+    }
+
+    LobbyStage stage;
+};
+
+TEST_F(StoryTest, ANewPlayerHasOnlyTheFirstStage) {
+    EnterAt(0);
+    EXPECT_EQ(stage.TextOf("StageName"), "1-1 Back Garden");
+    EXPECT_FALSE(IsOpen("Previous"));
+    EXPECT_FALSE(IsOpen("Following"));
+    EXPECT_FALSE(IsOpen("StageNode(Clone)map_1_2"));
+    EXPECT_TRUE(stage.Find("StageNode(Clone)map_1_1/Next"));
+    EXPECT_FALSE(stage.Find("Details/Clear"));
+    stage.Picture("first-stage");
+}
+
+TEST_F(StoryTest, AClearedStageShowsItsRepeatRewards) {
+    EnterAt(1);
+    EXPECT_EQ(stage.FindAll("Cleared").size(), 1);
+
+    stage.Click("StageNode(Clone)map_1_1");
+    stage.Settle();
+    const auto& repeat = stage.game.database.GetStageFromMap("map1", 0).RepeatReward.DisplayRewards;
+    EXPECT_EQ(stage.Find("Rewards")->ChildCount(), std::ssize(repeat));
+    EXPECT_TRUE(stage.Find("Details/Clear"));
+    EXPECT_TRUE(stage.FindAll("Cleared").empty());
+
+    stage.Click("Following");
+    EXPECT_EQ(stage.TextOf("StageName"), "1-2 Fishmonger's Lane");
+    EXPECT_FALSE(stage.Find("Details/Clear"));
+    EXPECT_FALSE(IsOpen("Following"));
+}
+
+TEST_F(StoryTest, AFinishedWorldOpensOnItsLastStage) {
+    EnterAt(10);
+    EXPECT_EQ(stage.TextOf("StageName"), "1-10 Landing Site");
+    EXPECT_FALSE(stage.Find("stage/Next"));
+    EXPECT_EQ(stage.FindAll("Cleared").size(), 9);
+    EXPECT_FALSE(IsOpen("Following"));
+    stage.Picture("finished");
+}
+
+TEST_F(StoryTest, TheSelectedStageStandsAQuarterInAndHalfWayUp) {
+    EnterAt(4);
+    const Vec2 pixel = stage.Find("StageNode(Clone)map_1_5")->Position();
+    EXPECT_NEAR(pixel.x, 320, 1);
+    EXPECT_NEAR(pixel.y, 360, 1);
+}
+
+TEST_F(StoryTest, AMapUpdateShowsTheNewStageEvenAtTheSameIndex) {
+    EnterAt(4);
+    for (const auto& [world, name] : {std::pair{"map2", "2-5 Lighthouse"}, {"map3", "3-5 Radar Station"}}) {
+        stage.game.receiver.OnUpdateMap.Invoke(world, 4);
+        stage.Settle();
+        EXPECT_EQ(stage.TextOf("StageName"), name);
+        EXPECT_EQ(stage.FindAll("Cleared").size(), 4);
+        stage.Picture(world);
+    }
+}
+
+TEST_F(StoryTest, TravellingWaitsForTheServerAndThenShowsTheWorld) {
+    GameState& state = stage.game.gameState;
+    state.SetUnlockedMap({"map1", "map2"});
+    EnterAt(10);
+    stage.Click("Worlds");
+    stage.Settle();
+    EXPECT_TRUE(IsOpen("World#1"));
+    EXPECT_FALSE(IsOpen("World#2"));
+    EXPECT_EQ(stage.FindAll("Lock").size(), 1);
+    stage.Picture("worlds");
+
+    stage.Click("World#1");
+    EXPECT_FALSE(IsOpen("World#0"));
+    EXPECT_FALSE(IsOpen("World#1"));
+
+    state.SetSinglePlayerData("map2", 0);
+    state.InvokeOnWorldMapChange("map2", 0);
+    stage.Settle();
+    EXPECT_EQ(stage.TextOf("StageName"), "2-1 Sunny Beach");
+
+    stage.Click("HeaderBackBtn");
+    stage.WaitFor("MainMenu");
+}
+
+TEST(StoryLook, InThaiAndOnOtherScreens) {
+    LobbyStage stage(Language::th);
+    stage.Enter(SINGLE_PLAYER);
+    stage.Picture("stages");
+    for (const Vec2i& size : {Vec2i{1024, 768}, Vec2i{1680, 720}}) {
+        stage.Resize(size);
+        stage.Step(2);
+        EXPECT_TRUE(stage.CanTouch("KickOff"));
+        stage.Picture(fmt::format("stages-{}", size.x));
+    }
+}
+
+}  // namespace
+}  // namespace qf

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "lobby/story/match_suggest.h"
+#include "tests/lobby/flows/lobby_stage.h"
+
+namespace qf {
+namespace {
+
+using enum MatchSuggestType;
+using enum SceneLobby::OpenedUI;
+
+TEST(Suggestions, TheFirstTwoShowOnceBeforeTheStages) {
+    LobbyStage stage;
+    const auto lobby = stage.Enter(SINGLE_PLAYER, {{INCOMPATIBLE_ROLE, CAT_LOW_ENERGY, TRY_AGAIN_STORY}});
+    EXPECT_EQ(stage.FindAll("SuggestEntry").size(), 2);
+    EXPECT_TRUE(stage.Shows("Chin up"));
+    EXPECT_TRUE(stage.Shows("tired"));
+    EXPECT_FALSE(stage.Find("Singleplayer"));
+    stage.Picture("advice");
+
+    stage.Click("Continue");
+    stage.WaitFor("Singleplayer");
+    lobby->OpenUIReal();
+    stage.Settle();
+    EXPECT_FALSE(stage.Find("MatchSuggest"));
+}
+
+TEST(Suggestions, AnEmptyListGoesStraightToTheStages) {
+    LobbyStage stage;
+    stage.Enter(SINGLE_PLAYER, std::vector<MatchSuggestType>());
+    EXPECT_TRUE(stage.Find("Singleplayer"));
+}
+
+TEST(Suggestions, ALinkClosesWithoutGoingBack) {
+    GameStage stage;
+    std::string calls;
+    const auto overlay = stage.Open<UIMatchSuggest>("MatchSuggest");
+    overlay->Setup({.EveCode = "eve_bubble_des",
+                    .SuggestParams = {{USE_CAT_DEFAULT, "go_to_gacha", [&] { calls += "link"; }}},
+                    .OnBack = [&] { calls += "back"; }});
+    stage.Click("Link");
+    stage.Step();
+    EXPECT_EQ(calls, "link");
+    EXPECT_FALSE(overlay);
+}
+
+TEST(Suggestions, TryingAgainOpensTheTeamForTheLostStage) {
+    LobbyStage stage(Language::th);
+    stage.game.gameState.SetCurrentPlayingMap("map1", 1);
+    stage.Enter(SINGLE_PLAYER, {{TRY_AGAIN_STORY, NEED_MORE_COMBAT_POWER}});
+    EXPECT_EQ(stage.TextOf("Bubble"), LocalizedTextCenter::GetText("eve_bubble_des_tutorial"));
+    stage.Picture("try-again");
+
+    stage.Click("Link");
+    stage.WaitFor("SetupTeam");
+    EXPECT_FALSE(stage.Find("Singleplayer"));
+}
+
+}  // namespace
+}  // namespace qf
