@@ -7,7 +7,7 @@ CatDetail CatDetail::Of(const UserData::CatData& data) {
     return {.name = cat.name,
             .rank = cat.rank,
             .archetype = static_cast<Archetype>(cat.archetype),
-            .stats = data.GetTotalStat(),
+            .stats = cat.stats,
             .energy = cat.energy,
             .level = cat.level,
             .exp = cat.exp,

@@ -11,12 +11,12 @@
 namespace qf {
 
 struct CatDetail {
-    /// With the total stats, and with its slot.
     static CatDetail Of(const UserData::CatData& data);
 
     std::string name;
     uint32_t rank = 0;
     Archetype archetype = Archetype::NONE;
+    /// Without equipment, whose bonus the popup adds.
     CatStats stats{};
     uint32_t energy = 0;
     uint32_t level = 0;
