@@ -1,0 +1,163 @@
+#include "match/play/match_controller.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "tests/match/demo_half/demo_half.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using State = MatchController::GameState;
+
+class MatchControllerTest : public testing::Test {
+protected:
+    static int EffectsOn(const TeamModels& team) {
+        int count = 0;
+        for (const Handle<PlayerModel>& model : team) {
+            count += model->GetEffectParent()->ChildCount();
+        }
+        return count;
+    }
+
+    GameStage stage;
+};
+
+TEST_F(MatchControllerTest, OneSeedGivesOneResultHoweverItIsWatched) {
+    MatchController::HalfResult skipped;
+    {
+        DemoHalf half(stage, {});
+        half.controller->Skip();
+        half.controller->Skip();
+        ASSERT_EQ(half.results.size(), 1U);
+        EXPECT_EQ(half.goalsShown, 0);
+        skipped = half.results[0];
+    }
+    for (const int speed : {1, 2, 4, 0}) {
+        DemoHalf half(stage, {});
+        half.controller->UpdateSpeed(speed == 0 ? 4 : speed);
+        for (int frame = 0; speed == 0 && frame < 100; ++frame) {
+            stage.TestClock().Advance(0.013 * (frame % 7));
+            half.Step();
+        }
+        half.PlayToEnd();
+        stage.Step(5);
+
+        ASSERT_EQ(half.results.size(), 1U);
+        const MatchController::HalfResult& watched = half.results[0];
+        EXPECT_EQ(std::pair(watched.Score1, watched.Score2), std::pair(skipped.Score1, skipped.Score2));
+        EXPECT_EQ(watched.TeamReports, skipped.TeamReports);
+        EXPECT_EQ(watched.UsedEnergy, skipped.UsedEnergy);
+        EXPECT_EQ(half.goalsShown, static_cast<int>(watched.Score1 + watched.Score2));
+    }
+}
+
+TEST_F(MatchControllerTest, ASkipBeyondTheEndStopsThereAndTheHalfEndsFromAnyShownState) {
+    DemoHalf half(stage, {});
+    half.controller->SkipTo(99999);
+    stage.Step(5);
+    EXPECT_EQ(half.controller->GetState(), State::END);
+    EXPECT_EQ(half.results.size(), 1U);
+}
+
+TEST_F(MatchControllerTest, APauseStopsTheClockAndASpeedChangeInItDoesNotFreezeTheCats) {
+    DemoHalf half(stage, {.items = {1}});
+    half.PlayUntil(50);
+    const uint32_t tick = half.controller->GetTick();
+    const Handle<Animator> animator = half.mine[0]->GetCharacterAnimation()->GetComponent<Animator>();
+
+    half.controller->SetPause(true);
+    half.controller->UpdateSpeed(2);
+    half.UseItem(0);
+    stage.Step(5);
+    EXPECT_EQ(half.controller->GetTick(), tick);
+    EXPECT_EQ(animator->speed, 0);
+
+    half.controller->SetPause(false);
+    stage.Step(5);
+    EXPECT_EQ(animator->speed, 1);
+    EXPECT_EQ(EffectsOn(half.mine), 0);
+}
+
+TEST_F(MatchControllerTest, ItemsGoOneAtATimeAndTheirEffectsLeaveWithThem) {
+    DemoHalf half(stage, {.half = 2, .items = {5, 6}});
+    half.PlayUntil(20);
+    bool isCooledDown = false;
+    half.controller->UseItem(0, {}, {}, {}, {}, [&] { isCooledDown = true; });
+    stage.Step(5);
+    half.UseItem(1);
+    stage.Step(5);
+    EXPECT_GT(EffectsOn(half.mine), 0);
+    EXPECT_EQ(EffectsOn(half.theirs), 0);
+
+    half.PlayUntil(3000);
+    EXPECT_TRUE(isCooledDown);
+    EXPECT_EQ(EffectsOn(half.mine), 0);
+    half.controller->Skip();
+    EXPECT_THAT(half.results.at(0).UsedItems, ElementsAre(5));
+}
+
+TEST_F(MatchControllerTest, AnEffectFindsItsCatAfterAChangeOfOrder) {
+    DemoHalf half(stage, {.items = {11}});
+    half.controller->ChangeTeamPlan(DemoSimulationConst::TEAM1, {6, 5, 4, 3, 2, 1, 0});
+    half.PlayUntil(20);
+    half.UseItem(0);
+    stage.Step(5);
+
+    for (const PlayerRenderData& cat : half.ticks.back().team1RenderData) {
+        EXPECT_EQ(half.mine[cat.index]->GetEffectParent()->ChildCount(), cat.role == Role::GK ? 1 : 0);
+    }
+    half.controller->Skip();
+    EXPECT_THAT(half.results.at(0).PlayerOrder, ElementsAre(6, 5, 4, 3, 2, 1, 0));
+}
+
+TEST_F(MatchControllerTest, AReplayShowsTheGoalAgainWithoutCountingItOrEndingTheHalfTwice) {
+    DemoHalf half(stage, {});
+    half.controller->UpdateSpeed(4);
+    half.PlayToEnd();
+    const int goals = half.goalsShown;
+    const auto goal = std::ranges::find(half.ticks, SoccerState::CELEBRATE, &RenderDisplay::State);
+    ASSERT_NE(goal, half.ticks.end());
+
+    bool isOver = false;
+    half.scorer = {};
+    half.controller->ReplayLastHighlight({goal - 100, goal + 20}, [&] { isOver = true; });
+    stage.StepUntil([&] { return isOver; });
+    stage.Step(5);
+    EXPECT_TRUE(half.scorer);
+    EXPECT_EQ(half.goalsShown, goals);
+    EXPECT_EQ(half.results.size(), 1U);
+    EXPECT_EQ(half.controller->GetState(), State::END);
+    EXPECT_EQ(half.controller->Speed(), 1);
+}
+
+TEST_F(MatchControllerTest, AHeldActionIsReleasedEvenWhenItsTicksOutlastItsAnimation) {
+    DemoHalf half(stage, {});
+    PlayerController player(1, {}, {.OnGetBallVelocity = [] { return Vec3(); }});
+    player.BindModel(half.mine[0]);
+    const Handle<Animator> animator = half.mine[0]->GetCharacterAnimation()->GetComponent<Animator>();
+    float time = 0;
+    const auto play = [&](PlayerAction action, int frames) {
+        for (int frame = 0; frame < frames; ++frame, ++time) {
+            PlayerRenderData move{{time, time + 1, {}, {}}};
+            move.action = action;
+            move.stamina = 5000;
+            player.AddOrUpdateRenderData(move);
+            player.Update(time);
+            stage.Step();
+        }
+        return animator->CurrentState().name;
+    };
+
+    play(PlayerAction::STAND, 1);
+    play(PlayerAction::PASS, 1);
+    EXPECT_EQ(play(PlayerAction::SAD, 3), "Pass");
+    EXPECT_EQ(play(PlayerAction::SAD, 40), "Sad");
+    play(PlayerAction::DRIBBLE, 40);
+    EXPECT_EQ(play(PlayerAction::HAPPY, 3), "Happy");
+}
+
+}  // namespace
+}  // namespace qf

@@ -1,0 +1,103 @@
+// The parts of the match that need no pitch.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "match/cameras/auto_camera_controller.h"
+#include "match/demo/demo_simulation_const.h"
+#include "match/pitch/ball_controller.h"
+#include "match/play/item_handler.h"
+#include "match/report/match_report.h"
+#include "tests/support/stage.h"
+
+namespace qf {
+namespace {
+
+using namespace MatchReportUtils;
+
+TEST(MatchReport, TravelsAsTextAndGoesOnCounting) {
+    MatchReport report(DemoSimulationConst::GetDemoMatchReport());
+    report.UpdateTackle(1, true);
+    EXPECT_EQ(SerializeMatchReport(report.GetTeamReport()),
+              "[[2000, 5, 3, 15, 10, 3, 2, 2], [2000, 3, 2, 12, 8, 6, 4, 2]]\n");
+}
+
+TEST(MatchReport, AnythingButTwoRowsOfCountersIsRefused) {
+    Stage stage;
+    for (const char* text : {"[[1, 2", "", "7", "[[1,2,3,4,5,6,7,8]]", "[[1], [2]]",
+                             "[[1,2,3,4,5,6,7,8], [1,2,3,4,5,6,7,99999999999]]"}) {
+        stage.log.Expect("Cannot load match report raw data");
+        TeamReports reports{TeamReport{{1}}};
+        EXPECT_FALSE(TryLoadTeamReportRaw(text, reports)) << text;
+        EXPECT_EQ(reports, TeamReports{});
+    }
+}
+
+TEST(MatchReport, PercentagesAddUpAndDoNotOverflow) {
+    EXPECT_EQ(GetPossessionPercent(1, 2), std::pair(33, 67));
+    EXPECT_EQ(GetPossessionPercent(1, 7), std::pair(13, 87));
+    EXPECT_EQ(GetPossessionPercent(7, 1), std::pair(88, 12));
+    EXPECT_EQ(GetPossessionPercent(0, 0), std::pair(50, 50));
+    EXPECT_EQ(GetPossessionPercent(2000000000, 2000000000), std::pair(50, 50));
+    EXPECT_EQ(GetPercent(10, 15), 66);
+    EXPECT_EQ(GetPercent(3, 0), 0);
+    EXPECT_EQ(GetPercent(1000000000, 2000000000), 50);
+}
+
+TEST(ItemHandler, TheNextItemWaitsForTheEffectAndItsCooldown) {
+    ItemHandler items({{.Slot = 4, .RawItemId = 1}, {.Slot = 9, .RawItemId = 2}});
+    items.SetItemIsUsed(0, 1000, 600, {});
+    items.Update(1600);
+    items.SetUseItemCooldown(1600, {}, {});
+    items.Update(1700);
+    EXPECT_FALSE(items.CanUseItem(1));
+
+    items.Update(1701);
+    EXPECT_EQ(items.TryGetUseItemId(1), 2);
+    for (const int refused : {-1, 0, 2}) {
+        EXPECT_FALSE(items.CanUseItem(refused));
+    }
+}
+
+TEST(BallController, SeveralTurnsInOneFrameAreOneBounceAndACatchIsNone) {
+    int bounces = 0;
+    BallController ball({.Listener = {.OnBounceGround = [&] { ++bounces; }}});
+    float time = 0;
+    for (const float rise : {0.3F, -0.2F, 0.1F, -0.1F}) {
+        BallMoveData move{{time, time + 1, {time, 0, 0}, {time + 1, 0, 0}}};
+        move.velocity.y = rise;
+        move.isWithPlayer = ++time == 4;
+        ball.UpdateMoveData(move);
+    }
+    ball.Update(2.5F);
+    EXPECT_EQ(bounces, 1);
+    EXPECT_FLOAT_EQ(ball.GetPosition().x, 2.5F);
+    ball.Update(9);
+    EXPECT_EQ(bounces, 1);
+}
+
+TEST(AutoCamera, KeepsAGoalShotUntilPlayIsBackAtTheCentre) {
+    using enum AutoCameraController::CameraType;
+    Stage stage;
+    const Handle<Node> ball = Node::Create("Ball");
+    const auto shotsOf = [&](bool isMySideLeft) {
+        std::vector<AutoCameraController::CameraType> shots;
+        AutoCameraController camera;
+        camera.Setup({
+            .IsMySideLeft = isMySideLeft,
+            .OnChangeCameraType = [&](auto type) { shots.push_back(type); },
+            .OnRequestEnterZoom = [] { return 10.0F; },
+            .OnRequestExitZoom = [] { return 2.0F; },
+        });
+        for (const float z : {9.0F, 10.0F, 5.0F, 12.0F, 2.0F, -10.0F}) {
+            ball->SetPosition({0, 0, z});
+            camera.UpdateCameraTarget(ball, {});
+        }
+        return shots;
+    };
+    EXPECT_THAT(shotsOf(true), testing::ElementsAre(NEAR_TOP_GOAL, NORMAL, BEHIND_BOTTOM_GOAL));
+    EXPECT_THAT(shotsOf(false), testing::ElementsAre(BEHIND_TOP_GOAL, NORMAL, NEAR_BOTTOM_GOAL));
+}
+
+}  // namespace
+}  // namespace qf
