@@ -3,32 +3,25 @@
 
 #include <gmock/gmock.h>
 
-#include <memory>
-#include <utility>
 #include <vector>
 
 #include "data/store/current_data.h"
 #include "engine/base/run_state.h"
-#include "net/client/delegate_receiver.h"
-#include "net/client/game_connector.h"
-#include "net/client/network_helper.h"
 #include "tests/support/game_data/game_data.h"
+#include "tests/support/request_recorder.h"
 
 namespace qf::test {
 
 class StoreFixture : public testing::Test, public Lifetime {
 protected:
-    /// The message id, then each byte of the payload.
-    using Request = std::vector<uint32_t>;
+    using Request = RequestRecorder::Request;
 
     StoreFixture() {
-        connector->OnConnectionEstablished();
-        NetworkHelper::Setup(connector);
         Utility::SetupData({&user, &database, [this] { return story; }});
     }
     ~StoreFixture() override { EndRun(); }
 
-    std::vector<Request> TakeRequests() { return std::exchange(client->requests, {}); }
+    std::vector<Request> TakeRequests() { return recorder.Take(); }
 
     void AddCat(uint64_t id, uint32_t energy) {
         user.UpdateCatData({.id = id, .energy = energy, .stats = database.GetDefaultPlayer().Stats},
@@ -40,24 +33,7 @@ protected:
     Utility::StoryPosition story{"map2", 0};
 
 private:
-    struct RecordingClient : Vusk::PacketClient {
-        void SetListener(std::weak_ptr<Vusk::PacketClientListener>) override {}
-        void Connect() override {}
-        void Close() override {}
-        void Send(const Vusk::PacketWriter& writer) override {
-            Vusk::PacketReader reader(writer.GetContent());
-            requests.push_back({reader.ReadUint16()});
-            while (reader.GetRemaining() > 0) {
-                requests.back().push_back(reader.ReadUint8());
-            }
-        }
-
-        std::vector<Request> requests;
-    };
-
-    DelegateReceiver receiver;
-    std::shared_ptr<RecordingClient> client = std::make_shared<RecordingClient>();
-    std::shared_ptr<GameConnector> connector = GameConnector::Create(client, receiver, {});
+    RequestRecorder recorder;
 };
 
 }  // namespace qf::test

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tests/lobby/flows/lobby_stage.h"
+#include "tests/support/request_recorder.h"
 
 namespace qf {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 class LobbySettingTest : public testing::Test {
 protected:
     LobbySettingTest() {
+        stage.game.userData.SetupSetting({.music_volume = 60, .sound_volume = 80, .vibrate = 1});
         stage.Enter(SceneLobby::OpenedUI::MAIN);
         stage.Click("HeaderSettingBtn");
         stage.Settle();
@@ -27,6 +29,23 @@ TEST_F(LobbySettingTest, TheOpenWindowFollowsANewLanguage) {
     EXPECT_TRUE(stage.Shows("ไทย"));
     EXPECT_FALSE(stage.Shows("English"));
     stage.Picture("thai");
+}
+
+TEST_F(LobbySettingTest, ChangesApplyAtOnceAndAreSavedOnClosing) {
+    using Request = test::RequestRecorder::Request;
+    constexpr uint32_t SETTING = 2001;
+    test::RequestRecorder requests;
+
+    stage.Click("Vibrate/Switch");
+    stage.Click("Sound/Mute");
+    stage.Click("Vibrate/Switch");
+    stage.Drag("Music/Volume", {400, 0});
+    EXPECT_TRUE(stage.game.userData.GetSoundMute());
+    EXPECT_THAT(requests.Take(), testing::IsEmpty());
+
+    stage.Click("Setting/CloseButton");
+    EXPECT_THAT(requests.Take(), testing::ElementsAre(Request{SETTING, 4, 1}, Request{SETTING, 2, 1},
+                                                      Request{SETTING, 1, 100}));
 }
 
 TEST_F(LobbySettingTest, LoggingOutClosesTheWindowAndAsksFirst) {

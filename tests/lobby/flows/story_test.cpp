@@ -2,6 +2,7 @@
 
 #include "engine/canvas/toggle.h"
 #include "tests/lobby/flows/lobby_stage.h"
+#include "tests/support/request_recorder.h"
 
 namespace qf {
 namespace {
@@ -88,7 +89,10 @@ TEST_F(StoryTest, TravellingWaitsForTheServerAndThenShowsTheWorld) {
     EXPECT_EQ(stage.FindAll("Lock").size(), 1);
     stage.Picture("worlds");
 
+    constexpr uint32_t CHANGE_MAP = 5000;
+    test::RequestRecorder requests;
     stage.Click("World#1");
+    EXPECT_EQ(requests.Take().at(0), (test::RequestRecorder::Request{CHANGE_MAP, 4, 'm', 'a', 'p', '2'}));
     EXPECT_FALSE(IsOpen("World#0"));
     EXPECT_FALSE(IsOpen("World#1"));
 
