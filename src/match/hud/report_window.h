@@ -2,34 +2,12 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/base/clock.h"
-#include "engine/canvas/slider.h"
-#include "engine/canvas/text.h"
 #include "match/hud/break_window.h"
-#include "match/report/match_report.h"
-#include "net/wire/records.h"
-#include "ui/kit/images/badge_combiner.h"
+#include "match/hud/match_summary.h"
 
 namespace qf {
-
-/// One statistic: the player's team on the left, the opponent on the right.
-class UIMatchStat : public Component {
-public:
-    void Describe(Fields& fields) override;
-    /// The bars show each side's share of the sum.
-    void ShowCounts(int left, int right);
-    void ShowPercents(int left, int right);
-
-private:
-    void Show(int left, int right, float whole, std::string_view unit);
-
-    Handle<Text> leftText;
-    Handle<Text> rightText;
-    Handle<Slider> leftBar;
-    Handle<Slider> rightBar;
-};
 
 class UIMatchReport : public BreakWindow {
 public:
@@ -38,13 +16,7 @@ public:
     struct Param {
         ReportMode Mode = ReportMode::FirstHalf;
         MatchOutcome Result = MatchOutcome::Win;
-        std::string TeamName1;
-        std::string TeamName2;
-        wire::UserBadge Badge1;
-        wire::UserBadge Badge2;
-        uint32_t Score1 = 0;
-        uint32_t Score2 = 0;
-        TeamReports MatchReport{};
+        UIMatchSummary::Param Summary;
         Action OnHighlight;
         Action OnManageTeam;
         Action OnContinue;
@@ -56,22 +28,10 @@ public:
     void SetContinueAutoText(std::optional<WallTime> startTime);
 
 private:
-    void ShowStatistics(const TeamReports& reports);
-
     Handle<ButtonManager> highlightButton;
     Handle<Node> autoContinue;
     Handle<LocalizedTextBase> autoContinueText;
-    Handle<BadgeCombiner> badgeImg1;
-    Handle<BadgeCombiner> badgeImg2;
-    Handle<Text> teamName1;
-    Handle<Text> teamName2;
-    Handle<LocalizedTextBase> score;
-    Handle<UIMatchStat> shot;
-    Handle<UIMatchStat> shotOnTarget;
-    Handle<UIMatchStat> tackle;
-    Handle<UIMatchStat> intercept;
-    Handle<UIMatchStat> passComplete;
-    Handle<UIMatchStat> possession;
+    Handle<UIMatchSummary> summary;
 };
 
 }  // namespace qf

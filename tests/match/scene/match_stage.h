@@ -1,0 +1,41 @@
+/// The match scene on a stage, with the test in the place of the application and the server.
+#pragma once
+
+#include <vector>
+
+#include "lobby/header/header_controller.h"
+#include "match/scene/scene_simulation.h"
+#include "tests/support/game_stage/game_stage.h"
+
+namespace qf {
+
+class MatchStage : public GameStage {
+public:
+    static constexpr uint32_t STORY_STAGE = 0;
+
+    explicit MatchStage(Language language = Language::en);
+
+    /// The demo's teams, with two items, reporting to the fields below.
+    SimulationParam NewHalf(uint32_t half);
+    /// Waits until the scene is there.
+    void Load(SimulationParam param);
+    /// The same, and waits for the kick-off.
+    void Play(SimulationParam param);
+    /// Waits until the result has been handed over.
+    void SkipToTheEnd();
+    void ReplyHalftime(uint32_t stage = STORY_STAGE);
+
+    bool IsPlaying() const;
+    uint32_t Tick() const { return scene->GetMatchController().GetTick(); }
+
+    Handle<SceneSimulation> scene;
+    std::vector<HalfResult> results;
+    std::vector<SetupTeamData> secondHalves;
+    int giveups = 0;
+    int returnsToLobby = 0;
+
+private:
+    HeaderController headers{game.userData, game.gameTimer, game.resourceLoader};
+};
+
+}  // namespace qf

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/match/scene/match_stage.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+
+void WatchToTheEnd(MatchStage& stage) {
+    const std::size_t before = stage.results.size();
+    stage.StepUntil([&] { return stage.results.size() > before; }, 240);
+}
+
+TEST(MatchScene, AWholeMatchFromIntroToResult) {
+    MatchStage stage;
+    stage.Load(stage.NewHalf(1));
+    stage.StepSeconds(2);
+    stage.Picture("intro");
+    stage.StepSeconds(2.1F);
+    stage.Picture("countdown");
+    EXPECT_FALSE(stage.CanTouch("MatchItem_3001"));
+    stage.StepUntil([&] { return stage.Tick() > 100; });
+    stage.Picture("open-play");
+
+    stage.Click("MatchItem_3001");
+    stage.StepSeconds(0.8F);
+    stage.Picture("item");
+    for (const char* camera : {"2", "3", "4", "1"}) {
+        stage.Click("CameraSwitch");
+        stage.StepSeconds(1);
+        EXPECT_EQ(stage.TextOf("CameraSwitch"), camera);
+        stage.Picture(fmt::format("camera-{}", camera));
+    }
+
+    stage.Click("ManageTeam");
+    stage.WaitFor("SetupTeam");
+    stage.StepSeconds(0.5F);
+    stage.Picture("plan");
+    stage.Click("BtnStartMatch");
+    stage.WaitUntilGone("SetupTeam");
+
+    stage.WaitFor("Goal/Body", 120);
+    stage.StepSeconds(0.8F);
+    stage.Picture("goal");
+    stage.StepSeconds(1.5F);
+    stage.Picture("celebration");
+    stage.WaitFor("Curtain");
+    stage.StepSeconds(0.2F);
+    stage.Picture("curtain");
+    stage.WaitFor("HalftimeCountdown/Body", 240);
+    stage.StepSeconds(0.8F);
+    stage.Picture("whistle");
+    WatchToTheEnd(stage);
+    const HalfResult first = stage.results.back();
+    EXPECT_THAT(first.UsedItems, ElementsAre(0));
+
+    stage.ReplyHalftime();
+    stage.StepSeconds(0.5F);
+    stage.Picture("half-time");
+    stage.Click("MatchReport/OtherPage");
+    stage.WaitFor("Highlight");
+    stage.StepSeconds(0.5F);
+    stage.Picture("highlights");
+    EXPECT_EQ(stage.FindAll("HighlightRow").size(), first.Score1 + first.Score2);
+    for (int viewing = 0; viewing < 2; ++viewing) {
+        stage.Click("Replay");
+        for (int picture = 0; picture < 3; ++picture) {
+            stage.StepSeconds(0.55F);
+            EXPECT_FALSE(stage.CanTouch("Continue"));
+            stage.Picture("replay");
+        }
+    }
+    stage.Click("Highlight/ManageTeam");
+    stage.WaitFor("SetupTeam");
+    stage.StepSeconds(0.5F);
+    stage.Picture("half-time-team");
+    stage.Click("BtnStartMatch");
+    ASSERT_EQ(stage.secondHalves.size(), 1);
+
+    SimulationParam second = stage.NewHalf(2);
+    second.ScoreTeam1 = first.Score1 + 5;
+    second.ScoreTeam2 = first.Score2;
+    second.TeamReports = first.Report;
+    stage.Play(second);
+    stage.SkipToTheEnd();
+    const wire::RewardResult reward{.gold = 20, .silver = 1200};
+    const HalfResult last = stage.results.back();
+    stage.game.receiver.OnEndGame.Invoke(0, last.Score1, last.Score2, reward, last.Report);
+    stage.Click("Collect");
+    stage.StepSeconds(0.5F);
+    stage.Picture("result");
+    stage.Click("Continue");
+    EXPECT_EQ(stage.returnsToLobby, 1);
+    EXPECT_EQ(stage.results.size(), 2);
+}
+
+TEST(MatchScene, TheSecondHalfStartsByItselfUnlessThePlayerLooksAround) {
+    struct Case {
+        uint32_t stage;
+        bool opensHighlights;
+        std::size_t starts;
+    };
+    for (const Case& each : {Case{MatchStage::STORY_STAGE, false, 1}, Case{MatchStage::STORY_STAGE, true, 0},
+                             Case{Qen::Const::DEMO_STAGE, false, 0}}) {
+        MatchStage stage;
+        stage.Play(stage.NewHalf(1));
+        stage.SkipToTheEnd();
+        stage.ReplyHalftime(each.stage);
+        if (each.opensHighlights) {
+            stage.Click("MatchReport/OtherPage");
+            stage.Click("Highlight/OtherPage");
+            stage.WaitFor("MatchReport");
+        }
+        EXPECT_EQ(static_cast<bool>(stage.Find("AutoContinue")), each.starts == 1);
+        stage.StepSeconds(SceneSimulation::NEXT_HALF_AUTO_TIMEOUT + 1);
+        EXPECT_EQ(stage.secondHalves.size(), each.starts);
+    }
+}
+
+TEST(MatchScene, SettingsPauseAndAGiveUpPausesForGood) {
+    MatchStage stage(Language::th);
+    stage.Play(stage.NewHalf(2));
+    const MatchController& match = stage.scene->GetMatchController();
+
+    World::Current().NotifyBackground(true);
+    stage.WaitFor("SettingInSimu");
+    EXPECT_TRUE(match.IsPaused());
+    const bool wasMute = stage.game.userData.GetMusicMute();
+    stage.Click("Music/Mute");
+    EXPECT_NE(stage.game.userData.GetMusicMute(), wasMute);
+    stage.Picture("settings");
+    stage.Click("CloseButton");
+    EXPECT_FALSE(match.IsPaused());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        stage.Click("Setting");
+        stage.Click("Giveup");
+        stage.WaitUntilGone("SettingInSimu");
+    }
+    stage.Step(3);
+    EXPECT_TRUE(stage.Shows(stage.game.database.GetText("cant_giveup")));
+    EXPECT_EQ(stage.giveups, 1);
+    EXPECT_TRUE(match.IsPaused());
+}
+
+TEST(MatchScene, TheDemoMatchCannotBeGivenUp) {
+    MatchStage stage;
+    SimulationParam half = stage.NewHalf(2);
+    half.IsDemoMatch = true;
+    stage.Load(half);
+    stage.Click("Setting");
+    stage.WaitFor("SettingInSimu");
+    EXPECT_FALSE(stage.Find("Giveup"));
+}
+
+TEST(MatchScene, TheSpeedCyclesAndIsKept) {
+    MatchStage stage;
+    stage.game.userData.SetGameSpeed(2);
+    stage.Play(stage.NewHalf(2));
+    for (const int speed : {4, 1, 2}) {
+        stage.Click("SpeedAdjust");
+        EXPECT_EQ(stage.game.userData.GetGameSpeed(), speed);
+        EXPECT_EQ(stage.scene->GetMatchController().Speed(), speed);
+        EXPECT_EQ(stage.TextOf("SpeedAdjust"), std::to_string(speed));
+    }
+}
+
+TEST(MatchScene, APlanKeepsTheKeeperInGoalAndNeedsKnownIds) {
+    MatchStage stage;
+    stage.Play(stage.NewHalf(2));
+    const wire::InGameTeam& team = stage.scene->GetSceneState().MyTeam.InGameTeam;
+    const wire::InGameTeam before = team;
+
+    stage.log.Expect("Not found formation id: 999");
+    stage.scene->ChangePlan(999, {}, {0, 2, 1, 3, 4, 5, 6});
+    EXPECT_EQ(team, before);
+
+    stage.log.Expect("cannot swap gk");
+    stage.scene->ChangePlan(2, {}, {1, 0, 2, 3, 4, 5, 6});
+    EXPECT_EQ(team.players, before.players);
+
+    stage.scene->ChangePlan(2, {}, {0, 2, 3, 1, 4, 5, 6});
+    EXPECT_EQ(team.players[1], before.players[2]);
+    stage.SkipToTheEnd();
+    EXPECT_EQ(stage.results.back().Formation, 2);
+}
+
+TEST(MatchScene, AnUnreadableReportStillLeadsBackToTheLobby) {
+    MatchStage stage(Language::th);
+    stage.Play(stage.NewHalf(2));
+    stage.SkipToTheEnd();
+    stage.log.Expect("Cannot load match report raw data");
+    stage.log.Expect("Cannot load team report");
+    stage.game.receiver.OnEndGame.Invoke(0, 2, 2, {}, "[[1, 2");
+    stage.WaitFor("MatchReport");
+    stage.StepSeconds(0.5F);
+    stage.Picture("draw");
+    EXPECT_FALSE(stage.Find("GetRewardTemplate"));
+    EXPECT_EQ(stage.TextOf("Possession/Left/Text"), "50%");
+    stage.Click("Continue");
+    EXPECT_EQ(stage.returnsToLobby, 1);
+}
+
+}  // namespace
+}  // namespace qf
