@@ -1,5 +1,6 @@
 #include "lobby/scene_lobby.h"
 
+#include "account/policy/policy_dialog.h"
 #include "core/loading/scene_fade.h"
 #include "core/state/analytics.h"
 #include "core/state/game_state.h"
@@ -27,6 +28,7 @@ void SceneLobby::OnCreated() {
 void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     state = std::move(received);
     sceneFadeUp->StartFade();
+    Utility::CheckAcceptPolicyRequest();
     Utility::SendActivity("enter_lobby");
     header = state->param.HeaderController->Setup({CurrencyType::None});
     OpenUIReal();
