@@ -155,6 +155,36 @@ TEST(MatchScene, TheDemoMatchCannotBeGivenUp) {
     EXPECT_FALSE(stage.Find("Giveup"));
 }
 
+TEST(MatchScene, ATapSkipsTheIntroAndItemsTakeTurns) {
+    MatchStage stage(Language::th);
+    stage.Resize({960, 720});
+    stage.Load(stage.NewHalf(1));
+    stage.StepSeconds(1.8F);
+    stage.Picture("intro");
+    stage.Click("StartGame/Body");
+    stage.WaitFor("KickoffCountdown/Body", 0.2F);
+    stage.StepSeconds(2);
+    stage.Picture("kick-off");
+    stage.StepUntil([&] { return stage.IsPlaying(); }, 1);
+
+    const auto& items = stage.scene->GetSceneState().MyTeam.Items;
+    const auto second = stage.Find("MatchItem_3005")->GetComponent<ButtonManager>();
+    stage.Click("MatchItem_3001");
+    stage.StepSeconds(0.6F);
+    stage.Picture("item");
+    EXPECT_TRUE(items[0].IsUsed);
+    EXPECT_FALSE(second->IsInteractable());
+    EXPECT_FALSE(stage.Find("KickoffCountdown/Body"));
+
+    stage.WaitUntilGone("MatchItem_3001");
+    EXPECT_FALSE(second->IsInteractable());
+    stage.StepUntil([&] { return second->IsInteractable(); });
+    stage.Click("MatchItem_3005");
+    stage.StepUntil([&] { return items[1].IsUsed; });
+    stage.SkipToTheEnd();
+    EXPECT_THAT(stage.results.back().UsedItems, ElementsAre(0, 1));
+}
+
 TEST(MatchScene, TheSpeedCyclesAndIsKept) {
     MatchStage stage;
     stage.game.userData.SetGameSpeed(2);
@@ -189,6 +219,7 @@ TEST(MatchScene, APlanKeepsTheKeeperInGoalAndNeedsKnownIds) {
 
 TEST(MatchScene, AnUnreadableReportStillLeadsBackToTheLobby) {
     MatchStage stage(Language::th);
+    stage.Resize({1680, 720});
     stage.Play(stage.NewHalf(2));
     stage.SkipToTheEnd();
     stage.log.Expect("Cannot load match report raw data");
@@ -199,6 +230,10 @@ TEST(MatchScene, AnUnreadableReportStillLeadsBackToTheLobby) {
     stage.Picture("draw");
     EXPECT_FALSE(stage.Find("GetRewardTemplate"));
     EXPECT_EQ(stage.TextOf("Possession/Left/Text"), "50%");
+    stage.Click("MatchReport/OtherPage");
+    stage.WaitFor("Highlight/Empty");
+    stage.StepSeconds(0.5F);
+    stage.Picture("no-goals");
     stage.Click("Continue");
     EXPECT_EQ(stage.returnsToLobby, 1);
 }
