@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "cats/selection/energy_refill_window.h"
+#include "cats/selection/select_inventory_helper.h"
+#include "cats/selection/use_item_dialog.h"
+#include "tests/support/game_stage/game_stage.h"
+
+namespace qf {
+
+namespace {
+
+using namespace SelectInventoryHelper;
+
+class PickerTest : public testing::TestWithParam<Language> {
+protected:
+    void Picture(std::string_view name) {
+        stage.StepSeconds(0.5F);
+        stage.Picture(name);
+    }
+
+    std::size_t SlotCount() {
+        stage.Step();
+        return stage.Find("GridScrollView")->GetComponentsInChildren<SlotScript>().size();
+    }
+
+    GameStage stage{GetParam()};
+    UserData& user = stage.game.userData;
+    const ResourceLoader& loader = stage.game.resourceLoader;
+};
+
+TEST(SelectionLists, PickedUnitsLeaveTheirStacks) {
+    const ItemEntries stacks{{1, 5, 4, ""}, {2, 1, 7, ""}, {3, 2, 8, ""}};
+    EXPECT_EQ(ExcludeSelectedItem(stacks, ExcludeListToDictionary({4, 4, 7})), (ItemEntries{{1, 3, 4, ""}, {3, 2, 8, ""}}));
+}
+
+TEST_P(PickerTest, CatsAreSortedFilteredAndPicked) {
+    CatEntries cats = AddDefaultCat(ConvertCatData(user.GetCatData()));
+    for (uint32_t index = 0; index < cats.size(); ++index) {
+        cats[index].rank = 1 + index * 7 % 20;
+    }
+    std::optional<CatSelectionEntry> picked;
+    CreateSelectCatPanel(cats, [&](const CatSelectionEntry& cat) { picked = cat; }, loader,
+                         {.isCatInTeam = [&](uint64_t id) { return user.IsCatInTeam(id); }, .defaultSort = SortType::COMBAT_POWER});
+    Picture("cats");
+    stage.Click("SortButton");
+    Picture("sort-menu");
+    stage.Click("ByRank");
+    EXPECT_EQ(stage.TextOf("Content/Name"), cats[8].name);
+    stage.Click("OrderButton");
+    EXPECT_EQ(stage.TextOf("Content/Name"), cats[0].name);
+
+    stage.Click("FilterButton");
+    Picture("cat-filter");
+    stage.Click("Ranks/Tier2/Stars3");
+    EXPECT_EQ(SlotCount(), 1U);
+    stage.Click("CatInventorySlot(Clone)");
+    stage.WaitUntilGone("CatSelectionWindow(Clone)");
+    EXPECT_EQ(picked.value().rank, 8U);
+}
+
+TEST_P(PickerTest, OnlyStacksOfFiveAreReadyToFuse) {
+    CreateSelectEquipmentPanel({{1, 7, 5, 0, "equipment_01"}, {2, 12, 4, 1, "equipment_02"}}, {}, loader);
+    Picture("equipment");
+    stage.Click("FilterButton");
+    Picture("equipment-filter");
+    stage.Click("Fusionable");
+    EXPECT_EQ(SlotCount(), 1U);
+    EXPECT_EQ(stage.TextOf("Quantity"), "5");
+}
+
+TEST_P(PickerTest, AnEmptyListOffersItsActionAndCloses) {
+    int visits = 0;
+    CreateSelectCatPanel({}, {}, loader, {.onListEmpty = [&] { ++visits; }});
+    Picture("empty");
+    stage.Click("EmptyButton");
+    stage.WaitUntilGone("CatSelectionWindow(Clone)");
+    EXPECT_EQ(visits, 1);
+}
+
+TEST_P(PickerTest, TheRefillWindowFollowsTheServer) {
+    Utility::CreateRefillCatEnergyWindow(11);
+    Picture("refill");
+    EXPECT_EQ(stage.TextOf("EnergyBar"), "2/10");
+
+    user.EditCat(11).SetEnergy(10);
+    user.InvokeOnUpdateIndividualCat(user.GetCatData().at(11));
+    user.RemoveItemSlot(EnergyItemsOf(user.GetItemData()).front().slot);
+    user.InvokeOnUpdateItem();
+    EXPECT_EQ(stage.TextOf("EnergyBar"), "10/10");
+    EXPECT_EQ(SlotCount(), 3U);
+
+    stage.Click("EnergySlot(Clone)");
+    stage.WaitFor("NoticeDialog(Clone)");
+}
+
+TEST_P(PickerTest, ItemsAreUsedOnlyOnConfirmation) {
+    bool isUsed = false;
+    CreateUseItemDialog(stage.game.dialogBuilder,
+                        {"title_refill_energy", "refill_energy_hint", EnergyItemsOf(user.GetItemData()), [&] { isUsed = true; },
+                         [&](const std::string& image, SpriteSetter set) { loader.LoadItemImage(image, user, std::move(set)); }});
+    Picture("use-items");
+    EXPECT_FALSE(isUsed);
+    stage.Click("UseButton");
+    EXPECT_TRUE(isUsed);
+}
+
+TEST_P(PickerTest, HoldingACatOpensItsPopup) {
+    user.EditCat(11).cat.equipments = {{1, 3}, {2, 7}, {3, 12}, {4, 18}, {}, {}};
+    CreateSelectCatPanel(ConvertCatData(user.GetCatData()), {}, loader);
+    stage.Hold("CatInventorySlot(Clone)");
+    Picture("popup");
+    EXPECT_EQ(stage.TextOf("CatDetailDialog(Clone)/TitleText"), "Marble");
+    stage.Click("EnergyButton");
+    stage.WaitFor("RefillEnergySelectionWindow(Clone)");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PickerTest, testing::Values(Language::en, Language::th), [](const auto& run) { return std::string(EnumName(run.param)); });
+
+}  // namespace
+
+}  // namespace qf

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "cats/view/cat_detail_view.h"
+#include "tests/support/game_stage/game_stage.h"
+
+namespace qf {
+
+namespace {
+
+class CatDetailViewTest : public testing::Test {
+protected:
+    void Open(uint32_t slot) {
+        stage.Open<UICatDetailView>("CatDetailView")->Setup({
+            .catSlot = slot,
+            .createCatModel = [](const auto&, const CharacterBuilder::OnCat& built) { built(nullptr); },
+            .updateCurrentSlot = [this](uint32_t shown) { sceneSlot = shown; },
+            .SetAnimation = [this](const ModelAnimParam& param) { trigger = param.anim; },
+        });
+    }
+
+    GameStage stage;
+    UserData& user = stage.game.userData;
+    uint32_t sceneSlot = 0;
+    std::string trigger;
+};
+
+TEST_F(CatDetailViewTest, StepsWrapAndATiredCatIsSad) {
+    user.EditCat(11).cat.equipments = {{1, 3}, {}, {}, {}, {}, {}};
+    Open(0);
+    EXPECT_EQ(trigger, "");
+    stage.Click("PreviousButton");
+    EXPECT_EQ(sceneSlot, 11U);
+    EXPECT_EQ(trigger, "Sad");
+    stage.Picture("detail");
+    stage.Click("ShowStatsButton");
+    stage.Picture("stats");
+    stage.Click("NextButton");
+    EXPECT_EQ(sceneSlot, 0U);
+}
+
+TEST_F(CatDetailViewTest, TheRankDecidesTheUpgradeButtons) {
+    Open(0);
+    const std::tuple<uint32_t, bool, bool> cases[]{{14, true, false}, {15, false, true}, {20, false, false}};
+    for (const auto& [rank, ranksUp, ascends] : cases) {
+        user.EditCat(0).cat.rank = rank;
+        user.InvokeOnUpdateIndividualCat(user.GetCatData().front());
+        EXPECT_EQ(static_cast<bool>(stage.Find("UpRankButton")), ranksUp) << rank;
+        EXPECT_EQ(static_cast<bool>(stage.Find("AscensionButton")), ascends) << rank;
+    }
+}
+
+TEST_F(CatDetailViewTest, TheSceneFollowsWhenTheFirstCatIsDiscarded) {
+    Open(0);
+    stage.Click("DiscardButton");
+    stage.Click("Confirm");
+    user.RemoveCatSlot(0);
+    user.InvokeOnUpdateCat();
+    EXPECT_EQ(user.GetCatData().at(sceneSlot).cat.name, stage.TextOf("CatName"));
+}
+
+TEST_F(CatDetailViewTest, ANameMayNotBeEmpty) {
+    Open(0);
+    stage.Click("RenameButton");
+    stage.Type("NameField", "x");
+    stage.Picture("rename");
+    const auto confirm = stage.Find("Confirm")->GetComponent<ButtonManager>();
+    EXPECT_TRUE(confirm->IsInteractable());
+    stage.Press(Key::Backspace);
+    EXPECT_FALSE(confirm->IsInteractable());
+}
+
+}  // namespace
+
+}  // namespace qf
