@@ -28,6 +28,7 @@ public:
         fields("slotTemplate", slotTemplate);
         fields("slotParent", slotParent);
         fields("uiEmptyList", uiEmptyList);
+        fields("controls", controls);
     }
 
     void Setup(Param setup) {
@@ -44,6 +45,9 @@ public:
     /// With an action, the view has a button that runs it and closes the window.
     void SetupEmptyList(Action action) {
         uiEmptyList->Setup({action ? GetComponent<UIDialog>()->ThenClose(action) : nullptr});
+        if (controls) {
+            controls->SetActive(false);
+        }
     }
 
     void HideEmptyList() { uiEmptyList->SetActive(false); }
@@ -67,6 +71,8 @@ private:
     Template<SlotScript> slotTemplate;
     Handle<Node> slotParent;
     Handle<UIEmptyList> uiEmptyList;
+    /// Optional; of no use when there is nothing to pick.
+    Handle<Node> controls;
 
     Param param;
     DataView<Entry> slots;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/assets/unload.h"
 #include "engine/base/run_state.h"
 
 namespace qf {
@@ -115,6 +116,12 @@ Ref<void> detail::Find(std::string_view key, std::type_index type, Decoder decod
     } catch (const std::exception& error) {
         library.decoding.erase(mark);
         Fail("{}: {}", key, error.what());
+    }
+}
+
+void UnloadUnused() {
+    for (auto& [key, decoded] : RunState<Library>().cache) {
+        std::erase_if(decoded, [](const auto& asset) { return asset.second.use_count() == 1; });
     }
 }
 

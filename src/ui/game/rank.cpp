@@ -43,6 +43,7 @@ void UIRank::Setup(int64_t rate, bool foreSetActive) {
     const auto rank = static_cast<int>(std::min(rate, HIGHEST_RANK));
     const int count = rank % rateMax == 0 ? FULL_ROW : rank % rateMax;
     const int tier = (rank + rateMax - 1) / rateMax;
+    rankLayout->count = count;
     for (int star = 0; star < count; ++star) {
         rates.push_back(starTemplate.Instantiate(GetNode()));
         rates.back()->SetSelectPage(tier);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/assets/unload.h"
+
 namespace qf {
 
 namespace {
@@ -40,6 +42,7 @@ void SceneLoading::LoadScene(Param param, const std::vector<LoadingTaskDelegate>
 }
 
 void SceneLoading::OnRecvState(std::shared_ptr<SceneLoadingState> state) {
+    Assets::UnloadUnused();
     const Action run = [state, runner = Handle<Component>(this)] { RunFrom(0, state, runner); };
     if (state->FadeUp) {
         Utility::NewSceneFadeUp(run)->StartFade();

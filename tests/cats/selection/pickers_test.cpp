@@ -45,7 +45,7 @@ TEST_P(PickerTest, CatsAreSortedFilteredAndPicked) {
     stage.Click("SortButton");
     Picture("sort-menu");
     stage.Click("ByRank");
-    EXPECT_EQ(stage.TextOf("Content/Name"), cats[8].name);
+    EXPECT_EQ(stage.TextOf("Content/Name"), cats[11].name);
     stage.Click("OrderButton");
     EXPECT_EQ(stage.TextOf("Content/Name"), cats[0].name);
 

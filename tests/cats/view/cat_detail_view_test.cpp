@@ -31,6 +31,7 @@ TEST_F(CatDetailViewTest, StepsWrapAndATiredCatIsSad) {
     stage.Click("PreviousButton");
     EXPECT_EQ(sceneSlot, 11U);
     EXPECT_EQ(trigger, "Sad");
+    stage.Step(2);
     stage.Picture("detail");
     stage.Click("ShowStatsButton");
     stage.Picture("stats");

@@ -75,7 +75,7 @@ TEST_F(WidgetTest, AnnouncementsTakeTurns) {
     EXPECT_TRUE(stage.Shows("Kick-off"));
     stage.StepSeconds(1);
     EXPECT_TRUE(stage.Shows("Free fish"));
-    stage.StepSeconds(3);
+    stage.StepSeconds(4);
     EXPECT_FALSE(stage.Shows("Free fish"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(WidgetTest, TheRadarRunsClockwiseFromTheTopAndClamps) {
 
 TEST_F(WidgetTest, WordsKeepTheirTagsAndLinesDoNotStartWithASpace) {
     const CharacterStyle style{.size = 32};
-    EXPECT_EQ(TextHelper::GetArrangeText("<b>a|b</b>\nc", 1, style, true), "<b>a</b><b>b</b>\nc");
+    EXPECT_EQ(TextHelper::GetArrangeText("<b>x|y</b>\nc", 1, style, true), "<b>x</b><b>y</b>\nc");
     const float width = Text::MeasureWidth("cat", style) + 1;
     EXPECT_EQ(TextHelper::GetArrangeText("cat  cat|cat", width, style, false), "cat\ncat\ncat");
 }

@@ -68,6 +68,7 @@ private:
         if (view) {
             // It lasts to the end of the frame, and must not take a place in the layout until then.
             view->SetActive(false);
+            view->SetAsLastSibling();
             view->Destroy();
         }
     }

@@ -86,7 +86,12 @@ std::vector<RichTextData> SplitRichTextV2(std::string_view input) {
 std::vector<WordData> GetWordData(std::string_view fullText, const CharacterStyle& style) {
     std::vector<WordData> words;
     for (const RichTextData& word : SplitRichTextV2(fullText)) {
-        words.push_back({word, Text::MeasureWidth(word.Word, style)});
+        // A label gives a space at the end of its line no width.
+        std::string measured = word.Word;
+        if (word.ClearWord == " ") {
+            measured.replace(measured.find(' '), 1, "\u00A0");
+        }
+        words.push_back({word, Text::MeasureWidth(measured, style)});
     }
     return words;
 }
