@@ -26,7 +26,9 @@ void Measure() {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    SelectInventoryHelper::CreateSelectCatPanel(SelectInventoryHelper::ConvertCatData(user.GetCatData()), {}, stage.game.resourceLoader, {.defaultSort = SortType::COMBAT_POWER});
+    SelectInventoryHelper::CreateSelectCatPanel(SelectInventoryHelper::ConvertCatData(user.GetCatData()), {},
+                                                stage.game.resourceLoader,
+                                                {.defaultSort = SortType::COMBAT_POWER});
     const Handle<SlotScript> first = World::Current().FindComponent<SlotScript>();
     stage.StepUntil([first] { return first->GetImage()->sprite != nullptr; });
     const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;

@@ -1,9 +1,33 @@
 #include "cats/selection/entry_slots.h"
 
 #include "data/store/current_data.h"
+#include "engine/base/screen.h"
+#include "engine/canvas/canvas.h"
 #include "match_engine/const.h"
 
 namespace qf {
+
+namespace {
+
+bool IsNearScreen(const Node& node) {
+    constexpr float LOOK_AHEAD = 0.25F;
+    const Vec2 screen(Screen::Current().size);
+    const Rect near{-screen * LOOK_AHEAD, screen * (1 + 2 * LOOK_AHEAD)};
+    const Vec2 overlap = near.Intersect(ScreenBounds(node)).size;
+    return overlap.x > 0 && overlap.y > 0;
+}
+
+/// A portrait is composed pixel by pixel, which is too slow for a whole collection at once.
+Routine LoadPortraitWhenNear(Handle<SlotScript> slot, CatSelectionEntry cat,
+                             Handle<const ResourceLoader> loader) {
+    // The slot has its place only after this frame's layout.
+    do {
+        co_await EndOfFrame();
+    } while (!IsNearScreen(slot->GetNode()));
+    loader->LoadCatImage(cat.shape, cat.texture, cat.face, slot, slot->ImageSetter());
+}
+
+}  // namespace
 
 QF_COMPONENT(EnergySlotScript);
 
@@ -13,7 +37,7 @@ void ShowEntry(SlotScript& slot, const CatSelectionEntry& cat, const ResourceLoa
                 .rarity = Utility::GetRarityFromRank(cat.rank),
                 .level = cat.level,
                 .catClass = Utility::GetCatClassFromArchetype(static_cast<Archetype>(cat.archetype))});
-    loader.LoadCatImage(cat.shape, cat.texture, cat.face, slot, slot.ImageSetter());
+    StartRoutine(slot, LoadPortraitWhenNear(slot, cat, loader));
     slot.SetHoldToViewDetailBySlot(SlotType::Cat, cat.slot);
 }
 

@@ -30,7 +30,8 @@ protected:
 
 TEST(SelectionLists, PickedUnitsLeaveTheirStacks) {
     const ItemEntries stacks{{1, 5, 4, ""}, {2, 1, 7, ""}, {3, 2, 8, ""}};
-    EXPECT_EQ(ExcludeSelectedItem(stacks, ExcludeListToDictionary({4, 4, 7})), (ItemEntries{{1, 3, 4, ""}, {3, 2, 8, ""}}));
+    EXPECT_EQ(ExcludeSelectedItem(stacks, ExcludeListToDictionary({4, 4, 7})),
+              (ItemEntries{{1, 3, 4, ""}, {3, 2, 8, ""}}));
 }
 
 TEST_P(PickerTest, CatsAreSortedFilteredAndPicked) {
@@ -40,7 +41,8 @@ TEST_P(PickerTest, CatsAreSortedFilteredAndPicked) {
     }
     std::optional<CatSelectionEntry> picked;
     CreateSelectCatPanel(cats, [&](const CatSelectionEntry& cat) { picked = cat; }, loader,
-                         {.isCatInTeam = [&](uint64_t id) { return user.IsCatInTeam(id); }, .defaultSort = SortType::COMBAT_POWER});
+                         {.isCatInTeam = [&](uint64_t id) { return user.IsCatInTeam(id); },
+                          .defaultSort = SortType::COMBAT_POWER});
     Picture("cats");
     stage.Click("SortButton");
     Picture("sort-menu");
@@ -95,9 +97,11 @@ TEST_P(PickerTest, TheRefillWindowFollowsTheServer) {
 
 TEST_P(PickerTest, ItemsAreUsedOnlyOnConfirmation) {
     bool isUsed = false;
-    CreateUseItemDialog(stage.game.dialogBuilder,
-                        {"title_refill_energy", "refill_energy_hint", EnergyItemsOf(user.GetItemData()), [&] { isUsed = true; },
-                         [&](const std::string& image, SpriteSetter set) { loader.LoadItemImage(image, user, std::move(set)); }});
+    CreateUseItemDialog(stage.game.dialogBuilder, {"title_refill_energy", "refill_energy_hint",
+                                                   EnergyItemsOf(user.GetItemData()), [&] { isUsed = true; },
+                                                   [&](const std::string& image, SpriteSetter set) {
+                                                       loader.LoadItemImage(image, user, std::move(set));
+                                                   }});
     Picture("use-items");
     EXPECT_FALSE(isUsed);
     stage.Click("UseButton");
@@ -114,7 +118,8 @@ TEST_P(PickerTest, HoldingACatOpensItsPopup) {
     stage.WaitFor("RefillEnergySelectionWindow(Clone)");
 }
 
-INSTANTIATE_TEST_SUITE_P(, PickerTest, testing::Values(Language::en, Language::th), [](const auto& run) { return std::string(EnumName(run.param)); });
+INSTANTIATE_TEST_SUITE_P(, PickerTest, testing::Values(Language::en, Language::th),
+                         [](const auto& run) { return std::string(EnumName(run.param)); });
 
 }  // namespace
 

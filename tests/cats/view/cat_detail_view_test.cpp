@@ -10,12 +10,13 @@ namespace {
 class CatDetailViewTest : public testing::Test {
 protected:
     void Open(uint32_t slot) {
-        stage.Open<UICatDetailView>("CatDetailView")->Setup({
-            .catSlot = slot,
-            .createCatModel = [](const auto&, const CharacterBuilder::OnCat& built) { built(nullptr); },
-            .updateCurrentSlot = [this](uint32_t shown) { sceneSlot = shown; },
-            .SetAnimation = [this](const ModelAnimParam& param) { trigger = param.anim; },
-        });
+        stage.Open<UICatDetailView>("CatDetailView")
+            ->Setup({
+                .catSlot = slot,
+                .createCatModel = [](const auto&, const CharacterBuilder::OnCat& built) { built(nullptr); },
+                .updateCurrentSlot = [this](uint32_t shown) { sceneSlot = shown; },
+                .SetAnimation = [this](const ModelAnimParam& param) { trigger = param.anim; },
+            });
     }
 
     GameStage stage;

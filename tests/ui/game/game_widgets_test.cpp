@@ -55,7 +55,8 @@ TEST_F(GameWidgetTest, AHoldOpensTheDetailsUnlessTheSlotIsLocked) {
 
     slot->SetLockSlot(false);
     stage.HoldAt({640, 360}, 1);
-    EXPECT_EQ(stage.TextOf("TitleText"), stage.game.database.GetText(stage.game.database.MapIdToEquipmentEntry(1).Name()));
+    EXPECT_EQ(stage.TextOf("TitleText"),
+              stage.game.database.GetText(stage.game.database.MapIdToEquipmentEntry(1).Name()));
     stage.Picture("detail");
 }
 

@@ -42,7 +42,8 @@ TEST(DataView, KeepsOneRowForEachItemInOrder) {
     };
     DataView<std::string> view;
     view.Add("a");
-    view.Bind(list, Template<>(Node::Create("Row")), [](Node& row, const std::string& item) { row.name = item; });
+    view.Bind(list, Template<>(Node::Create("Row")),
+              [](Node& row, const std::string& item) { row.name = item; });
     EXPECT_EQ(names(), "a");
 
     view.Show({"x", "y", "z"});

@@ -48,7 +48,8 @@ children:
 }
 
 TEST_F(WidgetTest, APageChosenBeforeCreationShowsAfterIt) {
-    const auto pages = Build<PageSelecter>("{active: false, PageSelecter: {pageList: [A, B]}, children: [{name: A}, {name: B}]}");
+    const auto pages = Build<PageSelecter>(
+        "{active: false, PageSelecter: {pageList: [A, B]}, children: [{name: A}, {name: B}]}");
     pages->SetSelectPage(1);
     pages->SetSelectPage(5);
     pages->SetActive(true);
@@ -99,7 +100,8 @@ TEST_F(WidgetTest, OnlyTheLatestRequestSetsAnImage) {
 }
 
 TEST_F(WidgetTest, AGridStretchesItsCellsUnlessNoneFits) {
-    const auto grid = Build<GridLayout>("{size: [800, 400], GridLayout: {cellSize: [150, 100], spacing: 10}, AutoAdjustGridLayoutGroup: {}}");
+    const auto grid = Build<GridLayout>(
+        "{size: [800, 400], GridLayout: {cellSize: [150, 100], spacing: 10}, AutoAdjustGridLayoutGroup: {}}");
     stage.Step();
     EXPECT_FLOAT_EQ(grid->cellSize.x, 152);
     EXPECT_NEAR(grid->cellSize.y, 101.33, 0.01);
