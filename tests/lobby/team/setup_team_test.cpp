@@ -1,0 +1,248 @@
+#include "lobby/team/setup_team.h"
+
+#include <gtest/gtest.h>
+
+#include "data/formulas/team_builder.h"
+#include "lobby/header/header_controller.h"
+#include "lobby/team/scene_manage_team.h"
+#include "tests/support/game_stage/game_stage.h"
+
+namespace qf {
+namespace {
+
+using Slots = std::vector<uint32_t>;
+using Qen::Const::DEFAULT_SLOT;
+
+class SetupTeamTest : public testing::Test {
+protected:
+    explicit SetupTeamTest(Language language = Language::en) : stage(language) {}
+
+    wire::InGameTeam TeamOfStage(int index) const {
+        return CombineData::CreateInGameTeam(stage.game.database.GetStageFromMap("map1", index).OpponentData);
+    }
+
+    void Open(UISetupTeam::Param param = {}) {
+        param.OpponentTeam = TeamOfStage(7);
+        param.StageName = LocalizedString("map_1_8");
+        param.Cost = "3";
+        param.OnStartMatch = [this](const MatchStart& start) { starts.push_back(start); };
+        param.OnSavePreset = [this](uint32_t, const wire::Team& team) { saves.push_back(team); };
+        param.OnUpdateCurrentData = [this](const SetupTeamData& team) { current = team; };
+        param.OnAutoRefillEnergy = [this](const auto&) { ++refills; };
+        param.CheckTutorialEnergy = [this] { ++energyHints; };
+        stage.Open<UISetupTeam>("SetupTeam")->Setup(std::move(param));
+        stage.Step(2);
+    }
+
+    void Picture(std::string_view name) {
+        stage.StepSeconds(1);
+        stage.Picture(name);
+    }
+
+    void SetEnergy(uint32_t slot, uint32_t energy) {
+        wire::Cat cat = user.GetCatDataSlot(slot)->cat;
+        cat.energy = energy;
+        user.UpdateCatData(cat, slot);
+    }
+
+    GameStage stage;
+    UserData& user = stage.game.userData;
+    std::vector<MatchStart> starts;
+    std::vector<wire::Team> saves;
+    SetupTeamData current;
+    int refills = 0;
+    int energyHints = 0;
+};
+
+TEST(TeamPower, ADifferenceOfAThousandIsStillSimilar) {
+    EXPECT_EQ(UISetupTeam::PowerColor(5000, 6000), "#FAFF0E");
+    EXPECT_EQ(UISetupTeam::PowerColor(5000, 6001), "#FF6868");
+    EXPECT_EQ(UISetupTeam::PowerColor(7000, 6000), "#FAFF0E");
+    EXPECT_EQ(UISetupTeam::PowerColor(7001, 6000), "#87FF5D");
+}
+
+TEST_F(SetupTeamTest, DraggingSwapsCatsAndAFormationResetsOnlyTheOrder) {
+    Open();
+    stage.DragOnto("Cat_0", "Cat_1");
+    stage.DragOnto("Cat_0", "Cat_2");
+    stage.Click("BtnStartMatch");
+    const Slots swapped{1, 2, 0, 3, 4, 5, 6};
+    ASSERT_EQ(starts.size(), 1U);
+    EXPECT_EQ(starts[0].playerOrder, swapped);
+    EXPECT_EQ(starts[0].team.Players, swapped);
+    EXPECT_EQ(saves.size(), 2U);
+    EXPECT_FALSE(starts[0].startButton->IsInteractable());
+
+    starts[0].startButton->SetInteractableButtons(true);
+    stage.Click("FormationButton");
+    stage.Click("Item_3103");
+    stage.Click("InventoryPanel/CloseButton");
+    stage.Click("BtnStartMatch");
+    EXPECT_EQ(starts.at(1).playerOrder, (Slots{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(starts.at(1).team.Players, swapped);
+    EXPECT_EQ(starts.at(1).team.Formation, 53103U);
+}
+
+TEST_F(SetupTeamTest, AutoSetFillsTheGoalFirstAndThenFromTheFront) {
+    Open();
+    stage.Click("ClearTeam");
+    ASSERT_EQ(saves.size(), 7U);
+    EXPECT_EQ(saves.back().cats_slot, Slots(7, DEFAULT_SLOT));
+
+    saves.clear();
+    stage.Click("AutoSetTeam");
+    ASSERT_EQ(saves.size(), 14U);
+    std::size_t save = 7;
+    for (const int position : {0, 6, 5, 4, 3, 2, 1}) {
+        EXPECT_EQ(saves[save - 1].cats_slot[position], DEFAULT_SLOT);
+        EXPECT_NE(saves[save++].cats_slot[position], DEFAULT_SLOT);
+    }
+    const Slots& team = saves.back().cats_slot;
+    EXPECT_EQ(std::set(team.begin(), team.end()).size(), 7U);
+    EXPECT_EQ(team[0] % 7, 0U) << "the sample's keepers are in slots 0 and 7";
+}
+
+TEST_F(SetupTeamTest, ThePickerOffersOnlyFreeCats) {
+    Open();
+    stage.Click("Cat_6/SmallSlot");
+    stage.WaitFor("CatSelectionWindow");
+    EXPECT_FALSE(stage.Find("CatSelectionWindow/=Mochi"));
+    stage.Click("CatSelectionWindow/=Miso");
+    EXPECT_EQ(current.Players, (Slots{0, 1, 2, 3, 4, 5, 8}));
+    EXPECT_EQ(saves.at(0).cats_slot, current.Players);
+}
+
+TEST_F(SetupTeamTest, AnInstructionOrAUnitOfAnItemFillsOnlyOneSlot) {
+    Open();
+    stage.Click("InstructionButton2");
+    EXPECT_FALSE(stage.Find("Item_3201"));
+    stage.Click("Item_3202");
+    stage.Click("Choose_0");
+    stage.Click("Remove");
+    EXPECT_EQ(saves.back().instruction_slot, Slots{2});
+    stage.Click("InventoryPanel/CloseButton");
+
+    // The sample has one of the first and two of the second.
+    saves.clear();
+    stage.Click("ItemButton");
+    stage.Click("Item_3006");
+    stage.Click("Choose_1");
+    stage.Step();
+    EXPECT_FALSE(stage.Find("Item_3006"));
+    stage.Click("Item_3007");
+    stage.Click("Choose_2");
+    stage.Click("Item_3007");
+    ASSERT_EQ(current.Items.size(), 3U);
+    EXPECT_EQ(current.Items[1], current.Items[2]);
+    EXPECT_TRUE(saves.empty());
+}
+
+TEST_F(SetupTeamTest, ATiredCatIsWarnedOfBeforeKickOff) {
+    SetEnergy(3, 5);
+    Open();
+    EXPECT_EQ(energyHints, 1);
+    for (const char* button : {"CloseButton", "Refill", "Play"}) {
+        EXPECT_TRUE(starts.empty());
+        stage.Click("BtnStartMatch");
+        stage.Click(std::string("EnergyPenaltyDialog/") + button);
+        stage.WaitUntilGone("EnergyPenaltyDialog");
+    }
+    EXPECT_EQ(refills, 1);
+    ASSERT_EQ(starts.size(), 1U);
+
+    EXPECT_TRUE(stage.Find("Cat_3/FillEnergy"));
+    SetEnergy(3, 6);
+    EXPECT_FALSE(stage.Find("Cat_3/FillEnergy"));
+    starts[0].startButton->SetInteractableButtons(true);
+    stage.Click("BtnStartMatch");
+    EXPECT_EQ(starts.size(), 2U);
+}
+
+TEST_F(SetupTeamTest, WhatThePlayerNoLongerOwnsIsReplaced) {
+    user.SetPresetTeamData({{.Formation = 3106, .Instructions = {3208}, .Players = {101, 999}}});
+    Open();
+    stage.Click("BtnStartMatch");
+    Slots expected(7, DEFAULT_SLOT);
+    expected[0] = 0;
+    EXPECT_EQ(starts.at(0).team.Players, expected);
+    EXPECT_EQ(starts.at(0).team.Formation, 53101U);
+    EXPECT_TRUE(starts.at(0).team.Instructions.empty());
+}
+
+TEST_F(SetupTeamTest, DuringPlayTheKeeperStaysInGoal) {
+    Open({.InGameTeamData = TeamOfStage(0),
+          .StartMode = StartMode::InGameManage,
+          .ReadOnlyMode = ReadOnlyMode::InGameManage});
+    stage.DragOnto("Cat_0", "Cat_1");
+    stage.DragOnto("Cat_1", "Cat_0");
+    stage.DragOnto("Cat_6", "Cat_4");
+    EXPECT_FALSE(stage.Find("ItemButton") || stage.Find("AutoSetTeam"));
+    stage.Click("BtnStartMatch");
+    EXPECT_EQ(starts.at(0).playerOrder, (Slots{0, 1, 2, 3, 6, 5, 4}));
+}
+
+TEST_F(SetupTeamTest, TheManageSceneStartsTheSecondHalfOrResumes) {
+    SetEnergy(3, 1);
+    HeaderController headers(user, stage.game.gameTimer, stage.game.resourceLoader);
+    SceneManageTeamState2::StateParam match{
+        .HeaderController = &headers,
+        .Title = LocalizedString("map_1_8"),
+        .ManagePlayerData = SetupTeamData{{6, 5, 4, 3, 2, 1, DEFAULT_SLOT}, 0, {1}, {}},
+        .Team2 = TeamOfStage(7),
+        .ScoreTeam1 = 2,
+        .ScoreTeam2 = 1,
+        .MatchState = "first_half",
+        .OnStartMatch = [this](const MatchStart& start) { starts.push_back(start); }};
+    SceneManageTeam::LoadScene(match);
+    stage.WaitFor("SetupTeam");
+    Picture("half-time");
+    EXPECT_EQ(stage.TextOf("ScorePanel/Score"), "2-1");
+    stage.Click("BtnStartMatch");
+    EXPECT_EQ(starts.at(0).team.Players, match.ManagePlayerData->Players);
+
+    match.ManagePlayerData.reset();
+    match.ResumePlayerData = TeamOfStage(0);
+    match.ResumePlayerData->instruction = {static_cast<uint32_t>(user.GetUniqueData().at(1).Unique.Value)};
+    match.ReadOnlyMode = ReadOnlyMode::All;
+    match.Resume = true;
+    SceneManageTeam::LoadScene(match);
+    stage.WaitFor("ItemSection/None");
+    Picture("resume");
+    EXPECT_TRUE(stage.Find("InstructionButton"));
+    EXPECT_FALSE(stage.Find("InstructionButton2"));
+    stage.Click("BtnStartMatch");
+    EXPECT_TRUE(starts.at(1).team.Players.empty());
+    EXPECT_EQ(starts.at(1).team.Formation, 0U);
+}
+
+class SetupTeamLooks : public testing::WithParamInterface<Language>, public SetupTeamTest {
+protected:
+    SetupTeamLooks() : SetupTeamTest(GetParam()) {}
+};
+
+TEST_P(SetupTeamLooks, EveryViewIsReadable) {
+    SetEnergy(3, 2);
+    Open();
+    Picture("own");
+    stage.Click("ItemButton");
+    stage.Click("Item_3001");
+    Picture("items");
+    stage.Click("OpponentDetail");
+    Picture("opponent");
+    EXPECT_FALSE(stage.Find("TeamPower") || stage.Find("InventoryPanel"));
+    stage.Click("PlayerDetail");
+    stage.Click("FormationButton");
+    Picture("formations");
+    stage.Click("InventoryPanel/CloseButton");
+    stage.Click("BtnStartMatch");
+    Picture("tired");
+    stage.Click("EnergyPenaltyDialog/CloseButton");
+    Open({.PageMode = PageMode::PresetTeam});
+    Picture("preset");
+    EXPECT_FALSE(stage.Find("BtnStartMatch"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SetupTeamLooks, testing::Values(Language::en, Language::th));
+
+}  // namespace
+}  // namespace qf
