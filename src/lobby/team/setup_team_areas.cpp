@@ -6,7 +6,6 @@
 #include "core/state/services.h"
 #include "data/formulas/cat_classes.h"
 #include "data/store/current_data.h"
-#include "data/store/player_cats.h"
 #include "lobby/team/cat_profile.h"
 #include "lobby/team/setup_team.h"
 
@@ -25,7 +24,7 @@ CatDetail DetailOf(const wire::InGameCat& cat) {
     return {.name = cat.name,
             .rank = cat.rank,
             .archetype = archetype == Archetype::GRUNT ? Archetype::GRUNT_ENEMY : archetype,
-            .stats = Utility::GetTotalStat(cat.stats, cat.equipments),
+            .stats = cat.stats,
             .energy = cat.energy,
             .level = cat.level,
             .exp = 1,

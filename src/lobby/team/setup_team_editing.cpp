@@ -68,7 +68,6 @@ void UISetupTeam::SetCatProfile(uint32_t catSlot, std::size_t position, bool wit
     // The popup offers a refill for a cat with a slot, and only a kick-off has any use for one.
     const Handle<UICatProfile2> card = playerObj.at(position);
     CatDetail detail = CatDetail::Of(lineUp.playerList[position]);
-    detail.stats = lineUp.playerList[position].cat.stats;
     if (!IsKickOff() || catSlot == Qen::Const::DEFAULT_SLOT) {
         detail.slot.reset();
     }

@@ -230,7 +230,12 @@ TEST_P(SetupTeamLooks, EveryViewIsReadable) {
     stage.Click("OpponentDetail");
     Picture("opponent");
     EXPECT_FALSE(stage.Find("TeamPower") || stage.Find("InventoryPanel"));
+    stage.Click("Cat_0/SmallSlot");
+    Picture("their-keeper");
+    stage.Click("CatDetailDialog/CloseButton");
     stage.Click("PlayerDetail");
+    stage.Hold("Cat_0/SmallSlot");
+    stage.Click("CatDetailDialog/CloseButton");
     stage.Click("FormationButton");
     Picture("formations");
     stage.Click("InventoryPanel/CloseButton");
