@@ -9,6 +9,7 @@
 #include "server/game/realm.h"
 #include "server/login/login_routes.h"
 #include "server/login/logins.h"
+#include "server/remote/remote.h"
 #include "server/web/bundle_routes.h"
 #include "server/web/listener.h"
 
@@ -24,6 +25,12 @@ struct LocalServer::Running {
         Routes routes(realm.sql);
         AddBundleRoutes(routes, options.contentFolder / "remote", listener.Origin());
         AddLoginRoutes(routes, realm);
+        AddProviderRoutes(routes, realm);
+        AddHarvoIdRoutes(routes, realm);
+        AddStoreRoutes(routes, realm);
+        AddHelpDeskRoutes(routes, realm);
+        AddCollectorRoutes(routes, realm);
+        AddPublisherRoutes(routes, realm, listener.Origin());
         listener.Serve(std::move(routes),
                        [this](SocketWriter write) { return OpenFrontend(realm, std::move(write)); });
     }
@@ -42,6 +49,9 @@ LocalServer::LocalServer(Options given) : options(std::move(given)) {
     running = std::make_unique<Running>(options);
     options.port = running->listener.Port();
     options.deployment.PointAt(Origin());
+    if (!options.identity.empty()) {
+        options.deployment.extraTrustRoot = fs::absolute(options.identity);
+    }
 }
 
 LocalServer::~LocalServer() = default;

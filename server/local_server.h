@@ -19,7 +19,7 @@ public:
     struct Options {
         /// The baker's output.
         std::filesystem::path contentFolder;
-        /// Holds rules.yaml; by default config/server beside the content.
+        /// Holds rules.yaml and the legal pages; by default config/server beside the content.
         std::filesystem::path rulesFolder;
         /// Gets the accounts, the outbox and the collectors' logs. Without it nothing is kept.
         std::filesystem::path dataFolder;

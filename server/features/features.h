@@ -11,6 +11,7 @@ namespace qf::server {
 void AddCommands(Handlers& handlers);
 void AddMissions(Handlers& handlers);
 void AddProfile(Handlers& handlers);
+void AddPurchases(Handlers& handlers);
 void AddRegeneration(Handlers& handlers);
 void AddStory(Handlers& handlers);
 void AddTeams(Handlers& handlers);
@@ -19,6 +20,7 @@ inline void AddFeatures(Handlers& handlers) {
     AddCommands(handlers);
     AddMissions(handlers);
     AddProfile(handlers);
+    AddPurchases(handlers);
     AddRegeneration(handlers);
     AddStory(handlers);
     AddTeams(handlers);
@@ -33,11 +35,17 @@ void PassTime(Call& call);
 /// Type 0 is the day's set and 1 the week's.
 wire::GameMission CurrentMissions(Call& call, uint32_t type);
 
+/// Counts once a day, however often the player connects.
+void CountLogin(Call& call);
+
 /// The current world with its next stage, and the worlds that are open.
 void SendStoryProgress(Call& call);
 
 /// Puts the client back into its unfinished match; false if there is none.
 bool ResumeStoryMatch(Call& call);
+
+/// Gives what a store product holds, on a receipt that has been checked.
+void CreditPurchase(Call& call, const Rules::Product& product);
 
 /// A developer's command, whether or not clients may use them.
 void RunCommand(Call& call, const std::string& command);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "server/features/features.h"
 #include "server/game/inventory.h"
@@ -30,8 +31,9 @@ struct MissionSets {
     static constexpr auto NAME = "Missions";
 
     std::vector<MissionSet> byType;
+    uint64_t lastLoginDay = 0;
 
-    static void Describe(auto& self, auto& fields) { fields(self.byType); }
+    static void Describe(auto& self, auto& fields) { fields(self.byType, wire::Vu64(self.lastLoginDay)); }
 };
 
 const table::MissionStruct& TableOf(const Call& call, uint32_t type) {
@@ -107,6 +109,7 @@ void Claim(Call& call, const request::MissionGetReward& claim) {
 }
 
 void Renew(Call& call, const request::MissionTimeTrigger& trigger) {
+    CountLogin(call);
     call.Send(reply::NewMission{trigger.mission_type, CurrentMissions(call, trigger.mission_type)});
 }
 
@@ -114,6 +117,13 @@ void Renew(Call& call, const request::MissionTimeTrigger& trigger) {
 
 wire::GameMission CurrentMissions(Call& call, uint32_t type) {
     return Show(call, type, SetOf(call, type));
+}
+
+void CountLogin(Call& call) {
+    const uint64_t today = call.now / DAY;
+    if (std::exchange(call.Record<MissionSets>().lastLoginDay, today) != today) {
+        call.Count("login");
+    }
 }
 
 void AddMissions(Handlers& handlers) {

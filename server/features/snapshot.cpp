@@ -39,7 +39,7 @@ void SendGachas(Call& call) {
 
 void SendSnapshot(Call& call) {
     PassTime(call);
-    call.Count("login");
+    CountLogin(call);
     // The client has nothing yet to apply those pushes to; the snapshot includes them.
     call.TakeFrames();
 

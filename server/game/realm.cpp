@@ -1,6 +1,8 @@
 #include "server/game/realm.h"
 
 #include <chrono>
+#include <fstream>
+#include <stdexcept>
 #include <utility>
 
 #include "data/tables/table_files.h"
@@ -32,7 +34,7 @@ uint64_t Realm::Now() const {
 
 void Realm::Transact(uint32_t userId, const std::function<void(Call&)>& work) {
     Sql::Transaction transaction(sql);
-    Require(sql.Number("SELECT id FROM accounts WHERE id = ?", {userId}).has_value(), "no_account");
+    Require(HasAccount(userId), "no_account");
     Call call(*this, userId);
     work(call);
     call.Store();
@@ -43,6 +45,23 @@ void Realm::Transact(uint32_t userId, const std::function<void(Call&)>& work) {
             (*client->second)(std::move(frame));
         }
     }
+    if (!HasAccount(userId)) {
+        clients.erase(userId);
+    }
+}
+
+void Realm::AppendLine(const char* file, const std::string& line) const {
+    if (options.dataFolder.empty()) {
+        return;
+    }
+    std::ofstream stream(options.dataFolder / file, std::ios::app);
+    if (!(stream << line << '\n' << std::flush)) {
+        throw std::runtime_error(std::string(file) + " could not be written");
+    }
+}
+
+bool Realm::HasAccount(uint32_t userId) {
+    return sql.Number("SELECT id FROM accounts WHERE id = ?", {userId}).has_value();
 }
 
 }  // namespace qf::server

@@ -33,6 +33,9 @@ public:
     /// client, if one is connected. What it throws is passed on.
     void Transact(uint32_t userId, const std::function<void(Call&)>& work);
 
+    /// Adds a line to a text file in the data folder, if there is one.
+    void AppendLine(const char* file, const std::string& line) const;
+
     const LocalServer::Options options;
     const Database database;
     const Rules rules;
@@ -44,6 +47,8 @@ public:
     std::map<uint32_t, const SocketWriter*> clients;
 
 private:
+    bool HasAccount(uint32_t userId);
+
     std::mt19937 random;
 };
 

@@ -58,6 +58,19 @@ static void Describe(table::RecordFields& fields, Rules::Starter& starter) {
     fields.Required("sound_volume", starter.soundVolume);
 }
 
+static void Describe(table::RecordFields& fields, Rules::Product& product) {
+    fields.Required("id", product.id);
+    fields.Required("title", product.title);
+    fields.Required("baht", product.baht);
+    fields.Required("rewards", product.rewards);
+}
+
+static void Describe(table::RecordFields& fields, Rules::Article& article) {
+    fields.Required("language", article.language);
+    fields.Required("title", article.title);
+    fields.Required("body", article.body);
+}
+
 static void Describe(table::RecordFields& fields, Rules& rules) {
     fields.Required("story_ticket", rules.storyTicket);
     fields.Required("arena_ticket", rules.arenaTicket);
@@ -72,6 +85,9 @@ static void Describe(table::RecordFields& fields, Rules& rules) {
     fields.Required("features", rules.features);
     fields.Required("gachas", rules.gachas);
     fields.Required("starter", rules.starter);
+    fields.Required("products", rules.products);
+    fields.Required("help_articles", rules.helpArticles);
+    fields.Required("help_answer", rules.helpAnswer);
 }
 
 Rules Rules::Load(const std::filesystem::path& file) try {

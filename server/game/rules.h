@@ -61,6 +61,19 @@ struct Rules {
         uint32_t soundVolume = 0;
     };
 
+    struct Product {
+        std::string id;
+        std::string title;
+        uint32_t baht = 0;
+        std::vector<Reward> rewards;
+    };
+
+    struct Article {
+        std::string language;
+        std::string title;
+        std::string body;
+    };
+
     /// Throws std::runtime_error, naming the file.
     static Rules Load(const std::filesystem::path& file);
 
@@ -77,6 +90,9 @@ struct Rules {
     std::vector<uint32_t> features;
     std::vector<std::string> gachas;
     Starter starter;
+    std::vector<Product> products;
+    std::vector<Article> helpArticles;
+    std::string helpAnswer;
 };
 
 }  // namespace qf::server

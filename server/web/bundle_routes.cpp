@@ -2,24 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <optional>
-#include <utility>
-
-#include "engine/io/files.h"
-
 namespace qf::server {
 namespace {
 
 constexpr auto DATA_LOCATION = "/qen/data";
-
-WebReply FileBelow(const std::filesystem::path& folder, const std::string& path) {
-    if (Files::IsPlainPath(path) && std::filesystem::is_regular_file(folder / path)) {
-        if (std::optional<std::string> bytes = Files::Read(folder / path)) {
-            return {.contentType = "application/octet-stream", .body = std::move(*bytes)};
-        }
-    }
-    return {.status = HttpStatus::NotFound};
-}
 
 }  // namespace
 
@@ -31,8 +17,9 @@ void AddBundleRoutes(Routes& routes, const std::filesystem::path& folder, const 
         }
         return {.body = fmt::format("url: {}{}\n", origin, DATA_LOCATION)};
     });
-    routes.GetBelow(fmt::format("{}/", DATA_LOCATION),
-                    [folder](const WebRequest& request) { return FileBelow(folder, request.path); });
+    routes.GetBelow(fmt::format("{}/", DATA_LOCATION), [folder](const WebRequest& request) {
+        return WebReply::FileBelow(folder, request.path);
+    });
 }
 
 }  // namespace qf::server

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <utility>
 
+#include "engine/io/files.h"
 #include "server/storage/sql.h"
 
 namespace qf::server {
@@ -14,12 +16,33 @@ WebReply WebReply::Of(const Json& json, HttpStatus status) {
     return {.status = status, .contentType = "application/json", .body = json.Dump()};
 }
 
+WebReply WebReply::FileBelow(const std::filesystem::path& folder, const std::string& path,
+                             std::string contentType) {
+    if (Files::IsPlainPath(path) && std::filesystem::is_regular_file(folder / path)) {
+        if (std::optional<std::string> bytes = Files::Read(folder / path)) {
+            return {.contentType = std::move(contentType), .body = std::move(*bytes)};
+        }
+    }
+    return {.status = HttpStatus::NotFound};
+}
+
 std::string RequireText(const Json& body, std::string_view name) {
     std::optional<std::string> text = body[name].Text();
     if (!text) {
         throw WebRefusal{.text = fmt::format("\"{}\" is missing", name)};
     }
     return std::move(*text);
+}
+
+void RequireKey(const Json& body, std::string_view name, const std::string& key) {
+    if (body[name].Text() != key) {
+        throw WebRefusal{HttpStatus::Unauthorized, fmt::format("\"{}\" is wrong", name)};
+    }
+}
+
+std::string FormValue(const FormFields& form, std::string_view name) {
+    const auto field = std::ranges::find(form, name, &FormFields::value_type::first);
+    return field == form.end() ? "" : field->second;
 }
 
 void Routes::GetBelow(std::string folder, Handler handler) {

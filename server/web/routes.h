@@ -1,12 +1,14 @@
 /// The table that says which function answers an HTTP request.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/io/json.h"
+#include "engine/io/url.h"
 
 namespace qf::server {
 
@@ -29,6 +31,9 @@ struct WebRequest {
 
 struct WebReply {
     static WebReply Of(const Json& json, HttpStatus status = HttpStatus::Ok);
+    /// Not found unless `path` names a file and stays below `folder`.
+    static WebReply FileBelow(const std::filesystem::path& folder, const std::string& path,
+                              std::string contentType = "application/octet-stream");
 
     HttpStatus status = HttpStatus::Ok;
     std::string contentType = "text/plain";
@@ -43,6 +48,12 @@ struct WebRefusal {
 
 /// A member of a JSON request; refuses the request when it has no such text.
 std::string RequireText(const Json& body, std::string_view name);
+
+/// Refuses the request as unauthorised unless the member is that key.
+void RequireKey(const Json& body, std::string_view name, const std::string& key);
+
+/// Empty if the form has no such field.
+std::string FormValue(const FormFields& form, std::string_view name);
 
 class Routes {
 public:

@@ -1,0 +1,102 @@
+#include "engine/io/url.h"
+#include "tests/server/served.h"
+
+namespace qf::server {
+namespace {
+
+class ServedRemote : public Served {
+protected:
+    FormFields Buy(const std::string& product) {
+        const Json bought = Post("/standin/store/purchase", {{"product_id", product}}).json;
+        return {{"u", "user@" + std::to_string(token.user_id)},
+                {"t", bought["transaction"].Text().value()},
+                {"s", bought["signature"].Text().value()}};
+    }
+
+    bool Submit(const FormFields& receipt) {
+        return Fetch(server.Origin(), "/android.php", UrlText::EncodeForm(receipt)).json["status"].Text() ==
+               "ok";
+    }
+};
+
+TEST_F(ServedRemote, APurchaseIsCreditedOnceOnItsReceipt) {
+    const uint32_t gold = Balance(Purse::Gold);
+    const std::string product = Ask(request::ShopIAPBuy{7}).Get<reply::ShopIAP>().product_id;
+    const FormFields receipt = Buy(product);
+    EXPECT_THAT(Ask(request::ShopIAPCompleted{product}).ids, IsEmpty());
+    EXPECT_FALSE(Submit({receipt[0], Buy("com.harvo.quillfen.gold_t60")[1], receipt[2]}));
+    EXPECT_FALSE(Submit({{"u", "user@5"}, receipt[1], receipt[2]}));
+
+    EXPECT_TRUE(Submit(receipt));
+    const Replies credited = client->Poll();
+    EXPECT_EQ(credited.Get<reply::ShopUpdateAttribute>().attribute.remain, 0U);
+    EXPECT_THAT(Ask(request::ShopIAPBuy{7}).ids, ElementsAre(reply::DialogCode::KIND.id));
+    server.Restart();
+    EXPECT_TRUE(Submit(receipt));
+    EXPECT_EQ(Balance(Purse::Gold), gold + credited.Get<reply::ShopResult>().result.gold);
+}
+
+TEST_F(ServedRemote, EveryProductIsShownWhenItsReportFollowsItsReceipt) {
+    for (const auto& [product, row] : test::GameDatabase().GetTables().shopIapEntry) {
+        EXPECT_EQ(Post("/standin/store/products", {{"ids", Json::Array{product, "none"}}})
+                      .json["products"]
+                      .Items()
+                      .size(),
+                  1U);
+        EXPECT_TRUE(Submit(Buy(product)));
+        EXPECT_THAT(client->Poll().ids, Not(Contains(reply::ShopResult::KIND.id)));
+        EXPECT_GT(Ask(request::ShopIAPCompleted{product}).Get<reply::ShopResult>().result.gold, 0U);
+    }
+}
+
+TEST_F(ServedRemote, NoPathLeavesTheContent) {
+    for (const char* served :
+         {"/qen/bundle/any.yaml", "/qen/news/news_rel.json", "/qen/news/board/config.yaml",
+          "/legal/privacy-policy/", "/legal/terms-of-service/"}) {
+        EXPECT_EQ(Fetch(server.Origin(), served).status, 200U) << served;
+    }
+    for (const char* hidden : {"/qen/data/../bundled/database/items.yaml", "/qen/data//etc/passwd",
+                               "/qen/news/board/../database/items.yaml", "/qen/data/"}) {
+        EXPECT_EQ(Fetch(server.Origin(), hidden).status, 404U) << hidden;
+    }
+}
+
+TEST_F(ServedRemote, CollectorsCheckTheirKeys) {
+    const Deployment& deployment = server.ClientDeployment();
+    const std::string& key = deployment.keys.exceptionCollectorAccessKey;
+    EXPECT_EQ(Post("/submit/35", {{"key", "wrong"}, {"message", "forged"}}).status, 401U);
+    Post("/submit/35", {{"key", key}, {"message", "broken"}});
+    EXPECT_EQ(ReadFile("exceptions.log"), "{\"message\":\"broken\"}\n");
+    EXPECT_EQ(Post("/api/v1/entrypoint/activity", {{"event_name", "started"}}).json["activity"].Text(),
+              "started");
+
+    for (const char* path : {"/v1/register/17/android", "/v1/unregister/17/android"}) {
+        EXPECT_EQ(Post(path, {{"token", "wrong"}, {"u", "me"}, {"d", "desk"}}).status, 401U);
+        EXPECT_EQ(
+            Post(path,
+                 {{"token", deployment.plugins.PushNotificationClientToken}, {"u", "me"}, {"d", "desk"}})
+                .json["status"]
+                .Text(),
+            "ok");
+    }
+}
+
+TEST_F(ServedRemote, AHelpRequestIsAnsweredToItsRequesterOnly) {
+    const auto ask = [this](const std::string& path, const char* requester, Json::Object body = {}) {
+        const Deployment::Keys& keys = server.ClientDeployment().keys;
+        body.insert(
+            body.end(),
+            {{"app_id", keys.helpDeskAppId}, {"client_id", keys.helpDeskClientId}, {"requester", requester}});
+        return Post("/helpdesk/api/" + path, body).json;
+    };
+    EXPECT_FALSE(ask("articles", "me", {{"language", "th"}})["articles"].Items().empty());
+    ask("requests/create", "me", {{"text", "Help"}});
+    EXPECT_TRUE(ask("requests", "you")["requests"].Items().empty());
+    const Json request = ask("requests", "me")["requests"].Items().at(0);
+    EXPECT_EQ(request["new_comments"].Integer(), 1);
+    ask("requests/read", "me", {{"id", request["id"]}});
+    EXPECT_EQ(ask("requests", "me")["requests"].Items().at(0)["new_comments"].Integer(), 0);
+}
+
+}  // namespace
+}  // namespace qf::server
