@@ -1,4 +1,4 @@
-// What it costs the main thread to open the cat picker on a full collection, pictures included.
+// What it costs the main thread to open the cat picker on a full collection, up to its first portrait.
 #include <fmt/format.h>
 #include <chrono>
 

@@ -1,6 +1,9 @@
 #include "cats/selection/entry_slots.h"
 
+#include <utility>
+
 #include "data/store/current_data.h"
+#include "engine/base/clock.h"
 #include "engine/base/screen.h"
 #include "engine/canvas/canvas.h"
 #include "match_engine/const.h"
@@ -8,6 +11,23 @@
 namespace qf {
 
 namespace {
+
+/// Lets only a few portraits be made in any one frame.
+class PortraitBudget {
+public:
+    bool Take() {
+        if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount()) {
+            left = PER_FRAME;
+        }
+        return left-- > 0;
+    }
+
+private:
+    static constexpr int PER_FRAME = 3;
+
+    int64_t frame = -1;
+    int left = 0;
+};
 
 bool IsNearScreen(const Node& node) {
     constexpr float LOOK_AHEAD = 0.25F;
@@ -23,7 +43,7 @@ Routine LoadPortraitWhenNear(Handle<SlotScript> slot, CatSelectionEntry cat,
     // The slot has its place only after this frame's layout.
     do {
         co_await EndOfFrame();
-    } while (!IsNearScreen(slot->GetNode()));
+    } while (!IsNearScreen(slot->GetNode()) || !RunState<PortraitBudget>().Take());
     loader->LoadCatImage(cat.shape, cat.texture, cat.face, slot, slot->ImageSetter());
 }
 

@@ -64,9 +64,23 @@ protected:
 
 private:
     void UpdateUI(const std::vector<Entry>& entries) {
-        slots.Show(entries);
+        filling.Stop();
+        filling = StartRoutine(Fill(entries));
         uiEmptyList->SetActive(entries.empty());
     }
+
+    /// The first frame fills the window; what is out of sight follows in the next ones.
+    Routine Fill(std::vector<Entry> entries) {
+        slots.Clear();
+        for (Entry& entry : entries) {
+            slots.Add(std::move(entry));
+            if (slots.Count() % SLOTS_PER_FRAME == 0) {
+                co_await NextFrame();
+            }
+        }
+    }
+
+    static constexpr int SLOTS_PER_FRAME = 35;
 
     Template<SlotScript> slotTemplate;
     Handle<Node> slotParent;
@@ -76,6 +90,7 @@ private:
 
     Param param;
     DataView<Entry> slots;
+    RoutineHandle filling;
 };
 
 using UISelectCat = SelectPanel<CatSelectionEntry, UICatSortAndFilter>;

@@ -60,6 +60,17 @@ TEST_P(PickerTest, CatsAreSortedFilteredAndPicked) {
     EXPECT_EQ(picked.value().rank, 8U);
 }
 
+TEST_P(PickerTest, ALongListFillsUpAndItsLastCatGetsItsPortrait) {
+    CreateSelectCatPanel(CatEntries(100, ConvertCatData(user.GetCatData()).front()), {}, loader);
+    stage.Click("OrderButton");
+    stage.StepSeconds(0.5F);
+    EXPECT_EQ(SlotCount(), 100U);
+
+    const Handle<Node> last = stage.FindAll("CatInventorySlot(Clone)").back();
+    stage.Aim(last);
+    stage.StepUntil([&] { return last->GetComponent<SlotScript>()->GetImage()->sprite != nullptr; }, 1);
+}
+
 TEST_P(PickerTest, OnlyStacksOfFiveAreReadyToFuse) {
     CreateSelectEquipmentPanel({{1, 7, 5, 0, "equipment_01"}, {2, 12, 4, 1, "equipment_02"}}, {}, loader);
     Picture("equipment");
