@@ -8,6 +8,7 @@
 
 namespace qf::server {
 
+void AddCatCare(Handlers& handlers);
 void AddCommands(Handlers& handlers);
 void AddMissions(Handlers& handlers);
 void AddProfile(Handlers& handlers);
@@ -17,6 +18,7 @@ void AddStory(Handlers& handlers);
 void AddTeams(Handlers& handlers);
 
 inline void AddFeatures(Handlers& handlers) {
+    AddCatCare(handlers);
     AddCommands(handlers);
     AddMissions(handlers);
     AddProfile(handlers);

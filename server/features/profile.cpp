@@ -32,6 +32,11 @@ void NoteTutorialSeen(Call& call, const request::TutorialClientComplete& tutoria
     }
 }
 
+void ChooseHome(Call& call, const request::ActiveHome& choice) {
+    Require(choice.home_active_slot < call.account.homes.size());
+    call.account.activeHome = choice.home_active_slot;
+}
+
 void BindLine(Call& call, const request::BindLINE& bind) {
     Bind(call, {Provider::Line, bind.line_id, bind.access_token});
 }
@@ -59,6 +64,7 @@ void AddProfile(Handlers& handlers) {
     handlers.Add(ChangeSetting);
     handlers.Add(ChangeAllSettings);
     handlers.Add(NoteTutorialSeen);
+    handlers.Add(ChooseHome);
     handlers.Add(BindLine);
     handlers.Add(BindApple);
     handlers.Add(BindHarvoId);

@@ -62,6 +62,8 @@ wire::Cat NewCat(Call& call, const std::string& templateId, uint32_t rank) {
     cat.archetype = kind->Archetype;
     cat.appearance = {static_cast<int32_t>(looks.Shape), static_cast<int32_t>(Pick(call, looks.Texture)),
                       static_cast<int32_t>(Pick(call, looks.Face))};
+    // The client expects an entry for every place, with id 0 where it is empty.
+    cat.equipments.resize(Qen::Const::MAX_EQUIPMENT_SLOT);
     cat.stats.resize(CAT_STAT_COUNT);
     cat.stats[static_cast<size_t>(CatStatType::SIDE_PROF)] =
         LEFTMOST_SIDE + call.realm.Roll(RIGHTMOST_SIDE - LEFTMOST_SIDE + 1);

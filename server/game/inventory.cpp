@@ -7,6 +7,7 @@
 #include "data/tables/const_tables.h"
 #include "match_engine/const.h"
 #include "server/game/cats.h"
+#include "server/game/match.h"
 #include "server/game/wallet.h"
 
 namespace qf::server {
@@ -40,6 +41,31 @@ uint32_t Stow(std::vector<Stack>& stacks, const Stack& added) {
     }
     stack->quantity = std::min(stack->quantity + added.quantity, MAX_STACK);
     return static_cast<uint32_t>(stack - stacks.begin());
+}
+
+/// What is left of the stack; null once it is used up and gone.
+template <class Stack>
+const Stack* Take(std::vector<Stack>& stacks, uint32_t slot, uint32_t quantity) {
+    Stack& stack = AtSlot(stacks, slot);
+    Require(quantity > 0 && quantity <= stack.quantity);
+    stack.quantity -= quantity;
+    if (stack.quantity > 0) {
+        return &stack;
+    }
+    stacks.erase(stacks.begin() + slot);
+    return nullptr;
+}
+
+/// Follows the removal of a cat, whose own place goes to the default cat. False if nothing changed.
+bool Renumber(std::vector<uint32_t>& catSlots, uint32_t removed) {
+    bool changed = false;
+    for (uint32_t& slot : catSlots) {
+        if (slot >= removed && slot != Qen::Const::DEFAULT_SLOT) {
+            slot = slot == removed ? Qen::Const::DEFAULT_SLOT : slot - 1;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 /// The reward's id, which `rows` must have.
@@ -173,15 +199,36 @@ const wire::Cat& Adopt(Call& call, wire::Cat cat) {
 }
 
 void TakeItem(Call& call, uint32_t slot, uint32_t quantity) {
-    std::vector<wire::Item>& items = call.account.inventory.items;
-    wire::Item& stack = AtSlot(items, slot);
-    Require(quantity > 0 && quantity <= stack.quantity);
-    stack.quantity -= quantity;
-    if (stack.quantity > 0) {
-        call.Send(reply::UpdateInventoryItem{slot, stack.id, stack.quantity});
+    if (const wire::Item* left = Take(call.account.inventory.items, slot, quantity)) {
+        call.Send(reply::UpdateInventoryItem{slot, left->id, left->quantity});
     } else {
-        items.erase(items.begin() + slot);
         call.Send(reply::RemoveInventoryItem{slot});
+    }
+}
+
+void TakeEquipment(Call& call, uint32_t slot, uint32_t quantity) {
+    if (const wire::Equipment* left = Take(call.account.inventory.equipments, slot, quantity)) {
+        call.Send(reply::UpdateInventoryEquipment{slot, left->id, left->rank, left->quantity});
+    } else {
+        call.Send(reply::RemoveInventoryEquipment{slot});
+    }
+}
+
+void RemoveCat(Call& call, uint32_t slot) {
+    Account& account = call.account;
+    Require(slot < account.inventory.cats.size() && call.Record<Match>().phase == Match::NONE);
+    account.inventory.cats.erase(account.inventory.cats.begin() + slot);
+    call.Send(reply::RemoveInventoryCat{slot});
+
+    for (wire::HomeData& home : account.homes) {
+        std::erase(home.cats_slot, slot);
+        Renumber(home.cats_slot, slot);
+    }
+    call.Send(reply::SetHome{account.activeHome, account.homes});
+    for (uint32_t index = 0; index < account.teams.size(); ++index) {
+        if (Renumber(account.teams[index].cats_slot, slot)) {
+            call.Send(reply::UpdateTeam{index, account.teams[index]});
+        }
     }
 }
 

@@ -25,6 +25,10 @@ const wire::Cat& Adopt(Call& call, wire::Cat cat);
 
 /// Taking the last of a stack renumbers the slots after it.
 void TakeItem(Call& call, uint32_t slot, uint32_t quantity);
+void TakeEquipment(Call& call, uint32_t slot, uint32_t quantity);
+
+/// Also takes it out of the presets and homes, and renumbers them. Refused during a match.
+void RemoveCat(Call& call, uint32_t slot);
 
 /// Refuses the request if the account has no such item.
 uint32_t SlotOfItem(const Call& call, uint32_t id);

@@ -147,6 +147,22 @@ TEST_F(ServedGame, TeamsAndSettingsAreKept) {
     EXPECT_EQ(later.Get<reply::Setting>().setting.lang, 2U);
 }
 
+TEST_F(ServedGame, ADiscardedCatLeavesItsGearAndItsPlaces) {
+    Ask(request::ChangeCatName{4, "Nyan"});
+    EXPECT_EQ(Ask(request::CatEquip{0, 3}).Get<reply::UpdateInventoryCat>().cat.equipments.at(0).id, 3U);
+    EXPECT_THAT(Ask(request::CatEquip{0, 3}).ids, ElementsAre(reply::DialogCode::KIND.id));
+    EXPECT_THAT(Ask(request::CatUnequip{3, 1}).ids, ElementsAre(reply::DialogCode::KIND.id));
+    Ask(request::CatUnequip{3, 0});
+    EXPECT_EQ(Ask(request::CatEquip{0, 3}).Get<reply::UpdateInventoryCat>().cat.equipments.at(0).id, 8U);
+
+    const Replies removed = Ask(request::RemoveInventoryCat{3});
+    EXPECT_THAT(removed.Get<reply::UpdateTeam>().team.cats_slot, ElementsAre(0, 1, 2, 65535, 3, 4, 5));
+    EXPECT_THAT(removed.Get<reply::SetHome>().homes.at(0).cats_slot, ElementsAre(0, 3, 5));
+    const wire::Inventory inventory = Reconnect().Get<reply::UserData>().inventory;
+    EXPECT_EQ(inventory.cats.at(3).name, "Nyan");
+    EXPECT_THAT(inventory.equipments, ElementsAre(wire::Equipment{3, 1, 1}, wire::Equipment{8, 1, 1}));
+}
+
 TEST_F(ServedGame, TicketsAndEnergyComeBackWithTime) {
     const uint32_t period = snapshot.Get<reply::UpdateRegenTicketSingleMax>().time;
     const uint32_t full = Balance(Purse::StoryTicket);
