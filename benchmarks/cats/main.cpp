@@ -1,6 +1,6 @@
 // What it costs the main thread to open the cat picker on a full collection, up to its first portrait.
 #include <fmt/format.h>
-#include <chrono>
+#include <ctime>
 
 #include "cats/selection/select_inventory_helper.h"
 #include "cats/selection/select_panels.h"
@@ -12,6 +12,13 @@ namespace qf {
 namespace {
 
 constexpr uint32_t CATS = 250;
+
+/// Processor time, which other programs on the machine don't add to.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 void Measure() {
     GameStage stage;
@@ -25,14 +32,13 @@ void Measure() {
         user.UpdateCatData(cat, slot);
     }
 
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     SelectInventoryHelper::CreateSelectCatPanel(SelectInventoryHelper::ConvertCatData(user.GetCatData()), {},
                                                 stage.game.resourceLoader,
                                                 {.defaultSort = SortType::COMBAT_POWER});
     const Handle<SlotScript> first = World::Current().FindComponent<SlotScript>();
     stage.StepUntil([first] { return first->GetImage()->sprite != nullptr; });
-    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-    fmt::print("open_250_cats_ms {:.2f} ms\n", taken.count());
+    fmt::print("open_250_cats_ms {:.2f} ms\n", ThreadMilliseconds() - start);
 }
 
 }  // namespace
