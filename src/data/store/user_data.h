@@ -87,7 +87,7 @@ public:
     // Inventory. An update replaces the slot or appends; a removal renumbers the rest, and throws for a slot
     // that does not exist. The writer raises the list's event afterwards.
 
-    /// Replaces all five lists, without an event. Uniques that the database does not know are left out.
+    /// Replaces all five lists, without an event.
     void SetInventory(const wire::Inventory& inventory, const Database& database);
 
     const std::vector<ItemData>& GetItemData() const { return itemData; }
@@ -96,6 +96,8 @@ public:
     uint32_t GetItemQuantityById(uint32_t id) const;
 
     const std::vector<UniqueData>& GetUniqueData() const { return uniqueData; }
+    /// An unknown unique still takes its place in the list, so that the later slots stay right.
+    static Database::UniqueEntry KnownOrPlaceholder(uint32_t uniqueId, const Database& database);
     /// Inserts; the entries behind it keep their slot numbers.
     void UpdateUniqueData(uint32_t slot, const Database::UniqueEntry& entry);
 

@@ -60,13 +60,18 @@ void UserData::SetInventory(const wire::Inventory& inventory, const Database& da
     furnitureData = MakeSlots(inventory.furnitures, [](const wire::Furniture& piece, uint32_t slot) {
         return ItemFurnitureData{piece, slot};
     });
+    uniqueData = MakeSlots(inventory.unique, [&](const wire::Unique& unique, uint32_t slot) {
+        return UniqueData{KnownOrPlaceholder(unique.id, database), slot};
+    });
+}
 
-    uniqueData.clear();
-    for (uint32_t slot = 0; slot < inventory.unique.size(); ++slot) {
-        if (const Database::UniqueEntry* entry = database.MapIdToItemUniqueEntry(inventory.unique[slot].id)) {
-            uniqueData.push_back({*entry, slot});
-        }
+Database::UniqueEntry UserData::KnownOrPlaceholder(uint32_t uniqueId, const Database& database) {
+    if (const Database::UniqueEntry* entry = database.MapIdToItemUniqueEntry(uniqueId)) {
+        return *entry;
     }
+    Database::UniqueEntry placeholder;
+    placeholder.Id = uniqueId;
+    return placeholder;
 }
 
 void UserData::UpdateItemData(uint32_t slot, Database::ItemEntry entry, uint32_t quantity) {

@@ -1,0 +1,162 @@
+/// Owns the long-lived services, answers the server's pushes, and moves the player between scenes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/login/login_controller.h"
+#include "characters/config/character_config.h"
+#include "core/loading/bundle_bootstrap.h"
+#include "core/state/game_state.h"
+#include "core/state/game_timer.h"
+#include "core/state/ui_factory.h"
+#include "data/loading/database_loader.h"
+#include "data/store/user_data.h"
+#include "lobby/header/header_controller.h"
+#include "lobby/scene_lobby.h"
+#include "net/client/game_network.h"
+#include "ui/game/dialog_builder.h"
+
+namespace qf {
+
+/// Lives for the whole run. Each duty is in a file of its own, named below.
+class Game : public Component {
+public:
+    enum ServerChannel { LOCAL, TRUNK, BETA, RELEASE };
+
+    // Called once each, in this order.
+    void Initialize();
+    void SetupSoundSystem();
+    void StartGame();
+
+    bool IsServerRel() const { return serverChannel >= BETA; }
+    /// Takes effect at the next start.
+    static void setServerChannel(int channel);
+    /// Deletes every preference, and quits.
+    static void ClearAllData();
+
+    void GotoSceneLobby(SceneLobby::OpenedUI ui);
+
+    GameNetwork& GetNetwork() { return network.value(); }
+
+private:
+    using Slots = std::vector<uint32_t>;
+
+    /// What confirming an error does, as the server numbers it; any other value does nothing.
+    enum ReconnectTo : uint32_t { CURRENT_SERVER, CURRENT_USER };
+
+    // Start-up: game.cpp
+
+    void Update() override;
+    void OnQuit() override;
+
+    void InitAddressableBundle();
+    GameNetwork::GameEvent NewNetworkListener();
+    void SetupUtility(UserData& player);
+    void LoadBundles(Action onLoaded);
+    void LoadGameData(Action onLoaded);
+    void OfferRetry(Action retry);
+    void FindClientTutorials();
+    void OnStartUpLoaded();
+
+    // Which reply goes where: game_receiver.cpp
+
+    void SetupReceiver();
+    template <class Handler, class... Args>
+    void Route(Event<Args...>& event, Handler handler);
+    void RouteLogin(DelegateReceiver& receiver);
+    void RoutePlayer(DelegateReceiver& receiver);
+    void RouteInventory(DelegateReceiver& receiver);
+    void RouteHome(DelegateReceiver& receiver);
+    void RouteProgress(DelegateReceiver& receiver);
+
+    // Errors and the login: game_login.cpp
+
+    void OnRecvError(const std::string& code, const std::string& content, uint32_t reconnectTo);
+    void OnRecvErrorLogin(const std::string& code, const std::string& content);
+    void SetupError(const std::string& code, const std::string& content, uint32_t reconnectTo, Action callback = {});
+    void NewErrorDialog(const std::string& code, const std::string& content, Action callback);
+    void ExpectDisconnection();
+    void ClearUIState();
+    void LoadSceneLogin();
+    void SendToLogin();
+    void OnRecvReconnect();
+    void OnRecvDialogCode(const std::string& code);
+    void ForwardToFrontend(const std::string& host, const wire::AccessToken& token);
+    void NewUserData(uint32_t userId, const std::string& password);
+    void CaptureGuestScreen();
+    void OnRecvDeleteAccountComplete();
+    void DoActionUntilConnectionEstablished(Action callback);
+
+    // The player's state: game_player.cpp
+
+    void OnRecvUserData(uint32_t userId, const wire::UserInfo& info, const std::vector<uint32_t>& currency,
+                        const wire::Inventory& inventory, uint32_t outfit, const wire::UserBadge& badge,
+                        const std::vector<wire::Team>& teams, const wire::GameMission& daily,
+                        const wire::GameMission& weekly, const std::vector<wire::ShopPromotion>& promotions);
+    void SetGameUserAndServerId(uint32_t userId);
+    void CheckTrackDailyLogin();
+    void OnRecvUpdateUserCurrency(uint32_t key, uint32_t value);
+    void OnRecvUpdateUserOutfit(uint32_t id);
+    void OnRecvUpdateTeamPreset(uint32_t slot, const wire::Team& team);
+    void OnRecvSetting(const wire::UserSetting& setting);
+    void OnRecvBindAccountData(const std::vector<uint32_t>& flags);
+    void OnShopResult(const wire::RewardResult& result);
+    void OnRecvGachaActiveList(const std::vector<wire::GachaActive>& gachaActives);
+    void OnRecvNewMission(uint32_t type, const wire::GameMission& mission);
+    void OnRecvMissionProgressUpdate(uint32_t type, const std::string& id, uint32_t progress);
+    void OnRecvMissionProgressRewardUpdate(uint32_t type, uint32_t point, uint32_t receivedReward);
+    UserData::MissionData& MissionsOf(uint32_t type);
+    void PublishMissions();
+    void OnRecvUpdateHomedata(uint32_t index, const wire::HomeData& home);
+    void OnRecvHomeGenData(const std::vector<wire::HomeGenData>& generators);
+    void OnRecvUpdateHomeGenTime(uint32_t id, uint64_t remain);
+
+    // The player's lists: game_inventory.cpp
+
+    void OnRecvUpdateInventoryItem(uint32_t slot, uint32_t id, uint32_t quantity);
+    void OnRecvRemoveInventoryItem(uint32_t slot);
+    void OnRecvUpdateInventoryUnique(uint64_t slot, uint32_t id);
+    void OnRecvUpdateInventoryEquipment(uint32_t slot, uint32_t id, uint32_t rank, uint32_t quantity);
+    void OnRecvRemoveInventoryEquipment(uint32_t slot);
+    void OnRecvUpdateInventoryFurniture(uint32_t slot, uint32_t id, uint32_t quantity);
+    void OnRecvRemoveInventoryFurniture(uint32_t slot);
+    void OnRecvUpdateInventoryCat(uint32_t slot, const wire::Cat& cat);
+    void OnRecvRemoveInventoryCat(uint32_t slot);
+    void OnRecvUpdateCatEnergy(uint32_t slot, uint32_t energy);
+    void OnRecvUpdateCatName(uint32_t slot, const std::string& name);
+
+    // Changes of scene: game_scenes.cpp
+
+    void OnRecvSceneLobby();
+    void OnUpdateMap(const std::string& map, uint32_t currentStage);
+    void LoadBehindCover(Action openScene, LoadingTasks tasks);
+
+    ServerChannel serverChannel = RELEASE;
+    /// From a start with a stored login until the next scene: the loading screen is on show already.
+    bool noFadeupAfterInitGame = false;
+    /// How many screenshots of a new guest's credentials have failed.
+    int attemptCapture = 0;
+
+    UserData userData;
+    GameState gameState;
+    CharacterConfig characterConfig;
+    Database database;
+    DatabaseLoader databaseLoader{database, [this] { return userData.GetLanguage(); }};
+
+    // Made by `Initialize`
+    std::optional<AddressableBundleInternal> addressableBundle;
+    std::optional<ResourceLoader> resourceLoader;
+    std::optional<UIFactory> uiFactory;
+    std::optional<GameNetwork> network;
+    std::optional<LoginController> loginController;
+    std::optional<DialogBuilder> dialogBuilder;
+
+    // Made by `StartGame`
+    std::optional<GameTimer> gameTimer;
+    std::optional<HeaderController> headerController;
+};
+
+}  // namespace qf

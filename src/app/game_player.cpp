@@ -1,0 +1,224 @@
+#include <array>
+
+#include "app/game.h"
+#include "core/state/analytics.h"
+#include "data/tables/const_tables.h"
+#include "engine/io/prefs.h"
+#include "lobby/rewards/reward_view.h"
+#include "net/client/connecting.h"
+#include "net/client/network_helper.h"
+#include "services/collectors/activity_collector.h"
+#include "services/collectors/exception_collector.h"
+#include "services/device/vibrate_manager.h"
+#include "services/firebase/firebase_at.h"
+#include "services/push/firebase_notification.h"
+#include "ui/kit/overlays/loading.h"
+
+namespace qf {
+namespace {
+
+struct ServerCurrency {
+    CurrencyType type;
+    bool isLimit = false;
+};
+
+/// By the server's currency key.
+constexpr std::array<ServerCurrency, 8> SERVER_CURRENCIES{{
+    {CurrencyType::Gold},
+    {CurrencyType::Silver},
+    {CurrencyType::Ticket_Single},
+    {.type = CurrencyType::Ticket_Single, .isLimit = true},
+    {CurrencyType::Ticket_Multi},
+    {.type = CurrencyType::Ticket_Multi, .isLimit = true},
+    {CurrencyType::Ticket_Sweep},
+    {CurrencyType::Fusion},
+}};
+
+/// Throws for a slot that the player does not have.
+UserData::PresetTeamData ToPresetTeam(const wire::Team& team, const UserData& player) {
+    const auto uniqueId = [&](uint32_t slot) { return player.GetUniqueData().at(slot).Unique.Id; };
+    const bool isBuiltIn = team.formation_slot >= Qen::Const::DEFAULT_ITEM_SLOT;
+
+    UserData::PresetTeamData preset;
+    preset.Formation = isBuiltIn ? team.formation_slot : uniqueId(team.formation_slot);
+    for (const uint32_t slot : team.instruction_slot) {
+        preset.Instructions.push_back(uniqueId(slot));
+    }
+    for (const uint32_t slot : team.cats_slot) {
+        preset.Players.push_back(slot == Qen::Const::DEFAULT_SLOT ? slot : player.GetCatData().at(slot).cat.id);
+    }
+    return preset;
+}
+
+/// A team that is faulty is logged and left empty, so that the later ones keep their places.
+std::vector<UserData::PresetTeamData> ToPresetTeams(const std::vector<wire::Team>& teams, const UserData& player) {
+    const UserData::PresetTeamData emptyTeam{
+        .Formation = Qen::Const::DEFAULT_ITEM_SLOT + Qen::Const::FORMATION_DEFAULT.begin()->second,
+        .Instructions = {},
+        .Players = std::vector<uint64_t>(Qen::Const::MAX_PLAYER, Qen::Const::DEFAULT_SLOT)};
+    std::vector<UserData::PresetTeamData> presets(teams.size(), emptyTeam);
+    for (std::size_t index = 0; index < teams.size(); ++index) {
+        RunLogged([&] { presets[index] = ToPresetTeam(teams[index], player); });
+    }
+    return presets;
+}
+
+}  // namespace
+
+void Game::OnRecvUserData(uint32_t userId, const wire::UserInfo& info, const std::vector<uint32_t>& currency,
+                          const wire::Inventory& inventory, uint32_t outfit, const wire::UserBadge& /*badge*/,
+                          const std::vector<wire::Team>& teams, const wire::GameMission& daily,
+                          const wire::GameMission& weekly, const std::vector<wire::ShopPromotion>& promotions) {
+    Log::Info("===> UserData {}", userId);
+    Morle::Connecting::CloseDelay();
+    loginController->DoSaveCurrentUserLogin();
+    SetGameUserAndServerId(userId);
+
+    userData.SetUserId(static_cast<int>(userId));
+    userData.SetDisplayName(info.display_name);
+    userData.SetOnLogout([this] { SendToLogin(); });
+    // The player's own badge comes in a push of its own.
+    userData.SetBadge(Qen::Const::DEFAULT_PLAYER_BADGE);
+    if (currency.size() < SERVER_CURRENCIES.size()) {
+        Log::Error("the account has only {} currencies", currency.size());
+    }
+    for (uint32_t key = 0; key < SERVER_CURRENCIES.size(); ++key) {
+        OnRecvUpdateUserCurrency(key, key < currency.size() ? currency[key] : 0);
+    }
+    userData.SetOutfitId(outfit);
+    userData.SetInventory(inventory, database);
+    userData.SetPresetTeamData(ToPresetTeams(teams, userData));
+    OnRecvNewMission(static_cast<uint32_t>(MissionType::DAILY), daily);
+    OnRecvNewMission(static_cast<uint32_t>(MissionType::WEEKLY), weekly);
+
+    network->SetEnableReconnect();
+    CheckTrackDailyLogin();
+    userData.SetDailyPromotion(promotions);
+}
+
+void Game::SetGameUserAndServerId(uint32_t userId) {
+    const std::string user = fmt::format("user@{}", userId);
+    Log::Info("Login info GameUser: {} ServerId: {}", user, loginController->GetServerChannel());
+    Vusk::ExceptionCollector::SetUsername(user);
+    if (const std::optional<UserLogin> login = loginController->GetCurrentUserLogin()) {
+        Vusk::ActivityCollector::SetUsername(fmt::format("{}@{}", login->type, login->username));
+    }
+    Utility::SendActivity("login_complete");
+    Vusk::FirebaseAT::SetUserId(user);
+    Vusk::FirebaseNotification::RemoteNotifyLogin(user);
+}
+
+void Game::CheckTrackDailyLogin() {
+    const DateTime now = Time::LocalNow();
+    const int today = std::stoi(fmt::format("{}{:02}{:02}", now.year, now.month, now.day));
+    const std::string key = fmt::format("{}_daily_login", userData.GetUserId());
+    if (Prefs::GetInt(key) != today) {
+        Prefs::SetInt(key, today);
+        Utility::SendFirebaseLog("daily_login_complete");
+    }
+}
+
+void Game::OnRecvUpdateUserCurrency(uint32_t key, uint32_t value) {
+    if (key >= SERVER_CURRENCIES.size()) {
+        Fail("unknow currency");
+    }
+    const auto [type, isLimit] = SERVER_CURRENCIES[key];
+    if (isLimit) {
+        userData.SetCurrencyLimit(type, value);
+    } else {
+        userData.SetCurrency(type, value);
+    }
+}
+
+void Game::OnRecvUpdateUserOutfit(uint32_t id) {
+    userData.SetOutfitId(id);
+    UIBlockingScreen::Close();
+}
+
+void Game::OnRecvUpdateTeamPreset(uint32_t slot, const wire::Team& team) {
+    userData.UpdatePresetTeamData(static_cast<int>(slot), ToPresetTeam(team, userData));
+}
+
+void Game::OnRecvSetting(const wire::UserSetting& setting) {
+    databaseLoader.ChangeLanguage(static_cast<Language>(setting.lang), userData.GetLanguage());
+    userData.SetupSetting(setting);
+    VibrateManager::Vibrate();
+}
+
+void Game::OnRecvBindAccountData(const std::vector<uint32_t>& flags) {
+    const std::size_t known = userData.GetAllBindAccount().size();
+    if (flags.size() > known) {
+        Log::Error("{} kinds of account can be bound, not {}", known, flags.size());
+    }
+    for (std::size_t index = 0; index < std::min(known, flags.size()); ++index) {
+        userData.SetBindAccount(index, flags[index] != 0);
+    }
+    userData.InvokeOnBindAccount();
+}
+
+void Game::OnShopResult(const wire::RewardResult& result) {
+    UIReward::Create(*resourceLoader, this, [this, result](const Handle<UIReward>& popup) { popup->Setup(database, result); });
+}
+
+void Game::OnRecvGachaActiveList(const std::vector<wire::GachaActive>& gachaActives) {
+    gameState.SetGachaActiveDict(gachaActives);
+    gameTimer->SetGachaTimer(gachaActives, NetworkHelper::SendGachaReload);
+    gameState.InvokeOnReloadGacha();
+}
+
+void Game::OnRecvNewMission(uint32_t type, const wire::GameMission& mission) {
+    const char* timerKey = GameTimer::missionKey.at(type);
+    UserData::MissionData::Details details;
+    for (const wire::MissionData& entry : mission.data) {
+        details.Add(entry.mission_id, {entry.mission_id, entry.progress, entry.progress_max});
+    }
+    userData.SetMissionData(static_cast<int>(type), {std::move(details), mission.point, mission.point_max, mission.received_reward, mission.duration});
+
+    const auto seconds = static_cast<int>(std::min<uint64_t>(mission.duration, std::numeric_limits<int>::max()));
+    gameTimer->GetMissionCountdownTimer().StartCountdown(timerKey, seconds, [type] { NetworkHelper::SendMissionTimeTrigger(type); });
+    PublishMissions();
+}
+
+void Game::OnRecvMissionProgressUpdate(uint32_t type, const std::string& id, uint32_t progress) {
+    if (auto* mission = MissionsOf(type).Missions.Find(id)) {
+        mission->Progress = progress;
+        PublishMissions();
+    }
+}
+
+void Game::OnRecvMissionProgressRewardUpdate(uint32_t type, uint32_t point, uint32_t receivedReward) {
+    UserData::MissionData& missions = MissionsOf(type);
+    missions.Point = point;
+    missions.ReceivedReward = receivedReward;
+    PublishMissions();
+}
+
+UserData::MissionData& Game::MissionsOf(uint32_t type) {
+    const auto& missions = userData.GetMissionData().at(type);
+    if (!missions) {
+        Fail("missions of type {} changed before they had arrived", type);
+    }
+    return *missions;
+}
+
+void Game::PublishMissions() {
+    userData.InvokeOnUpdateMission();
+    userData.CalculateMissionNotification(database);
+}
+
+void Game::OnRecvUpdateHomedata(uint32_t index, const wire::HomeData& home) {
+    userData.UpdateHomeData(static_cast<int>(index), home);
+    userData.InvokeOnUpdateHomeData();
+}
+
+void Game::OnRecvHomeGenData(const std::vector<wire::HomeGenData>& generators) {
+    userData.SetupHomeGenData(generators);
+    gameTimer->SetGenerateItemTimer(generators, NetworkHelper::SendHomeGenTimeTrigger);
+}
+
+void Game::OnRecvUpdateHomeGenTime(uint32_t id, uint64_t remain) {
+    userData.UpdateHomeGenTime(id, remain);
+    gameTimer->UpdateGenerateItemTimer(id, remain, NetworkHelper::SendHomeGenTimeTrigger);
+}
+
+}  // namespace qf

@@ -1,0 +1,76 @@
+#include "tests/support/journey/journey.h"
+
+#include "app/game.h"
+#include "app/launch.h"
+#include "data/store/current_data.h"
+#include "engine/host/content_folder.h"
+#include "net/client/network_helper.h"
+#include "engine/websocket/web_socket.h"
+
+namespace qf {
+namespace {
+
+constexpr uint32_t SERVER_SEED = 1;
+
+}  // namespace
+
+Journey::Journey() : folder(ContentFolder().parent_path() / "test-data" / Stage::TestFolder().filename()) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "server");
+    StartServer();
+}
+
+void Journey::StartServer() {
+    server.emplace(server::LocalServer::Options{.contentFolder = ContentFolder(),
+                                                .dataFolder = folder / "server",
+                                                .deployment = Deployment::Load("config/deployment.yaml"),
+                                                .port = port,
+                                                .clock = [this] { return serverTime.load(); },
+                                                .seed = SERVER_SEED});
+    deployment = server->ClientDeployment();
+    const std::string& origin = server->Origin();
+    port = static_cast<uint16_t>(std::stoi(origin.substr(origin.rfind(':') + 1)));
+}
+
+void Journey::Start() {
+    if (stage) {
+        World::Current().NotifyQuit();
+    }
+    stage.emplace(StageOptions{.localBundles = false, .clock = clock, .dataFolder = folder / "client"});
+    WebSocket::CountAnswersAsPendingIo();
+    World::Current().frameBegan.Add(Owner::Forever(), [this] { serverTime = clock->Wall(); });
+    sdks = &Launch(deployment, desktop::Session::Headless);
+}
+
+void Journey::PassFirstDialogs(std::string_view language) {
+    stage->Click(fmt::format("SelectLanguage/{}", language));
+    stage->Click("PolicyDialog/Confirm");
+    stage->WaitUntilGone("PolicyDialog");
+}
+
+void Journey::StartAsNewGuest(std::string_view language) {
+    Start();
+    PassFirstDialogs(language);
+    stage->Click("LoginSelection/OtherWay");
+    stage->Click("OtherWayLogin/CreateGuestId");
+    stage->Click("CreateGuestId/StartGame");
+    WaitForLobby();
+}
+
+void Journey::WaitForLobby() {
+    stage->WaitFor<SceneLobby>();
+    stage->WaitUntilGone("SceneFadeUp");
+}
+
+void Journey::Command(const std::string& command) {
+    Server().Command(Utility::CurrentUserData().GetUserId(), command);
+    // The answer to a ping arrives behind whatever the command pushed.
+    NetworkHelper::SendPing();
+    stage->Step(2);
+}
+
+Game& Journey::GetGame() {
+    return *stage->WaitFor<Game>();
+}
+
+}  // namespace qf

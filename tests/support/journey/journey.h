@@ -1,0 +1,54 @@
+/// The real client against the real local server, over loopback and on one test clock.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/desktop/desktop_sdks.h"
+#include "server/local_server.h"
+#include "tests/support/stage.h"
+
+namespace qf {
+
+class Game;
+
+/// `journey->Click(...)` plays the client that is running.
+class Journey {
+public:
+    /// Starts the server, with no accounts; the client waits for `Start`.
+    Journey();
+
+    /// Starts the client at its logo. One that is running quits first, and its files stay.
+    void Start();
+    /// From a first start to the title scene's choice of logins.
+    void PassFirstDialogs(std::string_view language = "English");
+    /// From a first start to the lobby.
+    void StartAsNewGuest(std::string_view language = "English");
+    void WaitForLobby();
+
+    void StopServer() { server.reset(); }
+    /// On the same port, with the same accounts.
+    void StartServer();
+    /// Runs a developer command, such as "item 2001 5", on the player's account.
+    void Command(const std::string& command);
+
+    Stage* operator->() { return &stage.value(); }
+    server::LocalServer& Server() { return server.value(); }
+    desktop::DesktopSdks& Sdks() { return *sdks; }
+    Game& GetGame();
+
+private:
+    const std::filesystem::path folder;
+    const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    /// The clock's time, for the server's thread.
+    std::atomic<WallTime> serverTime{clock->Wall()};
+    Deployment deployment;
+    uint16_t port = 0;
+    std::optional<server::LocalServer> server;
+    std::optional<Stage> stage;
+    desktop::DesktopSdks* sdks = nullptr;
+};
+
+}  // namespace qf
