@@ -9,6 +9,7 @@
 #include "account/login/login_controller.h"
 #include "characters/config/character_config.h"
 #include "core/loading/bundle_bootstrap.h"
+#include "core/loading/loading_task.h"
 #include "core/state/game_state.h"
 #include "core/state/game_timer.h"
 #include "core/state/ui_factory.h"

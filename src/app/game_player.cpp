@@ -170,7 +170,7 @@ void Game::OnRecvNewMission(uint32_t type, const wire::GameMission& mission) {
     const char* timerKey = GameTimer::missionKey.at(type);
     UserData::MissionData::Details details;
     for (const wire::MissionData& entry : mission.data) {
-        details.Add(entry.mission_id, {entry.mission_id, entry.progress, entry.progress_max});
+        details.TryAdd(entry.mission_id, {entry.mission_id, entry.progress, entry.progress_max});
     }
     userData.SetMissionData(static_cast<int>(type), {std::move(details), mission.point, mission.point_max, mission.received_reward, mission.duration});
 

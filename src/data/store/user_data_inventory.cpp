@@ -71,6 +71,7 @@ Database::UniqueEntry UserData::KnownOrPlaceholder(uint32_t uniqueId, const Data
     }
     Database::UniqueEntry placeholder;
     placeholder.Id = uniqueId;
+    placeholder.Type = UniqueType::MAX;
     return placeholder;
 }
 

@@ -60,7 +60,7 @@ TEST_F(Store, SlotsFollowTheServer) {
                        .unique = {{3104}, {77}, {3201}},
                        .furnitures = {{1, 1}, {2, 1}, {3, 1}}},
                       database);
-    EXPECT_THAT(SlotsOf(user.GetUniqueData()), ElementsAre(0, 2));
+    EXPECT_THAT(SlotsOf(user.GetUniqueData()), ElementsAre(0, 1, 2));
 
     user.UpdateItemData(2, database.MapIdToItemEntry(2002), 5);
     user.UpdateItemData(1, database.MapIdToItemEntry(77), 9);
@@ -73,10 +73,10 @@ TEST_F(Store, SlotsFollowTheServer) {
     EXPECT_EQ(user.GetItemQuantityById(2001), 0U);
     EXPECT_THAT(user.GetFurnitureData(),
                 ElementsAre(FieldsAre(FieldsAre(1, 1), 0), FieldsAre(FieldsAre(3, 1), 1)));
-    EXPECT_THAT(SlotsOf(user.GetUniqueData()), ElementsAre(0, 0, 2));
+    EXPECT_THAT(SlotsOf(user.GetUniqueData()), ElementsAre(0, 0, 1, 2));
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_THROW(user.RemoveItemSlot(2), std::out_of_range);
-    EXPECT_THROW(user.UpdateUniqueData(4, {}), std::out_of_range);
+    EXPECT_THROW(user.UpdateUniqueData(5, {}), std::out_of_range);
 }
 
 TEST_F(Store, ACatThatAScreenHoldsOutlivesASnapshot) {
