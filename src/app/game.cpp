@@ -89,7 +89,7 @@ void Game::SetupUtility(UserData& player) {
                     .database = &database,
                     .dialogBuilder = &*dialogBuilder,
                     .gameState = &gameState,
-                    .isServerRel = [this] { return IsServerRel(); }});
+                    .isServerRel = [this] { return IsServerRel(); }, .uiFactory = &*uiFactory});
 }
 
 void Game::LoadBundles(Action onLoaded) {
