@@ -19,7 +19,8 @@ constexpr const char* SERVER_CHANNEL_KEY = "ServerChannel";
 
 Game::ServerChannel StoredServerChannel() {
     const int stored = Prefs::GetInt(SERVER_CHANNEL_KEY, Game::RELEASE);
-    return stored >= Game::LOCAL && stored <= Game::RELEASE ? static_cast<Game::ServerChannel>(stored) : Game::RELEASE;
+    return stored >= Game::LOCAL && stored <= Game::RELEASE ? static_cast<Game::ServerChannel>(stored)
+                                                            : Game::RELEASE;
 }
 
 }  // namespace
@@ -47,7 +48,9 @@ void Game::Initialize() {
 
 void Game::InitAddressableBundle() {
     // The time keeps any cache from serving an old entry point.
-    const std::string url = fmt::format("{}/qen/bundle/{}.yaml?t={}", Deployment::Current().addresses.bundleData, BundleEntryPoint::entryPoint.GetEntryPoint(), Time::LocalNow().Ticks());
+    const std::string url =
+        fmt::format("{}/qen/bundle/{}.yaml?t={}", Deployment::Current().addresses.bundleData,
+                    BundleEntryPoint::entryPoint.GetEntryPoint(), Time::LocalNow().Ticks());
     addressableBundle.emplace(url);
     Log::Info("setup addressable entrypoint at {}", url);
 }
@@ -79,8 +82,9 @@ void Game::StartGame() {
 
     noFadeupAfterInitGame = loginController->AlreadyLogin();
     const auto loadBundles = [this](Handle<Component>, Action done) { LoadBundles(std::move(done)); };
-    SceneLoading::LoadScene({.Callback = [this] { OnStartUpLoaded(); }, .FadeUp = true, .FadeDown = !noFadeupAfterInitGame},
-                            LoadingTasks{LoadingTaskAction::New(loadBundles)});
+    SceneLoading::LoadScene(
+        {.Callback = [this] { OnStartUpLoaded(); }, .FadeUp = true, .FadeDown = !noFadeupAfterInitGame},
+        LoadingTasks{LoadingTaskAction::New(loadBundles)});
 }
 
 void Game::SetupUtility(UserData& player) {
@@ -89,7 +93,8 @@ void Game::SetupUtility(UserData& player) {
                     .database = &database,
                     .dialogBuilder = &*dialogBuilder,
                     .gameState = &gameState,
-                    .isServerRel = [this] { return IsServerRel(); }, .uiFactory = &*uiFactory});
+                    .isServerRel = [this] { return IsServerRel(); },
+                    .uiFactory = &*uiFactory});
 }
 
 void Game::LoadBundles(Action onLoaded) {

@@ -17,6 +17,8 @@
 #include "data/store/user_data.h"
 #include "lobby/header/header_controller.h"
 #include "lobby/scene_lobby.h"
+#include "lobby/team/scene_manage_team.h"
+#include "match/scene/scene_simulation_state.h"
 #include "net/client/game_network.h"
 #include "ui/game/dialog_builder.h"
 
@@ -72,12 +74,14 @@ private:
     void RouteInventory(DelegateReceiver& receiver);
     void RouteHome(DelegateReceiver& receiver);
     void RouteProgress(DelegateReceiver& receiver);
+    void RouteMatch(DelegateReceiver& receiver);
 
     // Errors and the login: game_login.cpp
 
     void OnRecvError(const std::string& code, const std::string& content, uint32_t reconnectTo);
     void OnRecvErrorLogin(const std::string& code, const std::string& content);
-    void SetupError(const std::string& code, const std::string& content, uint32_t reconnectTo, Action callback = {});
+    void SetupError(const std::string& code, const std::string& content, uint32_t reconnectTo,
+                    Action callback = {});
     void NewErrorDialog(const std::string& code, const std::string& content, Action callback);
     void ExpectDisconnection();
     void ClearUIState();
@@ -134,6 +138,39 @@ private:
     void OnRecvSceneLobby();
     void OnUpdateMap(const std::string& map, uint32_t currentStage);
     void LoadBehindCover(Action openScene, LoadingTasks tasks);
+    void StartSimulation(SimulationParam half, const Slots& items, bool resume);
+    void GotoSceneSimulation(SimulationParam half, const Slots& items);
+    void GotoSceneManage(SceneManageTeamState2::StateParam param, Slots energies = {});
+
+    // A match across its halves: game_match.cpp
+
+    /// The replies of the story and of the arena differ only in how they name the match.
+    struct Fixture {
+        PlayMode mode = PlayMode::Story;
+        ILocalizedString title;
+        ILocalizedString description;
+        std::string opponent;
+        uint32_t stadium = 0;
+    };
+
+    Fixture EnterStoryStage(uint32_t stage);
+    ILocalizedString StoryTitle(uint32_t stage) const;
+    static Fixture ArenaFixture(const std::string& opponent);
+
+    SimulationParam NewHalf(const Fixture& fixture, const wire::InGameTeam& team1,
+                            const wire::InGameTeam& team2, uint32_t seed);
+    void StartFirstHalf(const Fixture& fixture, const wire::InGameTeam& team1, const wire::InGameTeam& team2,
+                        uint32_t seed, const Slots& items, uint32_t resume);
+    void ManageTeam(PlayMode mode, ILocalizedString title, const Slots& team1, const wire::InGameTeam& team2,
+                    uint32_t formation, const Slots& instructions, const Slots& items, uint32_t score1,
+                    uint32_t score2, const Slots& energies);
+    void StartSecondHalf(const Fixture& fixture, const wire::InGameTeam& team1, const wire::InGameTeam& team2,
+                         uint32_t seed, const Slots& items, uint32_t score1, uint32_t score2, uint32_t resume,
+                         const std::string& report);
+    static void SendEndResult1stHalf(PlayMode mode, const HalfResult& result);
+    void SendEndResult2ndHalf(PlayMode mode, const HalfResult& result);
+    void EndGameGiveup(PlayMode mode);
+    void LeaveMatch(PlayMode mode);
 
     ServerChannel serverChannel = RELEASE;
     /// From a start with a stored login until the next scene: the loading screen is on show already.

@@ -44,7 +44,8 @@ void Game::OnRecvErrorLogin(const std::string& code, const std::string& content)
     SetupError("error_" + code, content, CURRENT_SERVER, followUp);
 }
 
-void Game::SetupError(const std::string& code, const std::string& content, uint32_t reconnectTo, Action callback) {
+void Game::SetupError(const std::string& code, const std::string& content, uint32_t reconnectTo,
+                      Action callback) {
     NewErrorDialog(code, content, [this, reconnectTo, callback] {
         if (loginController->AlreadyLogin()) {
             if (reconnectTo == CURRENT_USER) {
@@ -80,7 +81,8 @@ void Game::ClearUIState() {
 }
 
 void Game::LoadSceneLogin() {
-    const auto login = [this](LoginType type, const std::string& id, const std::string& secret, uint32_t mute, uint32_t language) {
+    const auto login = [this](LoginType type, const std::string& id, const std::string& secret, uint32_t mute,
+                              uint32_t language) {
         loginController->Login(type, id, secret, {mute, language});
     };
     const SceneLoginState::StateParam param{
@@ -90,10 +92,14 @@ void Game::LoadSceneLogin() {
         .dialogBuilder = &*dialogBuilder,
         .uiFactory = &*uiFactory,
         .DoLoginNewUser = [this] { loginController->NewGuestAccount(); },
-        .DoLoginApple = [login](const std::string& token, uint32_t mute, uint32_t language) { login(LoginType::Apple, token, "", mute, language); },
+        .DoLoginApple = [login](const std::string& token, uint32_t mute,
+                                uint32_t language) { login(LoginType::Apple, token, "", mute, language); },
         .DoLoginLine = std::bind_front(login, LoginType::Line),
         .DoLoginHarvoID = std::bind_front(login, LoginType::HarvoID),
-        .DoLoginGuest = [login](uint32_t id, const std::string& password, uint32_t mute, uint32_t language) { login(LoginType::Guest, std::to_string(id), password, mute, language); },
+        .DoLoginGuest =
+            [login](uint32_t id, const std::string& password, uint32_t mute, uint32_t language) {
+                login(LoginType::Guest, std::to_string(id), password, mute, language);
+            },
         .DoLoginGoogle = std::bind_front(login, LoginType::Google),
         .DoLoginWithCurrentUser = [this] { loginController->LoginWithCurrentUser(); },
     };
@@ -127,14 +133,18 @@ void Game::ForwardToFrontend(const std::string& host, const wire::AccessToken& t
 void Game::NewUserData(uint32_t userId, const std::string& password) {
     const std::string username = std::to_string(userId);
     Log::Info("new guest {}", username);
-    loginController->DoSaveCurrentUserLogin(UserLogin{.type = LoginController::LOGIN_GUEST, .username = username, .password = password});
+    loginController->DoSaveCurrentUserLogin(
+        UserLogin{.type = LoginController::LOGIN_GUEST, .username = username, .password = password});
 
     const auto start = [this, username, password] {
-        const LoginController::Option option{.Mute = userData.GetMasterMute(), .Language = static_cast<uint32_t>(userData.GetLanguage())};
+        const LoginController::Option option{.Mute = userData.GetMasterMute(),
+                                             .Language = static_cast<uint32_t>(userData.GetLanguage())};
         loginController->Login(LoginType::Guest, username, password, option);
     };
     const UICreateGuestID::Param param{username, password, [this] { CaptureGuestScreen(); }, start};
-    WindowController::CreateUI<UICreateGuestID>(UICreateGuestID::PATH, this, [param](const Handle<UICreateGuestID>& window) { window->Setup(param); });
+    WindowController::CreateUI<UICreateGuestID>(
+        UICreateGuestID::PATH, this,
+        [param](const Handle<UICreateGuestID>& window) { window->Setup(param); });
     UIBlockingScreen::Close();
 }
 
@@ -152,7 +162,12 @@ void Game::CaptureGuestScreen() {
 
 void Game::OnRecvDeleteAccountComplete() {
     const Action logOut = [this] { userData.InvokeOnLogout(); };
-    dialogBuilder->CreateTextCustomDialog({.Title = "notice", .Content = "delete_account_complete", .Confirm = "confirm", .HideClose = true, .OnConfirm = logOut, .OnClose = logOut});
+    dialogBuilder->CreateTextCustomDialog({.Title = "notice",
+                                           .Content = "delete_account_complete",
+                                           .Confirm = "confirm",
+                                           .HideClose = true,
+                                           .OnConfirm = logOut,
+                                           .OnClose = logOut});
 }
 
 void Game::DoActionUntilConnectionEstablished(Action callback) {

@@ -45,15 +45,17 @@ UserData::PresetTeamData ToPresetTeam(const wire::Team& team, const UserData& pl
         preset.Instructions.push_back(uniqueId(slot));
     }
     for (const uint32_t slot : team.cats_slot) {
-        preset.Players.push_back(slot == Qen::Const::DEFAULT_SLOT ? slot : player.GetCatData().at(slot).cat.id);
+        preset.Players.push_back(slot == Qen::Const::DEFAULT_SLOT ? slot
+                                                                  : player.GetCatData().at(slot).cat.id);
     }
     return preset;
 }
 
 /// A team that is faulty is logged and left empty, so that the later ones keep their places.
-std::vector<UserData::PresetTeamData> ToPresetTeams(const std::vector<wire::Team>& teams, const UserData& player) {
+std::vector<UserData::PresetTeamData> ToPresetTeams(const std::vector<wire::Team>& teams,
+                                                    const UserData& player) {
     const UserData::PresetTeamData emptyTeam{
-        .Formation = Qen::Const::DEFAULT_ITEM_SLOT + Qen::Const::FORMATION_DEFAULT.begin()->second,
+        .Formation = Qen::Const::DEFAULT_FORMATION_SLOT,
         .Instructions = {},
         .Players = std::vector<uint64_t>(Qen::Const::MAX_PLAYER, Qen::Const::DEFAULT_SLOT)};
     std::vector<UserData::PresetTeamData> presets(teams.size(), emptyTeam);
@@ -68,7 +70,8 @@ std::vector<UserData::PresetTeamData> ToPresetTeams(const std::vector<wire::Team
 void Game::OnRecvUserData(uint32_t userId, const wire::UserInfo& info, const std::vector<uint32_t>& currency,
                           const wire::Inventory& inventory, uint32_t outfit, const wire::UserBadge& /*badge*/,
                           const std::vector<wire::Team>& teams, const wire::GameMission& daily,
-                          const wire::GameMission& weekly, const std::vector<wire::ShopPromotion>& promotions) {
+                          const wire::GameMission& weekly,
+                          const std::vector<wire::ShopPromotion>& promotions) {
     Log::Info("===> UserData {}", userId);
     Morle::Connecting::CloseDelay();
     loginController->DoSaveCurrentUserLogin();
@@ -157,7 +160,8 @@ void Game::OnRecvBindAccountData(const std::vector<uint32_t>& flags) {
 }
 
 void Game::OnShopResult(const wire::RewardResult& result) {
-    UIReward::Create(*resourceLoader, this, [this, result](const Handle<UIReward>& popup) { popup->Setup(database, result); });
+    UIReward::Create(*resourceLoader, this,
+                     [this, result](const Handle<UIReward>& popup) { popup->Setup(database, result); });
 }
 
 void Game::OnRecvGachaActiveList(const std::vector<wire::GachaActive>& gachaActives) {
@@ -172,10 +176,13 @@ void Game::OnRecvNewMission(uint32_t type, const wire::GameMission& mission) {
     for (const wire::MissionData& entry : mission.data) {
         details.TryAdd(entry.mission_id, {entry.mission_id, entry.progress, entry.progress_max});
     }
-    userData.SetMissionData(static_cast<int>(type), {std::move(details), mission.point, mission.point_max, mission.received_reward, mission.duration});
+    userData.SetMissionData(static_cast<int>(type), {std::move(details), mission.point, mission.point_max,
+                                                     mission.received_reward, mission.duration});
 
-    const auto seconds = static_cast<int>(std::min<uint64_t>(mission.duration, std::numeric_limits<int>::max()));
-    gameTimer->GetMissionCountdownTimer().StartCountdown(timerKey, seconds, [type] { NetworkHelper::SendMissionTimeTrigger(type); });
+    const auto seconds =
+        static_cast<int>(std::min<uint64_t>(mission.duration, std::numeric_limits<int>::max()));
+    gameTimer->GetMissionCountdownTimer().StartCountdown(
+        timerKey, seconds, [type] { NetworkHelper::SendMissionTimeTrigger(type); });
     PublishMissions();
 }
 

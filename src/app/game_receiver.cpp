@@ -16,6 +16,7 @@ void Game::SetupReceiver() {
     RouteInventory(receiver);
     RouteHome(receiver);
     RouteProgress(receiver);
+    RouteMatch(receiver);
 }
 
 void Game::RouteLogin(DelegateReceiver& receiver) {
@@ -41,10 +42,14 @@ void Game::RoutePlayer(DelegateReceiver& receiver) {
     receiver.OnUpdateUserBadge.Add(this, std::bind_front(&UserData::SetBadge, &userData));
     receiver.OnInboxUnread.Add(this, std::bind_front(&UserData::SetInboxUnread, &userData));
 
-    receiver.OnUpdateTicketSingleRegenTime.Add(this, [this](uint32_t time) { gameTimer->singlePlayerTicketTimer.SetTimer(time); });
-    receiver.OnUpdateTicketMultiRegenTime.Add(this, [this](uint32_t time) { gameTimer->multiPlayerTicketTimer.SetTimer(time); });
-    receiver.OnUpdateRegenTicketSingleMax.Add(this, [this](int time) { gameTimer->singlePlayerTicketTimer.timeMax.SetValue(time); });
-    receiver.OnUpdateRegenTicketMultiMax.Add(this, [this](int time) { gameTimer->multiPlayerTicketTimer.timeMax.SetValue(time); });
+    receiver.OnUpdateTicketSingleRegenTime.Add(
+        this, [this](uint32_t time) { gameTimer->singlePlayerTicketTimer.SetTimer(time); });
+    receiver.OnUpdateTicketMultiRegenTime.Add(
+        this, [this](uint32_t time) { gameTimer->multiPlayerTicketTimer.SetTimer(time); });
+    receiver.OnUpdateRegenTicketSingleMax.Add(
+        this, [this](int time) { gameTimer->singlePlayerTicketTimer.timeMax.SetValue(time); });
+    receiver.OnUpdateRegenTicketMultiMax.Add(
+        this, [this](int time) { gameTimer->multiPlayerTicketTimer.timeMax.SetValue(time); });
 }
 
 void Game::RouteInventory(DelegateReceiver& receiver) {
@@ -67,7 +72,8 @@ void Game::RouteHome(DelegateReceiver& receiver) {
     Route(receiver.OnUpdateHomeGenTime, &Game::OnRecvUpdateHomeGenTime);
     receiver.OnSetHome.Add(this, std::bind_front(&UserData::SetHomeData, &userData));
     receiver.OnUpdateHomeGenPoint.Add(this, std::bind_front(&UserData::UpdateHomeGenPoint, &userData));
-    receiver.OnUpdateHomeGenPointPerRound.Add(this, std::bind_front(&UserData::UpdateHomeGenPointPerRound, &userData));
+    receiver.OnUpdateHomeGenPointPerRound.Add(
+        this, std::bind_front(&UserData::UpdateHomeGenPointPerRound, &userData));
     receiver.OnUpdateHomeGenValue.Add(this, std::bind_front(&UserData::UpdateHomeGenValue, &userData));
 }
 
@@ -79,9 +85,38 @@ void Game::RouteProgress(DelegateReceiver& receiver) {
     receiver.OnUnlockedMap.Add(this, std::bind_front(&GameState::SetUnlockedMap, &gameState));
     receiver.OnTutorialClientData.Add(this, std::bind_front(&GameState::RemoveCompleteTutorials, &gameState));
 
-    const auto switchFeature = [this](bool active, uint32_t feature) { gameState.SetActiveFeature(static_cast<ActiveFeature>(feature), active); };
+    const auto switchFeature = [this](bool active, uint32_t feature) {
+        gameState.SetActiveFeature(static_cast<ActiveFeature>(feature), active);
+    };
     receiver.OnEnableFeature.Add(this, std::bind_front(switchFeature, true));
     receiver.OnDisableFeature.Add(this, std::bind_front(switchFeature, false));
+}
+
+void Game::RouteMatch(DelegateReceiver& receiver) {
+    receiver.OnStart1stHalf.Add(this, [this](uint32_t stage, const auto&... half) {
+        StartFirstHalf(EnterStoryStage(stage), half...);
+    });
+    receiver.OnManageTeam.Add(this, [this](uint32_t stage, const auto&... teams) {
+        ManageTeam(PlayMode::Story, StoryTitle(stage), teams...);
+    });
+    receiver.OnStart2ndHalf.Add(this, [this](uint32_t stage, const auto&... half) {
+        StartSecondHalf(EnterStoryStage(stage), half...);
+    });
+    receiver.OnEndGameGiveup.Add(this, [this] { EndGameGiveup(PlayMode::Story); });
+
+    using Badge = wire::UserBadge;
+    receiver.OnStartArena1stHalf.Add(this,
+                                     [this](const std::string& name, const Badge&, const auto&... half) {
+                                         StartFirstHalf(ArenaFixture(name), half...);
+                                     });
+    receiver.OnManageArenaTeam.Add(this, [this](const std::string& name, const Badge&, const auto&... teams) {
+        ManageTeam(PlayMode::Arena, PlayerString(name), teams...);
+    });
+    receiver.OnStartArena2ndHalf.Add(this,
+                                     [this](const std::string& name, const Badge&, const auto&... half) {
+                                         StartSecondHalf(ArenaFixture(name), half...);
+                                     });
+    receiver.OnEndGameArenaGiveup.Add(this, [this] { EndGameGiveup(PlayMode::Arena); });
 }
 
 }  // namespace qf

@@ -1,11 +1,53 @@
+#include <algorithm>
 #include <utility>
 
 #include "app/game.h"
 #include "core/loading/scene_fade.h"
+#include "data/store/current_data.h"
+#include "data/tables/const_tables.h"
+#include "match/scene/simulation_loading.h"
 #include "ui/game/scene_loading.h"
 #include "ui/kit/overlays/loading.h"
+#include "ui/sound/sound_fx_player.h"
 
 namespace qf {
+namespace {
+
+constexpr float MANAGE_LOADING_SECONDS = 1;
+constexpr float LONGEST_MATCH_RETRY_SECONDS = 120;
+
+bool IsMatchOnScreen() {
+    return static_cast<bool>(World::Current().FindScene("Simulation"));
+}
+
+/// A slot that the player does not have is logged and left out.
+std::vector<ItemUseData> MatchItems(const std::vector<uint32_t>& slots, const UserData& player) {
+    std::vector<ItemUseData> items;
+    for (const uint32_t slot : slots) {
+        if (slot >= player.GetItemData().size()) {
+            Log::Error("there is no match item in slot {}", slot);
+            continue;
+        }
+        const Database::ItemEntry& entry = player.GetItemData()[slot].Item;
+        items.push_back({.Name = entry.Image(), .Slot = slot, .ItemId = entry.Id, .RawItemId = entry.Value});
+    }
+    return items;
+}
+
+/// A half is worth waiting for, so during one the client never stops trying.
+void KeepReconnecting(Reconnect& reconnect) {
+    reconnect.SetCheckReconnectAvailable([](float) { return true; });
+    reconnect.SetRetryTime([](float tries) {
+        return std::min(Reconnect::RECONNECT_PERIODTIME * tries, LONGEST_MATCH_RETRY_SECONDS);
+    });
+}
+
+void ReconnectAsUsual(Reconnect& reconnect) {
+    reconnect.SetCheckReconnectAvailable({});
+    reconnect.SetRetryTime({});
+}
+
+}  // namespace
 
 void Game::OnRecvSceneLobby() {
     GotoSceneLobby(SceneLobby::OpenedUI::MAIN);
@@ -19,7 +61,8 @@ void Game::OnUpdateMap(const std::string& map, uint32_t currentStage) {
 
 void Game::LoadBehindCover(Action openScene, LoadingTasks tasks) {
     const bool fadeUp = !std::exchange(noFadeupAfterInitGame, false);
-    SceneLoading::LoadScene({.Callback = std::move(openScene), .FadeUp = fadeUp, .FadeDown = true}, std::move(tasks));
+    SceneLoading::LoadScene({.Callback = std::move(openScene), .FadeUp = fadeUp, .FadeDown = true},
+                            std::move(tasks));
 }
 
 void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
@@ -28,7 +71,9 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
         return;
     }
     const auto load = [this, ui] {
-        SceneLobby::Param param{.Receiver = &network->GetReceiver(), .GameTimer = &*gameTimer, .HeaderController = &*headerController};
+        SceneLobby::Param param{.Receiver = &network->GetReceiver(),
+                                .GameTimer = &*gameTimer,
+                                .HeaderController = &*headerController};
         if (gameState.GetResultMatchState()) {
             param.SuggestTypes = Utility::GetMatchSuggest(gameState.GetResultMatchState());
             gameState.SetResultMatchState({});
@@ -40,6 +85,66 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
     } else {
         Utility::NewSceneFadeDown(load);
     }
+}
+
+void Game::StartSimulation(SimulationParam half, const Slots& items, bool resume) {
+    half.NameTeam1 = fmt::format("User{}", half.UserData->GetUserId());
+    if (resume) {
+        GotoSceneManage(
+            {.Title = half.StageName,
+             .ResumePlayerData = half.MyTeam.InGameTeam,
+             .Team2 = half.Opponent.InGameTeam,
+             .Items = items,
+             .ScoreTeam1 = half.ScoreTeam1,
+             .ScoreTeam2 = half.ScoreTeam2,
+             .MatchState = half.MatchState,
+             .ReadOnlyMode = ReadOnlyMode::All,
+             .Resume = true,
+             .OnStartMatch = [this, half, items](const MatchStart&) { GotoSceneSimulation(half, items); }});
+    } else {
+        GotoSceneSimulation(std::move(half), items);
+    }
+    UIBlockingScreen::Close();
+}
+
+void Game::GotoSceneSimulation(SimulationParam half, const Slots& items) {
+    half.BadgeTeam1 = half.UserData->GetBadge();
+    half.BadgeTeam2 = Qen::Const::DEFAULT_ALIEN_BADGE;
+    half.MyTeam.Items = MatchItems(items, *half.UserData);
+    half.Receiver = &network->GetReceiver();
+    half.Database = &database;
+    half.ResourceLoader = &*resourceLoader;
+    half.DialogBuilder = &*dialogBuilder;
+    half.HeaderController = &*headerController;
+    half.OnInit = [this] { KeepReconnecting(network->GetReconnect()); };
+    half.OnCleanup = [this] { ReconnectAsUsual(network->GetReconnect()); };
+    half.OnPlaySfx = [](SimulationParam::Sfx sfx, bool loop, auto onEndLoop) {
+        SoundFxPlayerEx::PlaySfx(sfx, loop, std::move(onEndLoop));
+    };
+
+    Utility::NewSceneFadeDown([this, half = std::move(half)] {
+        noFadeupAfterInitGame = false;
+        SceneHelper::LoadSimulationScene(half);
+    });
+}
+
+void Game::GotoSceneManage(SceneManageTeamState2::StateParam param, Slots energies) {
+    // The match scene has a half-time screen of its own.
+    if (IsMatchOnScreen()) {
+        return;
+    }
+    const Slots players = param.ManagePlayerData ? param.ManagePlayerData->Players : Slots();
+    param.HeaderController = &*headerController;
+    param.GetCatEnergyBySlot = [players, energies = std::move(energies)](uint32_t slot) {
+        const auto place = static_cast<std::size_t>(std::ranges::find(players, slot) - players.begin());
+        const bool hasPlayed = place < std::min(players.size(), energies.size());
+        return hasPlayed ? energies[place] : Utility::CurrentUserData().GetCatSlotEnergy(slot);
+    };
+    Utility::NewSceneFadeDown([this, param = std::move(param)] {
+        LoadBehindCover([param] { SceneManageTeam::LoadScene(param); },
+                        {LoadingTaskDelay::New(MANAGE_LOADING_SECONDS)});
+    });
+    UIBlockingScreen::Close();
 }
 
 }  // namespace qf

@@ -19,7 +19,8 @@ namespace {
 void SetUpCollectors() {
     const PluginInfo& plugins = PluginInfo::Get();
     const std::string clientId = Vusk::Helper::GetClientID();
-    Vusk::ExceptionCollector::Setup(std::stoi(plugins.HARVOGameID), BuildInfo::VERSION, Deployment::Current().keys.exceptionCollectorAccessKey, clientId);
+    Vusk::ExceptionCollector::Setup(std::stoi(plugins.HARVOGameID), BuildInfo::VERSION,
+                                    Deployment::Current().keys.exceptionCollectorAccessKey, clientId);
     Vusk::ActivityCollector::Setup(plugins.GameCodeName, BuildInfo::VERSION, clientId);
 }
 

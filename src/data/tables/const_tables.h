@@ -22,6 +22,7 @@ inline const std::map<int, int> FUSION_COST{
 
 /// From the formation's id to its unique's.
 inline const std::map<uint32_t, uint32_t> FORMATION_DEFAULT{{1, 3101}, {2, 3102}, {3, 3103}};
+inline constexpr uint32_t DEFAULT_FORMATION_SLOT = DEFAULT_ITEM_SLOT + 3101;
 inline constexpr std::array<uint32_t, 2> OUTFIT_DEFAULT{4000, 4001};
 /// From the theme's id to its unique's.
 inline const std::map<uint32_t, uint32_t> DEFAULT_THEME{{1, 9001}};

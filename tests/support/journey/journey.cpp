@@ -4,8 +4,8 @@
 #include "app/launch.h"
 #include "data/store/current_data.h"
 #include "engine/host/content_folder.h"
-#include "net/client/network_helper.h"
 #include "engine/websocket/web_socket.h"
+#include "net/client/network_helper.h"
 
 namespace qf {
 namespace {
@@ -37,6 +37,8 @@ void Journey::Start() {
         World::Current().NotifyQuit();
     }
     stage.emplace(StageOptions{.localBundles = false, .clock = clock, .dataFolder = folder / "client"});
+    // The game need not speak the language of the machine that runs the test.
+    stage->log.Allow("not found use default");
     WebSocket::CountAnswersAsPendingIo();
     World::Current().frameBegan.Add(Owner::Forever(), [this] { serverTime = clock->Wall(); });
     sdks = &Launch(deployment, desktop::Session::Headless);
