@@ -1,5 +1,7 @@
 #include "engine/camera_rig/camera_blend.h"
 
+#include <utility>
+
 #include "engine/animation/ease.h"
 
 namespace qf {
@@ -18,6 +20,13 @@ Quat BlendLevel(const Quat& from, const Quat& to, float t) {
     return FromEuler(angles);
 }
 
+/// `pose`, moved and turned as a camera was between `before` and `after`.
+CameraPose Carried(const CameraPose& pose, const CameraPose& before, const CameraPose& after) {
+    return {pose.position + after.position - before.position,
+            FromEuler(ToEuler(pose.rotation) + ToEuler(after.rotation) - ToEuler(before.rotation)),
+            pose.fieldOfView + after.fieldOfView - before.fieldOfView};
+}
+
 }  // namespace
 
 void CameraBlend::Advance(const Handle<VirtualCamera>& wanted, float usualBlendTime, float delta) {
@@ -27,20 +36,23 @@ void CameraBlend::Advance(const Handle<VirtualCamera>& wanted, float usualBlendT
     if (!shown) {
         duration = 0;
     } else if (wanted != live) {
-        outgoing = IsBlending() ? nullptr : live;
+        outgoing = live;
+        outgoingBefore = liveBefore;
         outgoingPose = *shown;
         elapsed = 0;
         duration = wanted->blendTime.value_or(usualBlendTime);
     }
     live = wanted;
     elapsed += delta;
-    shown = live->CurrentPose();
+    liveBefore = live->CurrentPose();
+    shown = liveBefore;
     if (!IsBlending()) {
         return;
     }
 
     if (outgoing) {
-        outgoingPose = outgoing->CurrentPose();
+        const CameraPose now = outgoing->CurrentPose();
+        outgoingPose = Carried(outgoingPose, std::exchange(outgoingBefore, now), now);
     }
     const float t = BLEND_EASE(Progress(elapsed, duration));
     shown = {Lerp(outgoingPose.position, shown->position, t),

@@ -22,9 +22,13 @@ public:
 
 private:
     Handle<VirtualCamera> live;
-    /// Keeps moving while it is blended from. A blend that interrupts another has only the pose to go by.
+    /// The pose that is blended from makes this camera's moves, so that quick changes never stall the
+    /// picture.
     Handle<VirtualCamera> outgoing;
     CameraPose outgoingPose;
+    /// Where the outgoing camera, and the live one, were a frame ago.
+    CameraPose outgoingBefore;
+    CameraPose liveBefore;
     std::optional<CameraPose> shown;
     float elapsed = 0;
     float duration = 0;

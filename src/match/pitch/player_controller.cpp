@@ -54,6 +54,10 @@ void PlayerController::ShiftMoveData(float currentTime) {
     }
     moves.Shift(currentTime, [this](const RenderData& left, const RenderData& entered) {
         CallIfSet(listener.OnPlayerActionEnd, player, left);
+        // Drawing stops soon after a goal, so a held shot would keep the scorer from ever celebrating.
+        if (!entered.isPlayingState) {
+            triggerAction.reset();
+        }
         // The action that is showing would start no new animation, so nothing would ever release it.
         if (!triggerAction && IsPriorityAction(entered.action) && entered.action != shownAction) {
             triggerAction = entered.action;

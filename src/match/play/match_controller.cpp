@@ -20,6 +20,7 @@ void MatchController::Describe(Fields& fields) {
     fields("goalLeft", goalLeft);
     fields("goalRight", goalRight);
     fields("playerWithBallHighlight", playerWithBallHighlight);
+    fields("myCatMarker", myCatMarker);
 }
 
 void MatchController::Setup(const SetupParam& param) {

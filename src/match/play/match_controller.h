@@ -150,6 +150,7 @@ private:
     Handle<Node> goalRight;
     Handle<Node> playerWithBallHighlight;
     Handle<TrailRenderer> playerWithBallTrail;
+    Template<> myCatMarker;
 
     const Database* database = nullptr;
     Listener listener;

@@ -10,8 +10,8 @@ namespace {
 /// Where the holder's marker waits while nobody has the ball.
 const Vec3 BIN_POS{1000, 1000, 0};
 
-/// The engine puts kicker and ball on the same spot, where the cat would hide it.
-constexpr float KICK_OFF_BALL_LEAD = 0.6F;
+/// The engine puts kicker and ball on the same spot, so it is shown ahead and towards the cameras.
+const Vec3 KICK_OFF_BALL_LEAD{0.6F, 0, 0.25F};
 
 }  // namespace
 
@@ -43,6 +43,9 @@ void MatchController::CreateRenderer(const SetupParam& param) {
         matchRenderer->BindPlayers(param.OppPlayers, param.MyPlayers);
     }
     matchRenderer->BindBall(ball);
+    for (const Handle<PlayerModel>& model : param.MyPlayers) {
+        myCatMarker.Instantiate(model->GetNode());
+    }
 }
 
 MatchRenderer::Listener MatchController::CreateRendererListener() {
@@ -93,7 +96,7 @@ std::vector<Vec3> MatchController::PlayerPositions(int team) const {
 
 Vec3 MatchController::KickOffBallPosition() const {
     const bool isTowardsRight = matchEngine->GetMatchDisplay().ballDisplay.teamOwner == 0;
-    const Vec3 lead = FORWARD_AXIS * (isTowardsRight ? KICK_OFF_BALL_LEAD : -KICK_OFF_BALL_LEAD);
+    const Vec3 lead = KICK_OFF_BALL_LEAD * Vec3(1, 1, isTowardsRight ? 1 : -1);
     return renderData.MapPositionToDisplay(matchEngine->GetBallPosition()) + lead;
 }
 

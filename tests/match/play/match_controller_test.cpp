@@ -144,6 +144,7 @@ TEST_F(MatchControllerTest, AHeldActionIsReleasedEvenWhenItsTicksOutlastItsAnima
             PlayerRenderData move{{time, time + 1, {}, {}}};
             move.action = action;
             move.stamina = 5000;
+            move.isPlayingState = true;
             player.AddOrUpdateRenderData(move);
             player.Update(time);
             stage.Step();
@@ -153,10 +154,10 @@ TEST_F(MatchControllerTest, AHeldActionIsReleasedEvenWhenItsTicksOutlastItsAnima
 
     play(PlayerAction::STAND, 1);
     play(PlayerAction::PASS, 1);
-    EXPECT_EQ(play(PlayerAction::SAD, 3), "Pass");
-    EXPECT_EQ(play(PlayerAction::SAD, 40), "Sad");
+    EXPECT_EQ(play(PlayerAction::WALK, 3), "Pass");
+    EXPECT_EQ(play(PlayerAction::WALK, 40), "Stand");
     play(PlayerAction::DRIBBLE, 40);
-    EXPECT_EQ(play(PlayerAction::HAPPY, 3), "Happy");
+    EXPECT_EQ(play(PlayerAction::DIVE, 3), "Dive");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "match/cameras/camera_switch.h"
 #include "tests/match/demo_half/demo_half.h"
 
@@ -46,6 +48,7 @@ TEST(MatchPictures, EveryCameraAndAGoal) {
     GiveThePictureTo(half, "CelebrateCamera", half.scorer);
     stage.StepSeconds(1.5F);
     stage.Picture("celebration");
+    EXPECT_EQ(half.scorer->GetComponentInChildren<Animator>()->CurrentState().name, "Happy");
 }
 
 TEST(MatchPictures, ARunOfFramesAroundAPass) {
@@ -61,14 +64,36 @@ TEST(MatchPictures, ARunOfFramesAroundAPass) {
 }
 
 TEST(MatchPictures, EveryItem) {
+    constexpr int REMOTE_BALL = 10;
     GameStage stage;
-    for (int item = 1; item <= 16; ++item) {
-        // The other team kicks off the second half, and some items need it to have the ball.
-        DemoHalf half(stage, {.half = 2, .items = {item}});
-        half.PlayUntil(1);
+    // Items 12 to 15 have no object of their own, and item 8 needs sleeping cats.
+    for (const int item : {1, 2, 3, 4, 5, 6, 7, 9, REMOTE_BALL, 11, 16}) {
+        // The first half's kick-off is mine and the second's is theirs, which decides who has the ball.
+        DemoHalf half(stage, {.half = item == REMOTE_BALL ? 1U : 2U, .items = {item}});
+        half.controller->StartGame();
         half.UseItem(0);
-        stage.Step(9);
+        stage.Step(10);
         stage.Picture(fmt::format("item-{}", item));
+        half.controller->Skip();
+        EXPECT_EQ(half.results.at(0).UsedItems.size(), 1U) << item;
+    }
+}
+
+TEST(MatchPictures, TheAutomaticCameraKeepsTheBallInView) {
+    GameStage stage;
+    for (const uint32_t number : {1, 2}) {
+        DemoHalf half(stage, {.half = number});
+        int frames = 0;
+        int lost = 0;
+        for (; half.results.empty(); ++frames) {
+            half.Step();
+            const Vec3 ball = Camera::Main()->WorldToViewportPoint(half.controller->GetBall()->Position());
+            lost += Rect{{0.05F, 0.05F}, {0.9F, 0.9F}}.Contains(Vec2(ball)) ? 0 : 1;
+            if (frames % 250 == 100) {
+                stage.Picture("play");
+            }
+        }
+        EXPECT_LT(lost, frames / 25);
     }
 }
 
