@@ -133,7 +133,6 @@ private:
     void OpenHighlights();
     std::vector<UIHighlight::Entry> HighlightEntries();
     void OpenHalftimeTeam(Action onBack);
-    uint32_t HalftimeEnergyOf(uint32_t catSlot) const;
     void LeaveBreak();
     void StartSecondHalf(const SetupTeamData& team);
     void StopAutoStart();

@@ -4,6 +4,7 @@
 #include "lobby/rewards/reward_view.h"
 #include "lobby/team/setup_team.h"
 #include "match/hud/scoreline.h"
+#include "match/scene/halftime_energy.h"
 #include "match/scene/scene_simulation.h"
 #include "net/client/delegate_receiver.h"
 #include "ui/sound/sound_fx_player.h"
@@ -145,18 +146,9 @@ void SceneSimulation::OpenHalftimeTeam(Action onBack) {
         param.ReadOnlyMode = ReadOnlyMode::ManageScene;
         param.OnUpdateCurrentData = Guard([this](const SetupTeamData& team) { selection = team; });
         param.OnStartMatch = Guard([this](const MatchStart& choice) { StartSecondHalf(choice.team); });
-        param.GetCatEnergyFromSlot = [this](uint32_t slot) { return HalftimeEnergyOf(slot); };
+        param.GetCatEnergyFromSlot = [this](uint32_t slot) { return EnergyAfterHalf(halftime->myTeam.Players, halftime->myTeamEnergy, slot, *state->UserData); };
         window->Setup(std::move(param));
     });
-}
-
-uint32_t SceneSimulation::HalftimeEnergyOf(uint32_t catSlot) const {
-    const Slots& played = halftime->myTeam.Players;
-    const auto position = static_cast<std::size_t>(std::ranges::find(played, catSlot) - played.begin());
-    if (position < played.size() && position < halftime->myTeamEnergy.size()) {
-        return halftime->myTeamEnergy[position];
-    }
-    return state->UserData->GetCatSlotEnergy(catSlot);
 }
 
 void SceneSimulation::LeaveBreak() {
