@@ -42,6 +42,12 @@ public:
 
     void GotoSceneLobby(SceneLobby::OpenedUI ui);
 
+    // The demo match, which needs no server
+    void GoToDemoFirstHalf(SimulationMode mode, uint32_t tick, uint32_t score1, uint32_t score2,
+                           std::string report);
+    void GoToDemoHalftime();
+    void GoToDemoSecondHalf();
+
     GameNetwork& GetNetwork() { return network.value(); }
 
 private:
@@ -172,6 +178,12 @@ private:
     void EndGameGiveup(PlayMode mode);
     void LeaveMatch(PlayMode mode);
 
+    // The demo match: game_demo.cpp
+
+    void BecomeDemoUser();
+    SimulationParam NewDemoHalf(const TeamBuildData& team, uint32_t seed);
+    void OnDemoFirstHalfEnded(const HalfResult& result);
+
     ServerChannel serverChannel = RELEASE;
     /// From a start with a stored login until the next scene: the loading screen is on show already.
     bool noFadeupAfterInitGame = false;
@@ -179,6 +191,8 @@ private:
     int attemptCapture = 0;
 
     UserData userData;
+    /// Made once, since a scene that is on its way out still refers to it.
+    std::shared_ptr<UserData> demoUser;
     GameState gameState;
     CharacterConfig characterConfig;
     Database database;

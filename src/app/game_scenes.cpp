@@ -5,6 +5,7 @@
 #include "core/loading/scene_fade.h"
 #include "data/store/current_data.h"
 #include "data/tables/const_tables.h"
+#include "match/scene/halftime_energy.h"
 #include "match/scene/simulation_loading.h"
 #include "ui/game/scene_loading.h"
 #include "ui/kit/overlays/loading.h"
@@ -136,9 +137,7 @@ void Game::GotoSceneManage(SceneManageTeamState2::StateParam param, Slots energi
     const Slots players = param.ManagePlayerData ? param.ManagePlayerData->Players : Slots();
     param.HeaderController = &*headerController;
     param.GetCatEnergyBySlot = [players, energies = std::move(energies)](uint32_t slot) {
-        const auto place = static_cast<std::size_t>(std::ranges::find(players, slot) - players.begin());
-        const bool hasPlayed = place < std::min(players.size(), energies.size());
-        return hasPlayed ? energies[place] : Utility::CurrentUserData().GetCatSlotEnergy(slot);
+        return EnergyAfterHalf(players, energies, slot, Utility::CurrentUserData());
     };
     Utility::NewSceneFadeDown([this, param = std::move(param)] {
         LoadBehindCover([param] { SceneManageTeam::LoadScene(param); },

@@ -12,7 +12,8 @@ namespace qf {
 inline uint32_t EnergyAfterHalf(const std::vector<uint32_t>& played, const std::vector<uint32_t>& energy,
                                 uint32_t catSlot, const UserData& player) {
     const auto position = static_cast<std::size_t>(std::ranges::find(played, catSlot) - played.begin());
-    return position < std::min(played.size(), energy.size()) ? energy[position] : player.GetCatSlotEnergy(catSlot);
+    return position < std::min(played.size(), energy.size()) ? energy[position]
+                                                             : player.GetCatSlotEnergy(catSlot);
 }
 
 }  // namespace qf

@@ -146,7 +146,9 @@ void SceneSimulation::OpenHalftimeTeam(Action onBack) {
         param.ReadOnlyMode = ReadOnlyMode::ManageScene;
         param.OnUpdateCurrentData = Guard([this](const SetupTeamData& team) { selection = team; });
         param.OnStartMatch = Guard([this](const MatchStart& choice) { StartSecondHalf(choice.team); });
-        param.GetCatEnergyFromSlot = [this](uint32_t slot) { return EnergyAfterHalf(halftime->myTeam.Players, halftime->myTeamEnergy, slot, *state->UserData); };
+        param.GetCatEnergyFromSlot = [this](uint32_t slot) {
+            return EnergyAfterHalf(halftime->myTeam.Players, halftime->myTeamEnergy, slot, *state->UserData);
+        };
         window->Setup(std::move(param));
     });
 }
