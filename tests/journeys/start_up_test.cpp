@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "data/store/current_data.h"
+#include "engine/host/content_folder.h"
+#include "engine/io/files.h"
+#include "engine/io/prefs.h"
+#include "tests/support/fake_remote/fake_remote.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -27,6 +31,65 @@ TEST(StartUp, AGuestReachesTheLobbyAndIsBackThereAfterARestart) {
     journey.WaitForLobby();
     EXPECT_EQ(Utility::CurrentUserData().GetUserId(), userId);
     EXPECT_FALSE(journey->log.Saw("loaded scene Login"));
+    EXPECT_TRUE(journey->log.Saw("catalog_default.hash"));
+    EXPECT_FALSE(journey->log.Saw("catalog_default.json"));
+}
+
+TEST(StartUp, WhileTheBundleHostIsDownEachTryEndsInTheRetryDialog) {
+    Journey journey;
+    journey.StopServer();
+    journey.Start();
+    journey->log.Allow("FCM");
+    journey->Click("TextCustomDialog/Confirm");
+    journey->Aim("TextCustomDialog/Confirm");
+    journey->StepSeconds(1);
+    journey->Picture("retry");
+    EXPECT_FALSE(journey->Find("TextCustomDialog/CloseButton"));
+
+    journey.StartServer();
+    journey->Click("TextCustomDialog/Confirm");
+    journey.PassFirstDialogs();
+}
+
+TEST(StartUp, ADownloadOfTheTablesThatIsCutMidwayCanBeRepeated) {
+    FakeRemote host;
+    host.Answer("/qen/bundle/entrypoint-1.yaml", {"url: " + host.Url("/data") + "\r\n"});
+    std::string tablesPath;
+    std::string tables;
+    for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "remote/Linux")) {
+        const std::string name = file.path().filename();
+        const std::string body = Files::Read(file).value();
+        host.Answer("/data/Linux/" + name, {body});
+        if (name.starts_with("database-")) {
+            tablesPath = "/data/Linux/" + name;
+            tables = body;
+        }
+    }
+    host.Answer(tablesPath, {.body = tables, .delivery = FakeRemote::Reply::Delivery::CutMidway});
+
+    Journey journey;
+    journey.ClientDeployment().addresses.bundleData = host.Url();
+    journey.Start();
+    journey->log.Expect("database");
+    journey->Aim("TextCustomDialog/Confirm");
+
+    host.Answer(tablesPath, {tables});
+    journey->Click("TextCustomDialog/Confirm");
+    journey.PassFirstDialogs();
+}
+
+TEST(StartUp, TheDeleteKeyWipesThePreferencesOnlyOnADevelopersChannel) {
+    Journey journey;
+    journey.Start();
+    for (const auto& [channel, wipes] : {std::pair{9, false}, {2, false}, {1, true}}) {
+        Prefs::SetInt("ServerChannel", channel);
+        journey.Start();
+        journey->WaitFor("LoginSelection");
+        journey->Press(Key::Delete);
+        journey->Step();
+        EXPECT_EQ(Prefs::HasKey("ServerChannel"), !wipes) << channel;
+        EXPECT_EQ(World::Current().IsQuitRequested(), wipes) << channel;
+    }
 }
 
 }  // namespace

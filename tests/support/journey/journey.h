@@ -38,6 +38,8 @@ public:
     server::LocalServer& Server() { return server.value(); }
     desktop::DesktopSdks& Sdks() { return *sdks; }
     Game& GetGame();
+    /// What the next `Start` is given.
+    Deployment& ClientDeployment() { return deployment; }
 
 private:
     const std::filesystem::path folder;

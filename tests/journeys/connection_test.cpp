@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "core/state/game_state.h"
+#include "core/state/services.h"
+#include "tests/support/journey/journey.h"
+
+namespace qf {
+namespace {
+
+void Photograph(Journey& journey, std::string_view control, std::string_view name) {
+    journey->Aim(control);
+    journey->StepSeconds(1);
+    journey->Picture(name);
+}
+
+void KickOffFirstStage(Journey& journey) {
+    journey->Click("MainMenu/SinglePlayer");
+    journey->Click("KickOff");
+    journey->Click("BtnStartMatch");
+    journey->WaitFor("CameraSwitch");
+}
+
+TEST(Connection, AHalfIsResumedAfterARestartAndCanBeGivenUpWhileOffline) {
+    Journey journey;
+    journey.StartAsNewGuest("Thai");
+    KickOffFirstStage(journey);
+
+    journey.Start();
+    Photograph(journey, "BtnStartMatch", "resume");
+    journey->Click("BtnStartMatch");
+    journey->WaitFor("CameraSwitch");
+    journey->StepSeconds(10);
+
+    journey->Click("Setting");
+    journey->Aim("SettingInSimu/Giveup");
+    journey.StopServer();
+    journey->StepUntil([&] { return !journey.GetGame().GetNetwork().IsConnecting(); });
+    journey->Click("SettingInSimu/Giveup");
+    Photograph(journey, "FetalErrorDialog/Confirm", "offline");
+    journey.StartServer();
+    journey->Click("FetalErrorDialog/Confirm");
+    Photograph(journey, "Giveup/Confirm", "given-up");
+    journey->Click("Giveup/Confirm");
+    journey.WaitForLobby();
+    journey->WaitFor("KickOff");
+    EXPECT_EQ(Utility::CurrentGameState().CurrentStage, 0);
+}
+
+TEST(Connection, ALoginThatTheServerRefusesLeadsBackToTheTitle) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    const UserLogin stranger{.type = LoginController::LOGIN_GUEST, .username = "77", .password = "wrong"};
+    GameNetwork& network = journey.GetGame().GetNetwork();
+    LoginController(network, {}, Game::RELEASE, network.GetReceiver()).DoSaveCurrentUserLogin(stranger);
+
+    journey.Start();
+    journey->log.Allow("401");
+    Photograph(journey, "FetalErrorDialog/Confirm", "refused");
+    journey->Click("FetalErrorDialog/Confirm");
+    journey->WaitFor("LoginSelection");
+    journey->StepSeconds(2);
+    journey->Picture("title");
+    EXPECT_TRUE(journey->CanTouch("LoginSelection/OtherWay"));
+}
+
+}  // namespace
+}  // namespace qf
