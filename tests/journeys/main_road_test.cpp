@@ -1,0 +1,231 @@
+// The road that every player takes: from a first start to a story stage's reward, and its turnings.
+#include <gtest/gtest.h>
+
+#include "core/state/game_state.h"
+#include "core/state/services.h"
+#include "match/play/match_controller.h"
+#include "match/scene/scene_simulation.h"
+#include "tests/support/journey/journey.h"
+
+namespace qf {
+namespace {
+
+/// Game time in which a half surely ends, goal celebrations included.
+constexpr float HALF_SECONDS = 300;
+
+const UserData& User() {
+    return Utility::CurrentUserData();
+}
+
+uint32_t Tickets() {
+    return User().GetCurrency(CurrencyType::Ticket_Single);
+}
+
+int NextStage() {
+    return Utility::CurrentGameState().CurrentStage;
+}
+
+class StoryJourney : public testing::Test {
+protected:
+    /// Waits for a screen, lets it come to rest, and takes its picture.
+    void See(std::string_view path, std::string_view picture, float patience = Stage::PATIENCE_SECONDS) {
+        journey->WaitFor(path, patience);
+        journey->StepSeconds(1);
+        journey->Picture(picture);
+    }
+
+    void OpenTeamWindow() {
+        journey->Click("MainMenu/SinglePlayer");
+        journey->Click("KickOff");
+        journey->WaitFor("SetupTeam");
+    }
+
+    void WaitForKickOff() {
+        journey->StepUntil([] {
+            const auto match = World::Current().FindComponent<MatchController>();
+            return match && match->GetState() == MatchController::GameState::PLAYING;
+        });
+    }
+
+    void SkipHalf() {
+        WaitForKickOff();
+        journey->WaitFor<SceneSimulation>()->Skip();
+    }
+
+    Journey journey;
+};
+
+class MainRoad : public StoryJourney, public testing::WithParamInterface<Language> {};
+
+TEST_P(MainRoad, ANewPlayerWinsTheFirstStageAndKeepsIt) {
+    journey.Start();
+    See("SelectLanguage", "language");
+    journey->Click(GetParam() == Language::th ? "SelectLanguage/Thai" : "SelectLanguage/English");
+    See("PolicyDialog", "policy");
+    journey->Click("PolicyDialog/Confirm");
+    See("LoginSelection", "title");
+    journey->Click("LoginSelection/OtherWay");
+    journey->Click("OtherWayLogin/CreateGuestId");
+    See("CreateGuestId/StartGame", "guest");
+    journey->Click("CreateGuestId/StartGame");
+    See("MainMenu", "lobby");
+    journey->Click("MainMenu/SinglePlayer");
+    See("Singleplayer", "stages");
+    journey->Click("KickOff");
+
+    See("SetupTeam", "team");
+    journey->Click("Cat_6/SmallSlot");
+    See("CatSelectionWindow", "cats");
+    journey->Click("CatSelectionWindow/=Dumpling");
+    journey->DragOnto("Cat_1", "Cat_2");
+    journey->Click("FormationButton");
+    journey->Click("Item_3102");
+    journey->Click("InventoryPanel/CloseButton");
+    journey->Click("InstructionButton");
+    journey->Click("Item_3204");
+    journey->Click("InventoryPanel/CloseButton");
+    journey->Click("ItemButton");
+    journey->Click("Item_3001");
+    See("InventoryPanel", "items");
+    journey->Click("InventoryPanel/CloseButton");
+    journey->Click("BtnStartMatch");
+
+    WaitForKickOff();
+    journey->Click("MatchItem_3001");
+    See("HUD", "first-half");
+    journey->Click("SpeedAdjust");
+    journey->Click("SpeedAdjust");
+    See("MatchReport", "half-time", HALF_SECONDS);
+    journey->Click("MatchReport/Continue");
+    WaitForKickOff();
+    See("HUD", "second-half");
+    See("GetRewardTemplate", "reward", HALF_SECONDS);
+    const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
+    journey->Click("Collect");
+    See("MatchReport", "result");
+    journey->Click("MatchReport/Continue");
+    See("Singleplayer", "next-stage");
+    EXPECT_EQ(NextStage(), 1);
+
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(NextStage(), 1);
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver);
+    EXPECT_EQ(User().GetItemQuantityById(3001), 2U);
+    journey->Click("MainMenu/TeamPreset");
+    See("SetupTeam", "saved-team");
+    EXPECT_EQ(journey->TextOf("FormationName"), "3-2-1");
+    EXPECT_TRUE(journey->Find("Cat_6/=Dumpling") && journey->Find("Cat_1/=Tofu"));
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("MainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, MainRoad, testing::Values(Language::en, Language::th),
+                         [](const auto& run) { return run.param == Language::th ? "Thai" : "English"; });
+
+class StoryStage : public StoryJourney {
+protected:
+    StoryStage() { journey.StartAsNewGuest(); }
+
+    void GiveUp() {
+        WaitForKickOff();
+        journey->Click("HUD/Setting");
+        journey->Click("SettingInSimu/Giveup");
+        journey->Click("Giveup/Confirm");
+        journey->WaitFor("Singleplayer");
+    }
+};
+
+TEST_F(StoryStage, GivingUpCostsTheTicketAndClearsNothing) {
+    const uint32_t tickets = Tickets();
+    OpenTeamWindow();
+    journey->Click("BtnStartMatch");
+    GiveUp();
+    EXPECT_LT(Tickets(), tickets);
+    EXPECT_EQ(NextStage(), 0);
+}
+
+TEST_F(StoryStage, TooFewTicketsStartNoMatch) {
+    journey.Command("clear 29");
+    OpenTeamWindow();
+    while (Tickets() >= std::stoul(journey->TextOf("BtnStartMatch/Cost"))) {
+        journey->Click("BtnStartMatch");
+        GiveUp();
+        journey->Click("KickOff");
+        journey->WaitFor("SetupTeam");
+    }
+    journey->Click("BtnStartMatch");
+    See("NoticeDialog", "too-few-tickets");
+    journey->Click("NoticeDialog/CloseButton");
+    journey->StepSeconds(3);
+    EXPECT_TRUE(journey->Find("SetupTeam"));
+
+    journey.Command("story_ticket 20");
+    journey->Click("HeaderBackBtn");
+    journey->Click("KickOff");
+    journey->Click("BtnStartMatch");
+    WaitForKickOff();
+}
+
+TEST_F(StoryStage, TiredCatsAreRefilledBeforeTheMatch) {
+    OpenTeamWindow();
+    journey->Click("RefillEnergy");
+    See("NoticeDialog", "all-rested");
+    journey->Click("NoticeDialog/CloseButton");
+
+    journey.Command("energy 5");
+    journey.Command("item 2001 30");
+    journey->Click("Cat_2/FillEnergy");
+    See("RefillEnergySelectionWindow", "one-cat");
+    journey->Click("RefillEnergySelectionWindow/CloseButton");
+    journey->Click("BtnStartMatch");
+    See("EnergyPenaltyDialog", "tired");
+    journey->Click("EnergyPenaltyDialog/Refill");
+    See("UseItemDialog", "items");
+    journey->Click("UseButton");
+    journey->StepSeconds(1);
+    EXPECT_FALSE(journey->Find("FillEnergy"));
+    for (uint32_t slot = 0; slot < Qen::Const::MAX_PLAYER; ++slot) {
+        EXPECT_EQ(User().GetCatSlotEnergy(slot), Qen::Const::CAT_MAX_ENERGY) << slot;
+    }
+    journey->Click("BtnStartMatch");
+    WaitForKickOff();
+}
+
+TEST_F(StoryStage, ALossIsFollowedByAdvice) {
+    journey.Command("clear 29");
+    OpenTeamWindow();
+    See("SetupTeam", "outmatched");
+    journey->Click("BtnStartMatch");
+    SkipHalf();
+    journey->Click("MatchReport/Continue");
+    SkipHalf();
+    See("MatchReport", "lost");
+    journey->Click("MatchReport/Continue");
+    See("MatchSuggest", "advice");
+    journey->Click("MatchSuggest/Continue");
+    journey->WaitFor("Singleplayer");
+    EXPECT_EQ(NextStage(), 9);
+}
+
+TEST_F(StoryStage, ARestartAtHalfTimeResumesInTheTeamScene) {
+    OpenTeamWindow();
+    journey->Click("BtnStartMatch");
+    SkipHalf();
+    journey->WaitFor("MatchReport");
+    const uint32_t tickets = Tickets();
+
+    journey.Start();
+    See("SetupTeam/ScorePanel", "half-time");
+    journey->DragOnto("Cat_6", "Cat_4");
+    journey->Click("BtnStartMatch");
+    SkipHalf();
+    journey->Click("Collect");
+    journey->Click("MatchReport/Continue");
+    journey->WaitFor("Singleplayer");
+    EXPECT_EQ(NextStage(), 1);
+    EXPECT_GE(Tickets(), tickets);
+}
+
+}  // namespace
+}  // namespace qf
