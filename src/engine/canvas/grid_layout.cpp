@@ -18,6 +18,7 @@ void GridLayout::Describe(Fields& fields) {
     fields("spacing", spacing);
     fields("startAxis", startAxis);
     fields("count", count);
+    fields("centersLastLine", centersLastLine);
 }
 
 int GridLayout::CellsInLine() const {
@@ -46,10 +47,14 @@ void GridLayout::Arrange(Axis axis) {
     const int inLine = CellsInLine();
     const float start = AlignedStart(axis, Extent(axis, static_cast<int>(members.size())));
     const float pitch = (cellSize + spacing)[IndexOf(axis)];
+    const int inShortLine = static_cast<int>(members.size()) % inLine;
     int index = 0;
     for (const Member& member : members) {
-        const int cell = axis == FillingAxis() ? index % inLine : index / inLine;
-        Place(*member.node, axis, start + pitch * static_cast<float>(cell), cellSize[IndexOf(axis)]);
+        auto cell = static_cast<float>(axis == FillingAxis() ? index % inLine : index / inLine);
+        if (centersLastLine && axis == FillingAxis() && index >= std::ssize(members) - inShortLine) {
+            cell += static_cast<float>(inLine - inShortLine) / 2;
+        }
+        Place(*member.node, axis, start + pitch * cell, cellSize[IndexOf(axis)]);
         ++index;
     }
 }

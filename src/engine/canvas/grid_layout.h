@@ -21,6 +21,8 @@ public:
     StartAxis startAxis = StartAxis::Horizontal;
     /// The cells in a full row (or column); 0 for as many as fit.
     int count = 0;
+    /// Puts the cells of a line that is not full in its middle.
+    bool centersLastLine = false;
 
 private:
     Axis FillingAxis() const { return startAxis == StartAxis::Horizontal ? Axis::X : Axis::Y; }
