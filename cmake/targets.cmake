@@ -26,6 +26,7 @@ function(_quillfen_precompile name)
 endfunction()
 _quillfen_precompile(common_headers ${QUILLFEN_COMMON_HEADERS})
 _quillfen_precompile(test_headers ${QUILLFEN_TEST_HEADERS})
+target_link_libraries(test_headers PRIVATE GTest::gmock)
 
 # Adds every folder below the given ones that has a CMakeLists.txt.
 function(quillfen_add_folders)
