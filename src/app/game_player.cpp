@@ -1,5 +1,3 @@
-#include <array>
-
 #include "app/game.h"
 #include "core/state/analytics.h"
 #include "data/tables/const_tables.h"
@@ -7,6 +5,7 @@
 #include "lobby/rewards/reward_view.h"
 #include "net/client/connecting.h"
 #include "net/client/network_helper.h"
+#include "net/wire/currency_key.h"
 #include "services/collectors/activity_collector.h"
 #include "services/collectors/exception_collector.h"
 #include "services/device/vibrate_manager.h"
@@ -22,17 +21,27 @@ struct ServerCurrency {
     bool isLimit = false;
 };
 
-/// By the server's currency key.
-constexpr std::array<ServerCurrency, 8> SERVER_CURRENCIES{{
-    {CurrencyType::Gold},
-    {CurrencyType::Silver},
-    {CurrencyType::Ticket_Single},
-    {.type = CurrencyType::Ticket_Single, .isLimit = true},
-    {CurrencyType::Ticket_Multi},
-    {.type = CurrencyType::Ticket_Multi, .isLimit = true},
-    {CurrencyType::Ticket_Sweep},
-    {CurrencyType::Fusion},
-}};
+ServerCurrency ToServerCurrency(wire::CurrencyKey key) {
+    using enum wire::CurrencyKey;
+    switch (key) {
+        case GOLD:
+            return {CurrencyType::Gold};
+        case SILVER:
+            return {CurrencyType::Silver};
+        case TICKET_SINGLE:
+        case TICKET_SINGLE_MAX:
+            return {.type = CurrencyType::Ticket_Single, .isLimit = key == TICKET_SINGLE_MAX};
+        case TOCKET_MULTI:
+        case TOCKET_MULTI_MAX:
+            return {.type = CurrencyType::Ticket_Multi, .isLimit = key == TOCKET_MULTI_MAX};
+        case TICKET_SWEEP:
+            return {CurrencyType::Ticket_Sweep};
+        case FUSION:
+            return {CurrencyType::Fusion};
+        default:
+            Fail("unknow currency");
+    }
+}
 
 /// Throws for a slot that the player does not have.
 UserData::PresetTeamData ToPresetTeam(const wire::Team& team, const UserData& player) {
@@ -82,10 +91,10 @@ void Game::OnRecvUserData(uint32_t userId, const wire::UserInfo& info, const std
     userData.SetOnLogout([this] { SendToLogin(); });
     // The player's own badge comes in a push of its own.
     userData.SetBadge(Qen::Const::DEFAULT_PLAYER_BADGE);
-    if (currency.size() < SERVER_CURRENCIES.size()) {
+    if (currency.size() < wire::CURRENCY_KEY_COUNT) {
         Log::Error("the account has only {} currencies", currency.size());
     }
-    for (uint32_t key = 0; key < SERVER_CURRENCIES.size(); ++key) {
+    for (uint32_t key = 0; key < wire::CURRENCY_KEY_COUNT; ++key) {
         OnRecvUpdateUserCurrency(key, key < currency.size() ? currency[key] : 0);
     }
     userData.SetOutfitId(outfit);
@@ -122,10 +131,7 @@ void Game::CheckTrackDailyLogin() {
 }
 
 void Game::OnRecvUpdateUserCurrency(uint32_t key, uint32_t value) {
-    if (key >= SERVER_CURRENCIES.size()) {
-        Fail("unknow currency");
-    }
-    const auto [type, isLimit] = SERVER_CURRENCIES[key];
+    const auto [type, isLimit] = ToServerCurrency(wire::CurrencyKey{key});
     if (isLimit) {
         userData.SetCurrencyLimit(type, value);
     } else {
