@@ -88,7 +88,7 @@ std::vector<float> RaderChart::Distances(float full) const {
     std::vector<float> distances = values;
     distances.resize(std::max(axes, 0));
     for (float& distance : distances) {
-        distance = Lerp(offset, full, distance);
+        distance = Lerp(std::min(offset, radius), full, Clamp01(distance));
     }
     return distances;
 }
@@ -129,7 +129,7 @@ void RaderChartBG::AddRings(CanvasMesh& mesh) const {
 void RaderChartBG::AddSpokes(CanvasMesh& mesh) const {
     for (int axis = 0; axis < raderChart->axes; ++axis) {
         const Vec2 end = AxisDirection(axis, raderChart->axes) * (raderChart->radius - lineThickness);
-        mesh.AddStroke(std::array{Vec2(), end}, axesLineThickness, lineColor);
+        mesh.AddStroke(std::array{Vec2(), end}, std::min(axesLineThickness, lineThickness), lineColor);
     }
 }
 
