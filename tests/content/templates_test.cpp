@@ -32,6 +32,11 @@ bool IsWholeTemplate(const AssetFile& file) {
            std::ranges::any_of(root.Entries(), describesANode);
 }
 
+/// A short figure or code, such as "3" or "GK", reads the same in every language.
+bool IsSymbol(std::string_view text) {
+    return text.size() <= 2 && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == text.npos;
+}
+
 TEST(Content, EveryTemplateBuildsAndHasItsTexts) {
     Stage stage;
     MountAllContent();
@@ -47,7 +52,7 @@ TEST(Content, EveryTemplateBuildsAndHasItsTexts) {
             const Handle<Node> root = Assets::Get<TemplateAsset>(key)->Root();
             for (const auto& label : root->GetComponentsInChildren<LocalizedTextBase>(Inactive::Include)) {
                 const std::string& text = label->TemplateKey();
-                EXPECT_TRUE(text.empty() || texts.Find(text))
+                EXPECT_TRUE(text.empty() || IsSymbol(text) || texts.Find(text))
                     << label->GetNode().Path() << ": no text " << text;
             }
         } catch (const std::exception& error) {
