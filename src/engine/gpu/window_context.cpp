@@ -16,6 +16,8 @@ public:
     Video() {
         // A game in a window has no reason to switch the desktop's compositor off.
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Through GLX a missing driver ends the program inside Xlib; through EGL it is an error to report.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw Unavailable(fmt::format("No display was found to open a window on ({}).", SDL_GetError()));
         }

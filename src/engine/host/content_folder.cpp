@@ -1,7 +1,10 @@
 #include "engine/host/content_folder.h"
 
+#include <exception>
+
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/text/font_family.h"
 
 namespace qf {
 
@@ -16,6 +19,13 @@ void MountBuiltInContent(const std::filesystem::path& contentFolder) {
         Fail("The game's content is missing from {}; ./run builds it.", contentFolder.string());
     }
     Assets::Mount(std::make_shared<FolderSource>(folder));
+
+    // Found out here, once, rather than by every label in every frame.
+    try {
+        FontFamily::Default();
+    } catch (const std::exception& error) {
+        Fail("The game's fonts cannot be read from {} ({}).", contentFolder.string(), error.what());
+    }
 }
 
 }  // namespace qf
