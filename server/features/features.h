@@ -10,6 +10,7 @@ namespace qf::server {
 
 void AddCatCare(Handlers& handlers);
 void AddCommands(Handlers& handlers);
+void AddHouse(Handlers& handlers);
 void AddMissions(Handlers& handlers);
 void AddProfile(Handlers& handlers);
 void AddPurchases(Handlers& handlers);
@@ -20,6 +21,7 @@ void AddTeams(Handlers& handlers);
 inline void AddFeatures(Handlers& handlers) {
     AddCatCare(handlers);
     AddCommands(handlers);
+    AddHouse(handlers);
     AddMissions(handlers);
     AddProfile(handlers);
     AddPurchases(handlers);
@@ -33,6 +35,12 @@ void SendSnapshot(Call& call);
 
 /// Gives what time has brought since the last request. Runs before every handler.
 void PassTime(Call& call);
+
+/// Adds the home generators' rounds that are due, and collects what collects itself.
+void GrowHomeGens(Call& call);
+
+/// The home generators as they stand, with the time left in the round.
+void SendHomeGens(Call& call);
 
 /// Type 0 is the day's set and 1 the week's.
 wire::GameMission CurrentMissions(Call& call, uint32_t type);

@@ -35,6 +35,7 @@ void UseEnergyItem(Call& call, const request::UseItemEnergy& use) {
 
 void PassTime(Call& call) {
     RegenerateTickets(call);
+    GrowHomeGens(call);
     if (call.Record<Match>().phase == Match::NONE) {
         RegenerateEnergy(call);
     } else {

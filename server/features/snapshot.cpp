@@ -47,7 +47,7 @@ void SendSnapshot(Call& call) {
     call.Send(reply::Setting{call.account.setting});
     SendBindings(call);
     call.Send(reply::SetHome{call.account.activeHome, call.account.homes});
-    call.Send(reply::HomeGen{});
+    SendHomeGens(call);
     SendStoryProgress(call);
     SendTimers(call);
     SendGachas(call);

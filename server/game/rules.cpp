@@ -58,6 +58,16 @@ static void Describe(table::RecordFields& fields, Rules::Starter& starter) {
     fields.Required("sound_volume", starter.soundVolume);
 }
 
+static void Describe(table::RecordFields& fields, Rules::HomeGenYield& yield) {
+    fields.Required("id", yield.id);
+    fields.Required("rewards", yield.rewards);
+}
+
+static void Describe(table::RecordFields& fields, Rules::HomeGens& generators) {
+    fields.Required("round_seconds", generators.roundSeconds);
+    fields.Required("yields", generators.yields);
+}
+
 static void Describe(table::RecordFields& fields, Rules::Product& product) {
     fields.Required("id", product.id);
     fields.Required("title", product.title);
@@ -85,6 +95,7 @@ static void Describe(table::RecordFields& fields, Rules& rules) {
     fields.Required("features", rules.features);
     fields.Required("gachas", rules.gachas);
     fields.Required("starter", rules.starter);
+    fields.Required("home_gens", rules.homeGens);
     fields.Required("products", rules.products);
     fields.Required("help_articles", rules.helpArticles);
     fields.Required("help_answer", rules.helpAnswer);
@@ -92,8 +103,9 @@ static void Describe(table::RecordFields& fields, Rules& rules) {
 
 Rules Rules::Load(const std::filesystem::path& file) try {
     auto rules = table::ReadTyped<Rules>(YAML::LoadFile(file), table::Keys::STRICT);
-    if (rules.storyTicket.seconds == 0 || rules.arenaTicket.seconds == 0 || rules.energySeconds == 0) {
-        throw std::runtime_error("tickets and energy need at least a second to come back");
+    if (rules.storyTicket.seconds == 0 || rules.arenaTicket.seconds == 0 || rules.energySeconds == 0 ||
+        rules.homeGens.roundSeconds == 0) {
+        throw std::runtime_error("tickets, energy and home generators need at least a second to come back");
     }
     return rules;
 } catch (const std::exception& error) {

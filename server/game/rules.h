@@ -61,6 +61,17 @@ struct Rules {
         uint32_t soundVolume = 0;
     };
 
+    /// What one full bar of a home generator gives.
+    struct HomeGenYield {
+        uint32_t id = 0;
+        std::vector<Reward> rewards;
+    };
+
+    struct HomeGens {
+        uint32_t roundSeconds = 0;
+        std::vector<HomeGenYield> yields;
+    };
+
     struct Product {
         std::string id;
         std::string title;
@@ -90,6 +101,7 @@ struct Rules {
     std::vector<uint32_t> features;
     std::vector<std::string> gachas;
     Starter starter;
+    HomeGens homeGens;
     std::vector<Product> products;
     std::vector<Article> helpArticles;
     std::string helpAnswer;
