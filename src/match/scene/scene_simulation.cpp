@@ -13,6 +13,7 @@
 #include "match/pitch/soccer_field.h"
 #include "match/scene/banner.h"
 #include "services/device/keep_screen_on.h"
+#include "ui/kit/transitions/background_manager.h"
 #include "ui/kit/transitions/show_hide_ui.h"
 #include "ui/kit/transitions/ui_transition.h"
 #include "ui/sound/bgm_player.h"
@@ -104,6 +105,11 @@ void SceneSimulation::AdoptInterface() {
     if (state->DemoBackground) {
         state->DemoBackground = Utility::MoveUIToMainCanvas(state->DemoBackground);
         state->DemoBackground->GetComponent<ShowHideUI>()->Show();
+        if (const auto backdrop = state->DemoBackground->GetComponent<BackgroundManager>();
+            backdrop && state->DemoBackgroundSprite) {
+            const Ref<Sprite>& picture = state->DemoBackgroundSprite;
+            backdrop->SetBG(picture, Vec2(picture->texture->Size()), BackgroundManager::Mode::CG);
+        }
     }
 }
 

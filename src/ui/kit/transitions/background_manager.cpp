@@ -1,0 +1,90 @@
+#include "ui/kit/transitions/background_manager.h"
+
+#include <algorithm>
+
+#include "engine/base/clock.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/template.h"
+
+namespace qf {
+
+QF_COMPONENT(BackgroundManager);
+
+namespace {
+
+void SetAlpha(Image& image, float alpha) {
+    image.color.a = alpha;
+}
+
+}  // namespace
+
+float OrthographicSize(const Node& node) {
+    const Handle<Canvas> canvas = Canvas::RootOf(node);
+    if (!canvas) {
+        return 0;
+    }
+    return canvas->GetNode().WorldRect().size.y / 2;
+}
+
+void BackgroundManager::Describe(Fields& fields) {
+    fields("background", bg);
+}
+
+void BackgroundManager::SetBG(Ref<Sprite> sprite, Vec2 size, Mode mode) {
+    if (oldObj) {
+        oldObj->DestroyNow();
+    }
+    fading.Stop();
+
+    // The copy is the picture's next sibling with the same placement, so it is drawn over the new one.
+    Node& picture = bg->GetNode();
+    const Handle<Node> copy = Instantiate(Handle<Node>(&picture), picture.Parent());
+    copy->name = picture.name + "Fading";
+    copy->SetSiblingIndex(picture.SiblingIndex() + 1);
+    oldObj = copy;
+
+    const bool cover = mode == Mode::CG && size.x > 0 && size.y > 0;
+    picture.SetSize(cover ? CoverSize(size) : size);
+    bg->sprite = std::move(sprite);
+    SetAlpha(*bg, 0);
+    fading = StartRoutine(CrossFade());
+}
+
+Vec2 BackgroundManager::CoverSize(Vec2 size) const {
+    const Handle<Node> parent = GetNode().Parent();
+    const float scale = parent ? parent->WorldScale().x : 1;
+    const Handle<Canvas> canvas = Canvas::RootOf(GetNode());
+    if (!canvas || scale <= 0) {
+        return size;
+    }
+    const Vec2 view = canvas->GetNode().WorldRect().size;
+    const float height = 2 * OrthographicSize(GetNode()) / scale;
+    const float aspect = view.y > 0 ? view.x / view.y : 1;
+    const float ratio = size.x / size.y;
+    if (aspect > ratio) {
+        const float width = aspect * height;
+        return {width, width / ratio};
+    }
+    return {ratio * height, height};
+}
+
+Routine BackgroundManager::CrossFade() {
+    float elapsed = 0;
+    while (oldObj) {
+        elapsed += Time::Delta();
+        const float shown = std::min(1.0F, 2 * elapsed);
+        if (const Handle<Image> old = oldObj->GetComponent<Image>()) {
+            SetAlpha(*old, 1 - shown);
+        }
+        SetAlpha(*bg, shown);
+        if (elapsed > MAX_TIME) {
+            oldObj->Destroy();
+            oldObj = {};
+            break;
+        }
+        co_await NextFrame();
+    }
+}
+
+}  // namespace qf
