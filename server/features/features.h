@@ -8,9 +8,11 @@
 
 namespace qf::server {
 
+void AddArena(Handlers& handlers);
 void AddCatCare(Handlers& handlers);
 void AddCommands(Handlers& handlers);
 void AddHouse(Handlers& handlers);
+void AddInbox(Handlers& handlers);
 void AddMissions(Handlers& handlers);
 void AddProfile(Handlers& handlers);
 void AddPurchases(Handlers& handlers);
@@ -19,9 +21,11 @@ void AddStory(Handlers& handlers);
 void AddTeams(Handlers& handlers);
 
 inline void AddFeatures(Handlers& handlers) {
+    AddArena(handlers);
     AddCatCare(handlers);
     AddCommands(handlers);
     AddHouse(handlers);
+    AddInbox(handlers);
     AddMissions(handlers);
     AddProfile(handlers);
     AddPurchases(handlers);
@@ -56,6 +60,22 @@ bool ResumeStoryMatch(Call& call);
 
 /// Gives what a store product holds, on a receipt that has been checked.
 void CreditPurchase(Call& call, const Rules::Product& product);
+
+/// Opens the arena once the defence team has been saved, and tells the client.
+void EnableArena(Call& call);
+/// Tells a client that logs in whether its arena is open.
+void SendArenaFeature(Call& call);
+/// Puts the client back into its unfinished arena match; false if there is none.
+bool ResumeArenaMatch(Call& call);
+bool InArenaMatch(Call& call);
+
+/// The kinds of inbox entries.
+inline constexpr uint32_t INBOX_PURCHASE = 0;
+inline constexpr uint32_t INBOX_REWARD = 1;
+inline constexpr uint32_t INBOX_GACHA = 2;
+/// Keeps what was given in the inbox, and tells the client of one more unread entry.
+void AddToInbox(Call& call, uint32_t type, const wire::RewardResult& result);
+void SendInboxUnread(Call& call);
 
 /// A developer's command, whether or not clients may use them.
 void RunCommand(Call& call, const std::string& command);

@@ -104,6 +104,7 @@ void Claim(Call& call, const request::MissionGetReward& claim) {
         rewards.insert(rewards.end(), tier.begin(), tier.end());
     }
     const wire::RewardResult result = Grant(call, rewards);
+    AddToInbox(call, INBOX_REWARD, result);
     call.Send(reply::MissionProgressRewardUpdate{claim.mission_type, set.points, set.claimedTiers});
     call.Send(reply::MissionReward{result});
 }

@@ -36,7 +36,7 @@ void UseEnergyItem(Call& call, const request::UseItemEnergy& use) {
 void PassTime(Call& call) {
     RegenerateTickets(call);
     GrowHomeGens(call);
-    if (call.Record<Match>().phase == Match::NONE) {
+    if (call.Record<Match>().phase == Match::NONE && !InArenaMatch(call)) {
         RegenerateEnergy(call);
     } else {
         call.account.energySince = call.now;

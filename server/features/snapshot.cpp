@@ -51,12 +51,13 @@ void SendSnapshot(Call& call) {
     SendStoryProgress(call);
     SendTimers(call);
     SendGachas(call);
-    call.Send(reply::InboxUnread{});
+    SendInboxUnread(call);
     call.Send(reply::TutorialClientData{call.account.seenTutorials});
     for (const uint32_t feature : call.rules.features) {
         call.Send(reply::EnableFeature{feature});
     }
-    if (!ResumeStoryMatch(call)) {
+    SendArenaFeature(call);
+    if (!ResumeStoryMatch(call) && !ResumeArenaMatch(call)) {
         call.Send(reply::EnterSceneGame{});
     }
 }

@@ -73,7 +73,7 @@ void ChangeMap(Call& call, const request::ChangeMap& change) {
 void KickOff(Call& call, const request::PlaySinglePlayer& play) {
     Match& match = call.Record<Match>();
     const table::StageData& stage = AtSlot(Stages(call), play.stage);
-    Require(match.phase == Match::NONE && play.stage <= ClearedStages(call));
+    Require(match.phase == Match::NONE && !InArenaMatch(call) && play.stage <= ClearedStages(call));
     RequireRoom(call);
     Pay(call, Purse::StoryTicket, static_cast<uint64_t>(stage.Cost));
 
@@ -114,6 +114,24 @@ void EndSecondHalf(Call& call, const request::End2ndHalf& end) {
     call.Send(reply::EndGame{match.stage, match.goalsFor, match.goalsAgainst, reward, match.report});
 }
 
+/// Each round costs a sweep ticket and the stage's tickets, and gives what a repeated win would.
+void Sweep(Call& call, const request::PlaySinglePlayerSweep& sweep) {
+    const table::StageData& stage = AtSlot(Stages(call), sweep.stage);
+    Require(sweep.stage < ClearedStages(call), "stage_not_cleared");
+    Require(sweep.round > 0 && stage.Cost > 0);
+    RequireRoom(call);
+    Pay(call, Purse::SweepTicket, sweep.round);
+    Pay(call, Purse::StoryTicket, uint64_t{sweep.round} * static_cast<uint64_t>(stage.Cost));
+    std::vector<Reward> rewards;
+    for (uint32_t round = 0; round < sweep.round; ++round) {
+        const std::vector<Reward> drops = RollDrops(call, stage);
+        rewards.insert(rewards.end(), drops.begin(), drops.end());
+    }
+    call.Count("play_story", sweep.round);
+    call.Count("win_story", sweep.round);
+    call.Send(reply::EndGameSweep{Grant(call, rewards)});
+}
+
 void GiveUp(Call& call, const request::GiveupSinglePlayer&) {
     call.Record<Match>() = {};
     call.Send(reply::EndGameGiveup{});
@@ -147,6 +165,7 @@ void AddStory(Handlers& handlers) {
     handlers.Add(EndFirstHalf);
     handlers.Add(StartSecondHalf);
     handlers.Add(EndSecondHalf);
+    handlers.Add(Sweep);
     handlers.Add(GiveUp);
 }
 

@@ -10,6 +10,9 @@ void SavePreset(Call& call, const request::UpdateTeam& update) {
     FieldTeam(call, update.team);
     AtSlot(call.account.teams, update.slot) = update.team;
     call.Send(reply::UpdateTeam{update.slot, update.team});
+    if (update.slot == Qen::Const::PRESET_SLOT_MAX) {
+        EnableArena(call);
+    }
 }
 
 void ChangeOutfit(Call& call, const request::ChangeTeamOutfit& change) {
