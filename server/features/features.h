@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "server/game/call.h"
 
@@ -13,10 +14,12 @@ void AddCatCare(Handlers& handlers);
 void AddCommands(Handlers& handlers);
 void AddHouse(Handlers& handlers);
 void AddInbox(Handlers& handlers);
+void AddGacha(Handlers& handlers);
 void AddMissions(Handlers& handlers);
 void AddProfile(Handlers& handlers);
 void AddPurchases(Handlers& handlers);
 void AddRegeneration(Handlers& handlers);
+void AddShop(Handlers& handlers);
 void AddStory(Handlers& handlers);
 void AddTeams(Handlers& handlers);
 
@@ -26,10 +29,12 @@ inline void AddFeatures(Handlers& handlers) {
     AddCommands(handlers);
     AddHouse(handlers);
     AddInbox(handlers);
+    AddGacha(handlers);
     AddMissions(handlers);
     AddProfile(handlers);
     AddPurchases(handlers);
     AddRegeneration(handlers);
+    AddShop(handlers);
     AddStory(handlers);
     AddTeams(handlers);
 }
@@ -76,6 +81,14 @@ inline constexpr uint32_t INBOX_GACHA = 2;
 /// Keeps what was given in the inbox, and tells the client of one more unread entry.
 void AddToInbox(Call& call, uint32_t type, const wire::RewardResult& result);
 void SendInboxUnread(Call& call);
+/// How often an account may still buy a store row that has a limit.
+uint64_t StorePurchasesLeft(Call& call, const table::ShopEntry& row);
+
+/// The day's offer, once a day: the first promotion that the player may still buy.
+std::vector<wire::ShopPromotion> TakeDailyOffer(Call& call);
+
+/// The gachas that are open.
+void SendGachas(Call& call);
 
 /// A developer's command, whether or not clients may use them.
 void RunCommand(Call& call, const std::string& command);

@@ -24,8 +24,8 @@ struct Purchases {
 };
 
 uint64_t PurchasesLeft(const Purchases& purchases, const table::ShopEntry& row) {
-    return static_cast<uint64_t>(
-        std::max<int64_t>(row.Limit.Count - std::ranges::count(purchases.limitedRows, row.Id), 0));
+    const auto bought = std::ranges::count(purchases.limitedRows, row.Id);
+    return static_cast<uint64_t>(std::max<int64_t>(static_cast<int64_t>(row.Limit.Count) - bought, 0));
 }
 
 void ShowIfSettled(Call& call, Purchases& purchases) {
@@ -59,6 +59,10 @@ void NoteReport(Call& call, const request::ShopIAPCompleted& report) {
 }
 
 }  // namespace
+
+uint64_t StorePurchasesLeft(Call& call, const table::ShopEntry& row) {
+    return PurchasesLeft(call.Record<Purchases>(), row);
+}
 
 void CreditPurchase(Call& call, const Rules::Product& product) {
     Purchases& purchases = call.Record<Purchases>();

@@ -15,7 +15,8 @@ void SendUserData(Call& call) {
                               .badge = account.badge,
                               .teams = account.teams,
                               .mission_daily = CurrentMissions(call, 0),
-                              .mission_weekly = CurrentMissions(call, 1)});
+                              .mission_weekly = CurrentMissions(call, 1),
+                              .shop_promotion = TakeDailyOffer(call)});
     // The client takes the badge from this reply only.
     call.Send(reply::UpdateUserBadge{account.badge});
 }
@@ -25,14 +26,6 @@ void SendTimers(Call& call) {
     call.Send(reply::UpdateRegenTicketMultiMax{call.rules.arenaTicket.seconds});
     SendTicketCountdown(call, Purse::StoryTicket);
     SendTicketCountdown(call, Purse::ArenaTicket);
-}
-
-void SendGachas(Call& call) {
-    reply::GachaActiveList gachas;
-    for (const std::string& id : call.rules.gachas) {
-        gachas.list.push_back({.gacha_id = id});
-    }
-    call.Send(gachas);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "server/game/rules.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "data/tables/reading/typed.h"
 
@@ -75,6 +76,16 @@ static void Describe(table::RecordFields& fields, Rules::Product& product) {
     fields.Required("rewards", product.rewards);
 }
 
+static void Describe(table::RecordFields& fields, Rules::ShopRow& row) {
+    fields.Required("id", row.id);
+    fields.Required("tab", row.tab);
+    fields.Required("cost", row.cost);
+    fields.Required("price", row.price);
+    fields("limit", row.limit);
+    fields("daily", row.daily);
+    fields.Required("rewards", row.rewards);
+}
+
 static void Describe(table::RecordFields& fields, Rules::Article& article) {
     fields.Required("language", article.language);
     fields.Required("title", article.title);
@@ -97,6 +108,9 @@ static void Describe(table::RecordFields& fields, Rules& rules) {
     fields.Required("starter", rules.starter);
     fields.Required("home_gens", rules.homeGens);
     fields.Required("products", rules.products);
+    fields.Required("shop", rules.shop);
+    fields.Required("shop_store_rows", rules.shopStoreRows);
+    fields.Required("promotion_rows", rules.promotionRows);
     fields.Required("help_articles", rules.helpArticles);
     fields.Required("help_answer", rules.helpAnswer);
 }
@@ -106,6 +120,11 @@ Rules Rules::Load(const std::filesystem::path& file) try {
     if (rules.storyTicket.seconds == 0 || rules.arenaTicket.seconds == 0 || rules.energySeconds == 0 ||
         rules.homeGens.roundSeconds == 0) {
         throw std::runtime_error("tickets, energy and home generators need at least a second to come back");
+    }
+    for (const Rules::ShopRow& row : rules.shop) {
+        if (row.cost != "gold" && row.cost != "silver") {
+            throw std::runtime_error("shop row " + std::to_string(row.id) + " costs neither gold nor silver");
+        }
     }
     return rules;
 } catch (const std::exception& error) {

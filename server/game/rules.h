@@ -79,6 +79,19 @@ struct Rules {
         std::vector<Reward> rewards;
     };
 
+    /// A shop row bought with a currency.
+    struct ShopRow {
+        uint32_t id = 0;
+        uint32_t tab = 0;
+        /// "gold" or "silver".
+        std::string cost;
+        uint32_t price = 0;
+        /// 0 for no limit.
+        uint32_t limit = 0;
+        bool daily = false;
+        std::vector<Reward> rewards;
+    };
+
     struct Article {
         std::string language;
         std::string title;
@@ -103,6 +116,9 @@ struct Rules {
     Starter starter;
     HomeGens homeGens;
     std::vector<Product> products;
+    std::vector<ShopRow> shop;
+    std::vector<uint32_t> shopStoreRows;
+    std::vector<uint32_t> promotionRows;
     std::vector<Article> helpArticles;
     std::string helpAnswer;
 };

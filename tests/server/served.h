@@ -34,6 +34,8 @@ protected:
         password = guest["password"].Text().value();
         token.user_id = guest["user_id"].Integer<uint32_t>().value();
         token.token = LogInAsGuest(password).json["token"]["token"].Text().value();
+        firstSnapshot = Reconnect();
+        // The day's offer comes with the first only.
         snapshot = Reconnect();
     }
 
@@ -77,6 +79,7 @@ protected:
     std::string password;
     wire::AccessToken token{};
     std::optional<Client> client;
+    Replies firstSnapshot;
     Replies snapshot;
 };
 
