@@ -44,6 +44,7 @@ void Game::Initialize() {
     gameState.SubscribeOnIAPReady(this, [] { Log::Info("IAP Ready"); });
     gameState.SubscribeOnRemoveClientTutorial(this, NetworkHelper::SendTutorialClientComplete);
     dialogBuilder.emplace(*resourceLoader, database, userData, gameState, network->GetReceiver());
+    shopIap.emplace(database, *dialogBuilder, network->GetReceiver(), iap);
 }
 
 void Game::InitAddressableBundle() {
@@ -82,9 +83,13 @@ void Game::StartGame() {
 
     noFadeupAfterInitGame = loginController->AlreadyLogin();
     const auto loadBundles = [this](Handle<Component>, Action done) { LoadBundles(std::move(done)); };
+    const auto setupIap = [this](Handle<Component>, const Action& done) {
+        SetupIap(database, iapProvider, iap, [this] { gameState.InvokeOnIAPReady(); });
+        done();
+    };
     SceneLoading::LoadScene(
         {.Callback = [this] { OnStartUpLoaded(); }, .FadeUp = true, .FadeDown = !noFadeupAfterInitGame},
-        LoadingTasks{LoadingTaskAction::New(loadBundles)});
+        LoadingTasks{LoadingTaskAction::New(loadBundles), LoadingTaskAction::New(setupIap)});
 }
 
 void Game::SetupUtility(UserData& player) {
@@ -93,6 +98,7 @@ void Game::SetupUtility(UserData& player) {
                     .database = &database,
                     .dialogBuilder = &*dialogBuilder,
                     .gameState = &gameState,
+                    .remoteShopIap = &*shopIap,
                     .isServerRel = [this] { return IsServerRel(); },
                     .uiFactory = &*uiFactory});
 }

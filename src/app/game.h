@@ -20,6 +20,8 @@
 #include "lobby/team/scene_manage_team.h"
 #include "match/scene/scene_simulation_state.h"
 #include "net/client/game_network.h"
+#include "shop/iap/remote.h"
+#include "shop/purchases/remote_shop_iap.h"
 #include "ui/game/dialog_builder.h"
 
 namespace qf {
@@ -197,6 +199,9 @@ private:
     CharacterConfig characterConfig;
     Database database;
     DatabaseLoader databaseLoader{database, [this] { return userData.GetLanguage(); }};
+    /// The store provider, made by the purchase set-up; declared before the facade that listens to it.
+    std::unique_ptr<Vusk::IAP::IIAPProvider> iapProvider;
+    Vusk::IAP::Remote iap;
 
     // Made by `Initialize`
     std::optional<AddressableBundleInternal> addressableBundle;
@@ -205,6 +210,7 @@ private:
     std::optional<GameNetwork> network;
     std::optional<LoginController> loginController;
     std::optional<DialogBuilder> dialogBuilder;
+    std::optional<RemoteShopIap> shopIap;
 
     // Made by `StartGame`
     std::optional<GameTimer> gameTimer;

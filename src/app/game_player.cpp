@@ -117,6 +117,7 @@ void Game::SetGameUserAndServerId(uint32_t userId) {
     }
     Utility::SendActivity("login_complete");
     Vusk::FirebaseAT::SetUserId(user);
+    iap.SetGameUserAndServerId(user, loginController->GetServerChannel());
     Vusk::FirebaseNotification::RemoteNotifyLogin(user);
 }
 
