@@ -12,9 +12,9 @@ namespace qf::server {
 void AddArena(Handlers& handlers);
 void AddCatCare(Handlers& handlers);
 void AddCommands(Handlers& handlers);
+void AddGacha(Handlers& handlers);
 void AddHouse(Handlers& handlers);
 void AddInbox(Handlers& handlers);
-void AddGacha(Handlers& handlers);
 void AddMissions(Handlers& handlers);
 void AddProfile(Handlers& handlers);
 void AddPurchases(Handlers& handlers);
@@ -27,9 +27,9 @@ inline void AddFeatures(Handlers& handlers) {
     AddArena(handlers);
     AddCatCare(handlers);
     AddCommands(handlers);
+    AddGacha(handlers);
     AddHouse(handlers);
     AddInbox(handlers);
-    AddGacha(handlers);
     AddMissions(handlers);
     AddProfile(handlers);
     AddPurchases(handlers);
