@@ -75,6 +75,9 @@ public:
     // Story stages: scene_lobby_story.cpp
     void CreateSinglePlayer();
     void CreateWorldMap();
+    /// Offers to sweep a cleared stage; `setButton` enables or disables the story window's sweep button.
+    void Sweep(const Database::StageData& stageData, bool isClear, int stage,
+               const std::function<void(bool)>& setButton);
 
     // Advice after a match: scene_lobby_suggest.cpp
     /// Runs `open` at once, or when the advice that the lobby was entered with has been closed.

@@ -26,6 +26,7 @@ void UISingleplayer::Describe(Fields& fields) {
     fields("stageName", stageName);
     fields("cost", cost);
     fields("kickOff", kickOff);
+    fields("sweep", sweep);
     fields("rewardView", rewardView);
     fields("rate", rate);
     fields("clear", clear);
@@ -141,12 +142,23 @@ void UISingleplayer::ScrollTo(Vec2 position) {
     }
 }
 
+void UISingleplayer::SetInteractableSweepButton(bool interactable) {
+    if (sweep) {
+        sweep->Interatable(interactable);
+    }
+}
+
 void UISingleplayer::SetStageData(const StageDetail& detail) {
     stageName->SetText(detail.StageName);
     cost->SetNonLocalizedText(detail.Cost);
     rate->Setup(detail.Difficulty, true);
     clear->SetActive(detail.IsCleared);
     kickOff->AddAndReplaceListener(detail.OnSetupTeam);
+    if (sweep) {
+        sweep->AddAndReplaceListener([this, onSweep = detail.OnSweep] {
+            CallIfSet(onSweep, currentStage, Guard([this](bool flag) { SetInteractableSweepButton(flag); }));
+        });
+    }
     rewardView->ClearData();
     rewardView->SetData(Utility::CreateRewardDataFromRewardDetail(detail.RewardData));
 }

@@ -44,6 +44,8 @@ public:
         int Difficulty = 0;
         bool IsCleared = false;
         Action OnSetupTeam;
+        /// Given the stage and a way to enable or disable the sweep button.
+        std::function<void(int stage, std::function<void(bool)> setSweepButton)> OnSweep;
     };
 
     using LoadSprite = std::function<void(const std::string& name, Owner owner, OnSprite loaded)>;
@@ -59,6 +61,7 @@ public:
     void Setup(MapData mapData, Function functions, Action onWorldMap);
     /// Builds the map anew, and selects the furthest stage that can be played.
     void UpdateMap(MapData mapData, Function functions);
+    void SetInteractableSweepButton(bool interactable);
 
 private:
     static constexpr int NO_STAGE = -1;
@@ -74,6 +77,7 @@ private:
     Handle<LocalizedTextBase> stageName;
     Handle<LocalizedTextBase> cost;
     Handle<ButtonManager> kickOff;
+    Handle<ButtonManager> sweep;
     Handle<RewardView> rewardView;
     Handle<UIRank> rate;
     Handle<Node> clear;
