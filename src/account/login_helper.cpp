@@ -14,7 +14,37 @@ void Report(const std::string& step, const std::string& provider) {
     Utility::SendActivity("authen_" + step + "_" + provider);
 }
 
+namespace Harvo = Vusk::Auth::Harvo;
+
+/// The application id that the game's Harvo ID logins carry.
+constexpr const char* APP_ID = "qen";
+
+Harvo::HARVOID::Callback HarvoAnswer(OnHarvoID onComplete, OnError onError, Action onClose) {
+    return [=](const Harvo::HARVOID::LoginResult& result) {
+        Report("begin", "harvoid");
+        if (result.status == Harvo::HARVOID::StatusOK) {
+            Report("complete", "harvoid");
+            CallIfSet(onComplete, result);
+        } else if (result.status == Harvo::HARVOID::StatusCancel) {
+            CallIfSet(onClose);
+        } else {
+            CallIfSet(onError, result.status);
+        }
+    };
+}
+
 }  // namespace
+
+void HarvoIDLogin(OnHarvoID onComplete, OnError onError, Action onClose) {
+    Report("open", "harvoid");
+    Harvo::HARVOID::Login(APP_ID, HarvoAnswer(std::move(onComplete), std::move(onError), std::move(onClose)));
+}
+
+void HarvoIDRegister(OnHarvoID onComplete, OnError onError, Action onClose) {
+    Report("open", "harvoid");
+    Harvo::HARVOID::Register(APP_ID,
+                             HarvoAnswer(std::move(onComplete), std::move(onError), std::move(onClose)));
+}
 
 void DoLineLogin(Owner owner, Action onComplete, Action onEmptyInfo, OnError onError) {
     Report("open", "line");

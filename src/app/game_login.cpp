@@ -1,3 +1,4 @@
+#include "account/harvo_id/harvo_id.h"
 #include "account/scene/create_guest_id.h"
 #include "account/scene/scene_login.h"
 #include "app/game.h"
@@ -113,6 +114,7 @@ void Game::SendToLogin() {
         Prefs::DeleteKey(key);
     }
     Vusk::FirebaseAuth::SignOut();
+    Vusk::Auth::Harvo::HARVOID::Logout();
     LoadSceneLogin();
 }
 

@@ -92,6 +92,7 @@ void SceneLogin::CreateLoginSelection() {
             .SupportGoogle = FirebaseAuth::IsSupport(),
             .OnAppleLogin = UIBlockingScreen::Show,
             .OnLineLogin = Guard([this] { LoginWithLine(); }),
+            .OnHarvoIDLogin = Guard([this] { LoginWithHarvoID(); }),
             .OnGoogleLogin = Guard([this] { LoginWithGoogle(); }),
             .OnOtherWatLogin = Guard([this] { CreateOtherWayLogin(); }),
         });
@@ -138,6 +139,20 @@ void SceneLogin::LoginWithLine() {
     Utility::SendActivity("login_line");
     LoginHelper::DoLineLogin(this, onComplete, UIBlockingScreen::Close,
                              [this](const std::string& error) { LoginErrorDialog(error); });
+}
+
+void SceneLogin::LoginWithHarvoID() {
+    const auto onComplete = Guard([this](const Vusk::Auth::Harvo::HARVOID::LoginResult& result) {
+        Utility::SendActivity("login_harvoid_complete");
+        RememberProvider("g2", result.email);
+        UIBlockingScreen::Show();
+        CallIfSet(state->param.DoLoginHarvoID, result.email, result.accessToken, MuteOption(),
+                  LanguageOption());
+    });
+    Utility::SendActivity("login_harvoid");
+    LoginHelper::HarvoIDLogin(onComplete,
+                              Guard([this](const std::string& error) { LoginErrorDialog(error); }),
+                              UIBlockingScreen::Close);
 }
 
 void SceneLogin::LoginWithGoogle() {

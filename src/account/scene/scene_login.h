@@ -72,6 +72,7 @@ private:
     void RaiseOverlay() const;
 
     void LoginWithLine();
+    void LoginWithHarvoID();
     void LoginWithGoogle();
 
     Action Notice(std::string contentKey) const;

@@ -38,6 +38,8 @@ public:
     server::LocalServer& Server() { return server.value(); }
     desktop::DesktopSdks& Sdks() { return *sdks; }
     Game& GetGame();
+    /// Holds the accounts, the outbox and the collectors' logs.
+    std::filesystem::path ServerFolder() const { return folder / "server"; }
     /// What the next `Start` is given.
     Deployment& ClientDeployment() { return deployment; }
 
