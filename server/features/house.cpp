@@ -97,15 +97,19 @@ HomeGens& Generators(Call& call) {
     for (wire::HomeGenData& gen : gens.generators) {
         const table::HomeGenData& row = call.database.GetHomeGenData(gen.id);
         const uint64_t total = gen.point + uint64_t{gen.point_per_round} * rounds;
-        const uint64_t yields = row.PointMax == 0 ? 0 : total / row.PointMax;
-        gen.point = static_cast<uint32_t>(row.PointMax == 0 ? 0 : total % row.PointMax);
         const Rules::HomeGenYield* yield = YieldOf(call, gen.id);
-        if (CollectsItself(gen.id) && yield != nullptr && yields > 0) {
-            Grant(call, Times(yield->rewards, static_cast<uint32_t>(std::min<uint64_t>(
-                                                  yields, row.ValueMax == 0 ? 1 : row.ValueMax))));
+        if (CollectsItself(gen.id) && row.PointMax > 0) {
+            // Its bar runs round and round, and each full turn is given at once.
+            gen.point = static_cast<uint32_t>(total % row.PointMax);
+            const uint64_t yields =
+                std::min<uint64_t>(total / row.PointMax, std::max<uint32_t>(row.ValueMax, 1));
+            if (yield != nullptr && yields > 0) {
+                Grant(call, Times(yield->rewards, static_cast<uint32_t>(yields)));
+            }
         } else {
-            const uint64_t most = row.ValueMax == 0 ? 1 : row.ValueMax;
-            gen.value = static_cast<uint32_t>(std::min<uint64_t>(gen.value + yields, most));
+            // A full bar waits for its claim.
+            gen.point = static_cast<uint32_t>(std::min<uint64_t>(total, row.PointMax));
+            gen.value = gen.point >= row.PointMax && row.PointMax > 0 ? 1 : 0;
         }
         gen.received_reward = gen.value > 0 ? 1 : 0;
         SendState(call, gens, gen);
@@ -206,9 +210,10 @@ void Claim(Call& call, const request::HomeGenClaim& claim) {
     const auto found = std::ranges::find(gens.generators, claim.id, &wire::HomeGenData::id);
     Require(found != gens.generators.end() && found->value > 0);
     const Rules::HomeGenYield* yield = YieldOf(call, claim.id);
-    Require(yield != nullptr);
+    Require(yield != nullptr && !CollectsItself(claim.id));
     RequireRoom(call);
     const wire::RewardResult result = Grant(call, Times(yield->rewards, found->value));
+    found->point = 0;
     found->value = 0;
     found->received_reward = 0;
     SendState(call, gens, *found);

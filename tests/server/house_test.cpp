@@ -107,7 +107,7 @@ TEST_F(ServedHouse, GeneratorsFillWithTheRoundsAndAreClaimed) {
     const Replies told = Ask(request::HomeGenTimeTrigger{3});
     const auto point = told.Get<reply::UpdateHomeGenPoint>();
     EXPECT_EQ(point.id, 3U);
-    EXPECT_EQ(point.point, rounds * rate - pointMax);
+    EXPECT_EQ(point.point, pointMax) << "a full bar waits";
     EXPECT_EQ(point.received_reward, 1U);
     EXPECT_EQ(told.Get<reply::UpdateHomeGenTime>().remain, round - 10U);
 
@@ -115,6 +115,13 @@ TEST_F(ServedHouse, GeneratorsFillWithTheRoundsAndAreClaimed) {
     EXPECT_EQ(claimed.ids.back(), reply::HomeGenResult::KIND.id);
     EXPECT_FALSE(claimed.Get<reply::HomeGenResult>().result.items.empty());
     EXPECT_EQ(RefusalOf(Ask(request::HomeGenClaim{3})), Refusal::INVALID);
+
+    // Hearts come by themselves, once their bar has run round.
+    const uint32_t heartRate = Generator(snapshot, 1).point_per_round;
+    ASSERT_GT(heartRate, 0U);
+    now += static_cast<time_t>(test::GameDatabase().GetHomeGenData(1).PointMax / heartRate + 1) * round;
+    const auto& items = Reconnect().Get<reply::UserData>().inventory.items;
+    EXPECT_THAT(items, Contains(testing::Field(&wire::Item::id, 5003U)));
 
     // Taking the furniture away stops the generator, from the next round on.
     wire::HomeData bare = Home();
