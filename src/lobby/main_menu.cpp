@@ -1,6 +1,8 @@
 #include "lobby/main_menu.h"
 
 #include "data/store/user_data.h"
+#include "house/ui/generate_item_entry.h"
+#include "net/client/network_helper.h"
 
 namespace qf {
 namespace {
@@ -18,16 +20,67 @@ void UIMainMenu::Describe(Fields& fields) {
     fields("singleplayer", singleplayer);
     fields("singleplayerHint", singleplayerHint);
     fields("team", team);
+    fields("furnitureInv", furnitureInv);
+    fields("selectCatInHouseBtn", selectCatInHouseBtn);
+    fields("generateItemTemplate", generateItemTemplate);
+    fields("generateItemParent", generateItemParent);
 }
 
 void UIMainMenu::Setup(const Param& param) {
     Bind(*singleplayer, param.OnSingleplayer);
     Bind(*team, param.OnTeam);
+    Bind(*furnitureInv, param.OnFurnitureInv);
+    Bind(*selectCatInHouseBtn, param.OnSelectCatInHouse);
 
     UserData& userData = param.userData;
     userData.SubscribeCurrency(CurrencyType::Ticket_Single, this, [this, &userData](uint32_t tickets) {
         singleplayerHint->SetActive(tickets >= userData.GetCurrencyLimit(CurrencyType::Ticket_Single));
     });
+    CreateGenerateItems(param);
+}
+
+void UIMainMenu::CreateGenerateItems(const Param& param) {
+    if (!param.OnLookupHomeGenData || !generateItemParent) {
+        return;
+    }
+    for (const wire::HomeGenData& data : param.HomeGenData) {
+        const uint32_t id = data.id;
+        const Handle<GenerateItemEntry> entry = generateItemTemplate.Instantiate(generateItemParent);
+        entry->GetNode().name = "GenItem_" + std::to_string(id);
+        const Database::HomeGenData gen = param.OnLookupHomeGenData(id);
+        const auto update = [entry](const wire::HomeGenData& state) { entry->UpdateUI(state); };
+        entry->Setup({
+            .ShowBubbleText = gen.Type != "item",
+            .CollectRewardType = gen.Id == 1 ? GenerateItemEntry::CollectRewardType::Auto
+                                             : GenerateItemEntry::CollectRewardType::Manual,
+            .OnShop = param.OnShopFurniture,
+            .OnClaimReward = [id] { NetworkHelper::SendHomeGenClaim(id); },
+            .OnDestroy =
+                [entry, id, unsubscribe = param.OnUnsubscribeHomeGenData] {
+                    if (unsubscribe) {
+                        unsubscribe(id, entry);
+                    }
+                },
+            .OnLoadIcon =
+                [entry, id, load = param.OnLoadHomeGenIcon](std::function<void(Ref<Sprite>)> done) {
+                    if (load) {
+                        load(id, entry, std::move(done));
+                    }
+                },
+            .GetCollectItemQuantity =
+                [heart = gen.Type == "heart", quantity = param.GetCollectItemQuantityById] {
+                    return heart && quantity ? quantity(HEART_ITEM_ID) : 0;
+                },
+            .CanGenerateItem = nullptr,
+            .CanQuickClaim = param.CanQuickClaim,
+            .OnLookUpGenDataEntry = param.OnLookupHomeGenData,
+        });
+        if (param.OnSubscribeHomeGenData) {
+            param.OnSubscribeHomeGenData(id, entry, update);
+        } else {
+            entry->UpdateUI(data);
+        }
+    }
 }
 
 }  // namespace qf

@@ -1,10 +1,19 @@
 /// The lobby's home window: one button for each feature.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "data/tables/database.h"
+#include "engine/assets/texture.h"
+#include "engine/scene/template.h"
+#include "net/wire/records/home.h"
 #include "ui/kit/buttons/button_manager.h"
 
 namespace qf {
 
+class GenerateItemEntry;
 class UserData;
 
 class UIMainMenu : public Component {
@@ -15,16 +24,38 @@ public:
         UserData& userData;
         Action OnSingleplayer;
         Action OnTeam;
+        Action OnFurnitureInv;
+        Action OnSelectCatInHouse;
+
+        /// One entry each, in this order; none without the lookups.
+        std::vector<wire::HomeGenData> HomeGenData;
+        std::function<Database::HomeGenData(uint32_t id)> OnLookupHomeGenData;
+        std::function<void(uint32_t id, Owner, std::function<void(Ref<Sprite>)>)> OnLoadHomeGenIcon;
+        std::function<void(uint32_t id, Owner, std::function<void(const wire::HomeGenData&)>)> OnSubscribeHomeGenData;
+        std::function<void(uint32_t id, Owner)> OnUnsubscribeHomeGenData;
+        std::function<uint32_t(uint32_t itemId)> GetCollectItemQuantityById;
+        std::function<bool(const wire::HomeGenData&)> CanQuickClaim;
+        /// Opens the furniture shop.
+        Action OnShopFurniture;
     };
+
+    /// What the heart generator collects.
+    static constexpr uint32_t HEART_ITEM_ID = 5003;
 
     void Describe(Fields& fields) override;
     void Setup(const Param& param);
 
 private:
+    void CreateGenerateItems(const Param& param);
+
     Handle<ButtonManager> singleplayer;
     /// Shows while the story tickets are full, and so no longer come back.
     Handle<Node> singleplayerHint;
     Handle<ButtonManager> team;
+    Handle<ButtonManager> furnitureInv;
+    Handle<ButtonManager> selectCatInHouseBtn;
+    Template<GenerateItemEntry> generateItemTemplate;
+    Handle<Node> generateItemParent;
 };
 
 }  // namespace qf

@@ -1,9 +1,11 @@
 #include "lobby/scene_lobby.h"
 
 #include "account/policy/policy_dialog.h"
+#include "core/loading/resource_loader.h"
 #include "core/loading/scene_fade.h"
 #include "core/state/analytics.h"
 #include "core/state/game_state.h"
+#include "core/state/lookups.h"
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "lobby/header/header_controller.h"
@@ -75,6 +77,21 @@ void SceneLobby::CreateMainMenu() {
             .userData = Utility::CurrentUserData(),
             .OnSingleplayer = Guard([this] { CreateSinglePlayer(); }),
             .OnTeam = Guard([this] { CreateTeamPreset(0, [this] { CreateMainMenu(); }); }),
+            .HomeGenData = Utility::CurrentUserData().GetHomeGenDataList(),
+            .OnLookupHomeGenData = [](uint32_t id) { return Utility::CurrentDatabase().GetHomeGenData(id); },
+            .OnLoadHomeGenIcon =
+                [](uint32_t id, Owner owner, std::function<void(Ref<Sprite>)> done) {
+                    Utility::CurrentResourceLoader().LoadGenerateItemIcon(id, std::move(owner), std::move(done));
+                },
+            .OnSubscribeHomeGenData =
+                [](uint32_t id, Owner owner, std::function<void(const wire::HomeGenData&)> update) {
+                    Utility::CurrentUserData().SubscribeHomeGenData(id, owner, std::move(update));
+                },
+            .OnUnsubscribeHomeGenData =
+                [](uint32_t id, Owner owner) { Utility::CurrentUserData().UnsubscribeHomeGenData(id, owner); },
+            .GetCollectItemQuantityById =
+                [](uint32_t itemId) { return Utility::CurrentUserData().GetItemQuantityById(itemId); },
+            .CanQuickClaim = Utility::CanQuickCliamHomeGenReward,
         });
     });
 }
