@@ -31,7 +31,8 @@ public:
         std::vector<wire::HomeGenData> HomeGenData;
         std::function<Database::HomeGenData(uint32_t id)> OnLookupHomeGenData;
         std::function<void(uint32_t id, Owner, std::function<void(Ref<Sprite>)>)> OnLoadHomeGenIcon;
-        std::function<void(uint32_t id, Owner, std::function<void(const wire::HomeGenData&)>)> OnSubscribeHomeGenData;
+        std::function<void(uint32_t id, Owner, std::function<void(const wire::HomeGenData&)>)>
+            OnSubscribeHomeGenData;
         std::function<void(uint32_t id, Owner)> OnUnsubscribeHomeGenData;
         std::function<uint32_t(uint32_t itemId)> GetCollectItemQuantityById;
         std::function<bool(const wire::HomeGenData&)> CanQuickClaim;

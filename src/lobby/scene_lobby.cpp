@@ -81,14 +81,17 @@ void SceneLobby::CreateMainMenu() {
             .OnLookupHomeGenData = [](uint32_t id) { return Utility::CurrentDatabase().GetHomeGenData(id); },
             .OnLoadHomeGenIcon =
                 [](uint32_t id, Owner owner, std::function<void(Ref<Sprite>)> done) {
-                    Utility::CurrentResourceLoader().LoadGenerateItemIcon(id, std::move(owner), std::move(done));
+                    Utility::CurrentResourceLoader().LoadGenerateItemIcon(id, std::move(owner),
+                                                                          std::move(done));
                 },
             .OnSubscribeHomeGenData =
                 [](uint32_t id, Owner owner, std::function<void(const wire::HomeGenData&)> update) {
                     Utility::CurrentUserData().SubscribeHomeGenData(id, owner, std::move(update));
                 },
             .OnUnsubscribeHomeGenData =
-                [](uint32_t id, Owner owner) { Utility::CurrentUserData().UnsubscribeHomeGenData(id, owner); },
+                [](uint32_t id, Owner owner) {
+                    Utility::CurrentUserData().UnsubscribeHomeGenData(id, owner);
+                },
             .GetCollectItemQuantityById =
                 [](uint32_t itemId) { return Utility::CurrentUserData().GetItemQuantityById(itemId); },
             .CanQuickClaim = Utility::CanQuickCliamHomeGenReward,

@@ -44,7 +44,8 @@ void GenerateItemEntry::Setup(Param next) {
         bubbleAmountText->SetActive(param.ShowBubbleText);
     }
     for (const Handle<Node>& panel : {buyMorePanel, generateInfoPanel}) {
-        if (const Handle<DetectClickOutsideUI> outside = panel ? panel->GetComponent<DetectClickOutsideUI>() : nullptr) {
+        if (const Handle<DetectClickOutsideUI> outside =
+                panel ? panel->GetComponent<DetectClickOutsideUI>() : nullptr) {
             outside->onDeselect = [this](Handle<Node>) { SetMode(Mode::ICON); };
         }
     }
@@ -76,21 +77,23 @@ void GenerateItemEntry::SetMode(Mode mode) {
 }
 
 void GenerateItemEntry::UpdateUI(const wire::HomeGenData& data) {
-    const Database::HomeGenData gen = param.OnLookUpGenDataEntry ? param.OnLookUpGenDataEntry(data.id)
-                                                                 : Database::HomeGenData{};
+    const Database::HomeGenData gen =
+        param.OnLookUpGenDataEntry ? param.OnLookUpGenDataEntry(data.id) : Database::HomeGenData{};
     if (generateSlider) {
-        generateSlider->SetValue(gen.PointMax == 0 ? 0.0F
-                                                   : static_cast<float>(data.point) / static_cast<float>(gen.PointMax));
+        generateSlider->SetValue(
+            gen.PointMax == 0 ? 0.0F : static_cast<float>(data.point) / static_cast<float>(gen.PointMax));
     }
     if (progressText) {
-        progressText->SetNonLocalizedText(Utility::NumberFormat(data.point) + "/" + std::to_string(gen.PointMax));
+        progressText->SetNonLocalizedText(Utility::NumberFormat(data.point) + "/" +
+                                          std::to_string(gen.PointMax));
     }
     const uint32_t held = param.GetCollectItemQuantity ? param.GetCollectItemQuantity() : 0;
     if (bubbleAmountText) {
         bubbleAmountText->SetNonLocalizedText(Utility::NumberFormat(gen.ValueMax != 0 ? held : data.point));
     }
     if (collectText) {
-        collectText->SetNonLocalizedText(Utility::NumberFormat(held) + "/" + Utility::NumberFormat(gen.ValueMax));
+        collectText->SetNonLocalizedText(Utility::NumberFormat(held) + "/" +
+                                         Utility::NumberFormat(gen.ValueMax));
     }
     if (progressRateText) {
         progressRateText->SetText("home_gen_rate", {data.point_per_round});
