@@ -10,6 +10,7 @@
 
 #include "core/loading/scene_loader.h"
 #include "data/store/match_advice.h"
+#include "house/cat_house.h"
 #include "lobby/header/ui_header.h"
 #include "lobby/main_menu.h"
 #include "lobby/team/setup_team_param.h"
@@ -18,6 +19,7 @@ namespace qf {
 
 struct DelegateReceiver;
 class GameTimer;
+class CharacterBuilder;
 class HeaderController;
 class SceneFadeUp;
 class UISetupTeam;
@@ -93,9 +95,15 @@ public:
     void CreateTeamPreset(uint32_t presetSlot, Action onBack);
     static void CreateAutoRefillCatDialog(const std::vector<UserData::CatData>& cats);
 
+    // The room behind the lobby: scene_lobby_house.cpp
+    /// Empty until the room's objects have loaded.
+    const Handle<CatHouse>& GetCatHouse() const { return catHouse; }
+
 private:
     void OnCreated() override;
     void PlayMusic();
+    void CreateCatHouse();
+    void SetupCatHouse(const CatHouse::Loader& houseLoader, CatHouse::InitData init);
     void OpenTeamWindow(SetupTeamParam param, std::function<void(Handle<UISetupTeam>)> setUpHeader,
                         Action onClose);
 
@@ -104,6 +112,8 @@ private:
     Handle<UIHeader> header;
     /// Run once when the next inventory-full dialog closes.
     Action onCloseFullInvDialog;
+    Handle<CatHouse> catHouse;
+    Handle<CharacterBuilder> characterBuilder;
 };
 
 }  // namespace qf

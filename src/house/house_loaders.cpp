@@ -1,0 +1,148 @@
+#include "house/house_loaders.h"
+
+#include <string>
+
+#include "characters/character_builder.h"
+#include "characters/config/character_config.h"
+#include "core/loading/resource_loader.h"
+#include "data/store/current_data.h"
+#include "engine/assets/assets.h"
+#include "house/cat_model.h"
+
+namespace qf {
+
+namespace {
+
+void LoadOrDefault(const ResourceLoader& loader, const Owner& owner, const std::string& folder, uint32_t id,
+                   const CatHouse::OnTemplate& callback) {
+    loader.LoadAddressables<TemplateAsset>(
+        folder + std::to_string(id), owner, [&loader, owner, folder, callback](Ref<TemplateAsset> found) {
+            if (found) {
+                callback(found);
+                return;
+            }
+            loader.LoadAddressables<TemplateAsset>(folder + "default", owner, callback);
+        });
+}
+
+}  // namespace
+
+CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loader,
+                                 const Handle<CharacterBuilder>& builder) {
+    const ResourceLoader* resources = &loader;
+    return {
+        .OnCreateCat =
+            [owner, resources, builder](const wire::CatAppearance& look, CatHouse::OnObject done) {
+                if (!builder) {
+                    done({});
+                    return;
+                }
+                const CharacterBuilder::CreateOption option{
+                    .ModelId = look.shape,
+                    .FaceId = look.face,
+                    .SkinId = look.texture,
+                    .OutfitId = Utility::CurrentDatabase().GetValueFromUniqueId(
+                        Utility::CurrentUserData().GetOutfitId()),
+                    .HasCollider = true};
+                builder->Create(
+                    option, owner, [resources, shape = look.shape, done](const Handle<Node>& cat) {
+                        const Handle<CatModel> model = cat->GetOrAddComponent<CatModel>();
+                        model->SetEmojiHeight(resources->GetCharacterConfig().GetEmojiHeight(shape),
+                                              [resources, model](PlayerEmoji emoji, OnTemplate loaded) {
+                                                  resources->LoadEmoji(static_cast<int>(emoji), model,
+                                                                       std::move(loaded));
+                                              });
+                        done(cat);
+                    });
+            },
+        .OnLoadFurniture =
+            [owner, resources](uint32_t id, CatHouse::OnTemplate done) {
+                LoadOrDefault(*resources, owner, "furnitures/model/", id, done);
+            },
+        .OnLoadFurnitureOverlay =
+            [owner, resources](CatHouse::OnObject done) {
+                resources->LoadUI("FurnitureOverlay", owner, [done](const Ref<TemplateAsset>& source) {
+                    done(source ? Instantiate(source) : Handle<Node>{});
+                });
+            },
+        .OnLoadFurnitureHighlight =
+            [owner, resources](CatHouse::OnTemplate done) {
+                resources->LoadAddressables<TemplateAsset>(
+                    "furnitures/share/Highlight", owner, [done](Ref<TemplateAsset> found) {
+                        if (found) {
+                            done(found);
+                            return;
+                        }
+                        Assets::Load<TemplateAsset>("Prefabs/House/Highlight", Owner::Forever(), done);
+                    });
+            },
+        .OnLoadTheme =
+            [owner, resources](uint32_t id, CatHouse::OnTemplate done) {
+                LoadOrDefault(*resources, owner, "theme/", id, done);
+            },
+    };
+}
+
+void LoadHouseInitData(const CatHouse::Loader& loader, const FurnitureRoomData& room, const Owner& owner,
+                       std::function<void(CatHouse::InitData)> callback) {
+    struct Loading {
+        CatHouse::InitData init;
+        int open = 1;
+        std::function<void(CatHouse::InitData)> done;
+        void Finish() {
+            if (--open == 0 && done) {
+                std::exchange(done, {})(std::move(init));
+            }
+        }
+    };
+    static constexpr Vec3 PARKED{10000, 10000, 10000};
+    const auto loading = std::make_shared<Loading>();
+    loading->init.RoomData = room;
+    loading->init.FurnitureObjects.resize(room.Furnitures.size());
+    loading->init.CatModels.resize(room.Cats.size());
+    loading->done = std::move(callback);
+    for (size_t i = 0; i < room.Furnitures.size(); ++i) {
+        ++loading->open;
+        const uint32_t id = room.Furnitures[i].Id;
+        auto made = Guarded(owner, [loading, i, id](const Ref<TemplateAsset>& source) {
+            const Handle<Node> object =
+                source ? Instantiate(source) : Node::Create(fmt::format("Furniture {}", id));
+            object->SetPosition(PARKED);
+            loading->init.FurnitureObjects[i] = object;
+            loading->Finish();
+        });
+        if (loader.OnLoadFurniture) {
+            loader.OnLoadFurniture(id, made);
+        } else {
+            made(Ref<TemplateAsset>{});
+        }
+    }
+    for (size_t i = 0; i < room.Cats.size() && loader.OnCreateCat; ++i) {
+        ++loading->open;
+        loader.OnCreateCat(room.Cats[i].Appearance, Guarded(owner, [loading, i](const Handle<Node>& cat) {
+                               loading->init.CatModels[i] = cat;
+                               loading->Finish();
+                           }));
+    }
+    if (loader.OnLoadTheme) {
+        ++loading->open;
+        loader.OnLoadTheme(room.Theme, Guarded(owner, [loading](const Ref<TemplateAsset>& source) {
+                               if (source) {
+                                   loading->init.ThemeObject = Instantiate(source);
+                                   loading->init.ThemeObject->SetPosition(PARKED);
+                               }
+                               loading->Finish();
+                           }));
+    }
+    loading->Finish();
+}
+
+FurnitureData GetFurnitureDefinition(uint32_t id) {
+    return Utility::CurrentDatabase().GetFurnitureData(id);
+}
+
+RoomCatParam GetDefaultRoomCat() {
+    return {DEFAULT_ROOM_CAT_ID, Utility::CurrentDatabase().GetDefaultPlayer().CatAppearance};
+}
+
+}  // namespace qf

@@ -1,0 +1,28 @@
+/// The standard loaders of a house: furniture and themes from the bundles, cats from the character builder,
+/// the overlay and the highlight from the built-in templates. A piece or theme without its model answers
+/// null.
+#pragma once
+
+#include "house/cat_house.h"
+
+namespace qf {
+
+class CharacterBuilder;
+class ResourceLoader;
+
+/// Loads end with `owner`; the builder must be initialised.
+CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loader,
+                                 const Handle<CharacterBuilder>& builder);
+
+/// Loads the objects of a room before the house is set up: its furniture (parked out of sight), its cats and
+/// its theme. A piece without a model keeps its place with an empty object.
+void LoadHouseInitData(const CatHouse::Loader& loader, const FurnitureRoomData& room, const Owner& owner,
+                       std::function<void(CatHouse::InitData)> callback);
+
+/// The game data's definition; throws for an unknown id.
+FurnitureData GetFurnitureDefinition(uint32_t id);
+
+/// The cat that an empty room shows.
+RoomCatParam GetDefaultRoomCat();
+
+}  // namespace qf
