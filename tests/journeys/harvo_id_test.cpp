@@ -2,8 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/io/prefs.h"
 #include "tests/support/journey/journey.h"
 
@@ -22,17 +20,6 @@ protected:
         journey->Picture("title");
         journey->Click("LoginSelection/HarvoID");
         Reach("PageLoginOtp", "login-code-empty");
-    }
-
-    /// The code of the latest mail that the service sent.
-    std::string MailedCode() const {
-        std::ifstream outbox(journey.ServerFolder() / "outbox.txt");
-        std::string line;
-        std::string last;
-        while (std::getline(outbox, line)) {
-            last = line;
-        }
-        return last.substr(last.rfind(' ') + 1);
     }
 
     /// Waits until the panel of a page is on screen.
@@ -59,7 +46,7 @@ protected:
 
     void Register(const std::string& password) {
         AskToRegister();
-        journey->Type("PageRegisterConfirm/Otp", MailedCode());
+        journey->Type("PageRegisterConfirm/Otp", journey.MailedCode());
         journey->Type("PageRegisterConfirm/Password", password);
         journey->Type("PageRegisterConfirm/ConfirmPassword", password);
         journey->Click("PageRegisterConfirm/Confirm");
@@ -97,7 +84,7 @@ TEST_F(HarvoIdJourney, ANewIdGetsANewPasswordAndLogsInByCodeAndStaysLoggedIn) {
     journey->Click("PageResetConfirm/Confirm");
     ShowsText("That code is not right.");
     journey->Picture("reset-wrong-code");
-    journey->Type("PageResetConfirm/Otp", MailedCode());
+    journey->Type("PageResetConfirm/Otp", journey.MailedCode());
     journey->Click("PageResetConfirm/Confirm");
     Reach("AlertDone");
     EXPECT_TRUE(journey->Shows("Password changed!"));
@@ -109,7 +96,7 @@ TEST_F(HarvoIdJourney, ANewIdGetsANewPasswordAndLogsInByCodeAndStaysLoggedIn) {
     ShowsText("We mailed a code to mochi@example.com.");
     journey->StepSeconds(1.5F);
     EXPECT_THAT(journey->TextOf("PageLoginOtp/RequestOtp/Label"), testing::MatchesRegex("Wait 2[0-9]s"));
-    journey->Type("PageLoginOtp/Otp", MailedCode());
+    journey->Type("PageLoginOtp/Otp", journey.MailedCode());
     journey->Picture("login-code-sent");
     journey->Click("PageLoginOtp/Login");
     journey.WaitForLobby();
@@ -154,7 +141,7 @@ TEST_P(HarvoIdPages, EveryPageReadsInTheChosenLanguage) {
     journey->Click("PageReset/Back");
     Reach("PageLoginOtp");
     AskToRegister();
-    journey->Type("PageRegisterConfirm/Otp", MailedCode());
+    journey->Type("PageRegisterConfirm/Otp", journey.MailedCode());
     journey->Type("PageRegisterConfirm/Password", "short");
     journey->Type("PageRegisterConfirm/ConfirmPassword", "short");
     journey->Click("PageRegisterConfirm/Confirm");

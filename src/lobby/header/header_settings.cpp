@@ -1,5 +1,6 @@
 // The settings window as the header opens it.
 
+#include "account/bind/bind_account.h"
 #include "account/policy/policy_dialog.h"
 #include "core/state/services.h"
 #include "core/state/ui_factory.h"
@@ -30,6 +31,8 @@ void HeaderController::OpenSetting() {
         param.OnLanguage = [] { Utility::CurrentUIFactory().NewSelectLanguageDialog(); };
         param.OnPolicy = OpenPrivacyPolicy();
         param.OnLogout = window->ThenClose(ConfirmLogout);
+        param.OnBindAccount = [] { CreateBindAccountDialog(Utility::CurrentDialogBuilder()); };
+        param.OnDeleteAccount = [] { OpenDeleteAccount(Utility::CurrentDialogBuilder()); };
         window->Setup(param);
         window->AddCleanupEvent(Guard([this] { userData.SaveSetting(); }));
     });

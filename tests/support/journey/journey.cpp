@@ -1,5 +1,7 @@
 #include "tests/support/journey/journey.h"
 
+#include <fstream>
+
 #include "app/game.h"
 #include "app/launch.h"
 #include "data/store/current_data.h"
@@ -62,6 +64,16 @@ void Journey::StartAsNewGuest(std::string_view language) {
 void Journey::WaitForLobby() {
     stage->WaitFor<SceneLobby>();
     stage->WaitUntilGone("SceneFadeUp");
+}
+
+std::string Journey::MailedCode() const {
+    std::ifstream outbox(ServerFolder() / "outbox.txt");
+    std::string line;
+    std::string last;
+    while (std::getline(outbox, line)) {
+        last = line;
+    }
+    return last.substr(last.rfind(' ') + 1);
 }
 
 void Journey::Command(const std::string& command) {

@@ -40,6 +40,8 @@ public:
     Game& GetGame();
     /// Holds the accounts, the outbox and the collectors' logs.
     std::filesystem::path ServerFolder() const { return folder / "server"; }
+    /// The code of the latest mail that Harvo ID sent.
+    std::string MailedCode() const;
     /// What the next `Start` is given.
     Deployment& ClientDeployment() { return deployment; }
 

@@ -1,0 +1,165 @@
+// A guest who binds the game account to each provider, signs in with them, and at last deletes the account.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/state/services.h"
+#include "data/store/user_data.h"
+#include "engine/io/prefs.h"
+#include "tests/support/journey/journey.h"
+#include "ui/kit/buttons/button_manager.h"
+
+namespace qf {
+namespace {
+
+constexpr const char* EMAIL = "tofu@example.com";
+constexpr const char* BOUND = "ผูกบัญชีสำเร็จ";
+
+class AccountJourney : public testing::Test {
+protected:
+    int UserId() const { return Utility::CurrentUserData().GetUserId(); }
+
+    void See(std::string_view path, std::string_view picture) {
+        journey->WaitFor(path);
+        journey->StepSeconds(1);
+        journey->Picture(picture);
+    }
+
+    void OpenBinding() {
+        journey->Click("HeaderSettingBtn");
+        journey->Click("Setting/BindAccount");
+        journey->WaitFor("BindAccount/Providers");
+        journey->StepSeconds(1);
+    }
+
+    /// The message of a message dialog, and its confirm button.
+    void Dismiss(std::string_view text) {
+        journey->StepUntil([&] { return journey->Shows(text); });
+        journey->Click("TextCustomDialog/Confirm");
+        journey->WaitUntilGone("TextCustomDialog");
+    }
+
+    void SignInWithStandIn(const std::string& account) {
+        journey->Type("SignInPrompt/Account", account);
+        journey->Click("SignInPrompt/Confirm");
+    }
+
+    void LogOut() {
+        journey->Click("HeaderSettingBtn");
+        journey->Click("Setting/Logout");
+        journey->Click("ConfirmDialog/Confirm");
+        journey->WaitFor("LoginSelection");
+    }
+
+    void SignInByCode() {
+        journey->WaitFor("PageLoginOtp/Panel");
+        journey->Type("PageLoginOtp/Email", EMAIL);
+        journey->Click("PageLoginOtp/RequestOtp");
+        journey->StepUntil([&] { return journey->Shows("We mailed a code"); });
+        journey->Type("PageLoginOtp/Otp", journey.MailedCode());
+        journey->Click("PageLoginOtp/Login");
+    }
+
+    bool IsBound(BindAccounts kind) const {
+        return Utility::CurrentUserData().GetAllBindAccount().at(static_cast<size_t>(kind));
+    }
+
+    Journey journey;
+};
+
+TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) {
+    journey.StartAsNewGuest();
+    const int guest = UserId();
+    OpenBinding();
+    journey->Picture("bind-none");
+
+    journey->Click("Google/Bind");
+    journey->Click("SignInPrompt/Cancel");
+    Dismiss("ยกเลิกเข้าสู่ระบบด้วย Google");
+    journey->Click("Google/Bind");
+    SignInWithStandIn("Tofu Cat");
+    Dismiss(BOUND);
+    EXPECT_TRUE(IsBound(BindAccounts::Google));
+    EXPECT_TRUE(journey->Find("Google/Status/Bound"));
+    EXPECT_TRUE(journey->Find("Google/Bind")->GetComponent<ButtonManager>()->IsInteractable());
+
+    journey->Click("Line/Bind");
+    SignInWithStandIn("Tofu");
+    Dismiss(BOUND);
+
+    journey->Click("HarvoID/Bind");
+    journey->WaitFor("PageRegister/Panel");
+    journey->Type("PageRegister/Email", EMAIL);
+    journey->Click("PageRegister/GetOtp");
+    journey->WaitFor("PageRegisterConfirm/Panel");
+    journey->Type("PageRegisterConfirm/Otp", journey.MailedCode());
+    journey->Type("PageRegisterConfirm/Password", "catnip12");
+    journey->Type("PageRegisterConfirm/ConfirmPassword", "catnip12");
+    journey->Click("PageRegisterConfirm/Confirm");
+    journey->Click("AlertDone/GoToLogin");
+    SignInByCode();
+    Dismiss(BOUND);
+    EXPECT_TRUE(IsBound(BindAccounts::HarvoID));
+    journey->Picture("bind-all");
+    EXPECT_FALSE(Prefs::HasKey("userlogin"));
+
+    journey->Click("Line/Bind");
+    Dismiss("คุณได้ผูกบัญชีกับ Line แล้ว");
+    journey->WaitUntilGone("BindAccount/Providers");
+    journey->Click("Setting/CloseButton");
+
+    LogOut();
+    journey->Click("LoginSelection/HarvoID");
+    SignInByCode();
+    journey.WaitForLobby();
+    EXPECT_EQ(UserId(), guest);
+
+    LogOut();
+    journey->Click("LoginSelection/Google");
+    SignInWithStandIn("Tofu Cat");
+    journey.WaitForLobby();
+    EXPECT_EQ(UserId(), guest);
+
+    LogOut();
+    // LINE keeps its sign-in on the phone, so it asks nothing.
+    journey->Click("LoginSelection/Line");
+    journey.WaitForLobby();
+    EXPECT_EQ(UserId(), guest);
+
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(UserId(), guest);
+}
+
+TEST_F(AccountJourney, TheAccountIsDeletedOnlyWithTheExactWord) {
+    journey.StartAsNewGuest("Thai");
+    const int guest = UserId();
+    journey->Click("HeaderSettingBtn");
+    See("Setting/DeleteAccount", "settings");
+    journey->Click("Setting/DeleteAccount");
+    See("DeleteAccountDialog", "delete");
+    EXPECT_FALSE(
+        journey->Find("DeleteAccountDialog/Confirm")->GetComponent<ButtonManager>()->IsInteractable());
+    journey->Type("DeleteAccountDialog/Input", "Delete");
+    journey->Click("DeleteAccountDialog/Confirm");
+    journey->StepUntil([&] { return journey->Shows("พิมพ์ \"delete\" เพื่อยืนยัน"); });
+    journey->Picture("delete-wrong-word");
+    journey->Click("TextCustomDialog/Confirm");
+    journey->WaitUntilGone("TextCustomDialog");
+    EXPECT_EQ(UserId(), guest);
+
+    journey->Type("DeleteAccountDialog/Input", "delete");
+    journey->Click("DeleteAccountDialog/Confirm");
+    See("TextCustomDialog", "deleted");
+    journey->Click("TextCustomDialog/Confirm");
+    journey->WaitFor("LoginSelection");
+
+    journey->Click("LoginSelection/OtherWay");
+    journey->Click("OtherWayLogin/LoginGuest");
+    journey->Type("LoginGuest/Username", std::to_string(guest));
+    journey->Type("LoginGuest/Password", "anything");
+    journey->Click("LoginGuest/Login");
+    journey->StepUntil([&] { return journey->Find("NoticeDialog") || journey->Find("FetalErrorDialog"); });
+}
+
+}  // namespace
+}  // namespace qf
