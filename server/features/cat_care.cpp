@@ -51,6 +51,14 @@ void DiscardCat(Call& call, const request::RemoveInventoryCat& discard) {
     RemoveCat(call, discard.slot);
 }
 
+void DiscardItems(Call& call, const request::RemoveInventoryItem& discard) {
+    TakeItem(call, discard.slot, discard.quantity);
+}
+
+void DiscardEquipment(Call& call, const request::RemoveInventoryEquipment& discard) {
+    TakeEquipment(call, discard.slot, discard.quantity);
+}
+
 }  // namespace
 
 void AddCatCare(Handlers& handlers) {
@@ -58,6 +66,8 @@ void AddCatCare(Handlers& handlers) {
     handlers.Add(Equip);
     handlers.Add(Unequip);
     handlers.Add(DiscardCat);
+    handlers.Add(DiscardItems);
+    handlers.Add(DiscardEquipment);
 }
 
 }  // namespace qf::server

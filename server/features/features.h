@@ -13,6 +13,7 @@ void AddArena(Handlers& handlers);
 void AddCatCare(Handlers& handlers);
 void AddCommands(Handlers& handlers);
 void AddGacha(Handlers& handlers);
+void AddGrowth(Handlers& handlers);
 void AddHouse(Handlers& handlers);
 void AddInbox(Handlers& handlers);
 void AddMissions(Handlers& handlers);
@@ -28,6 +29,7 @@ inline void AddFeatures(Handlers& handlers) {
     AddCatCare(handlers);
     AddCommands(handlers);
     AddGacha(handlers);
+    AddGrowth(handlers);
     AddHouse(handlers);
     AddInbox(handlers);
     AddMissions(handlers);
