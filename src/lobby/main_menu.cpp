@@ -24,6 +24,7 @@ void UIMainMenu::Describe(Fields& fields) {
     fields("selectCatInHouseBtn", selectCatInHouseBtn);
     fields("generateItemTemplate", generateItemTemplate);
     fields("generateItemParent", generateItemParent);
+    fields("cat", cat);
 }
 
 void UIMainMenu::Setup(const Param& param) {
@@ -31,6 +32,7 @@ void UIMainMenu::Setup(const Param& param) {
     Bind(*team, param.OnTeam);
     Bind(*furnitureInv, param.OnFurnitureInv);
     Bind(*selectCatInHouseBtn, param.OnSelectCatInHouse);
+    Bind(*cat, param.OnCat);
 
     UserData& userData = param.userData;
     userData.SubscribeCurrency(CurrencyType::Ticket_Single, this, [this, &userData](uint32_t tickets) {

@@ -38,6 +38,7 @@ public:
         std::function<bool(const wire::HomeGenData&)> CanQuickClaim;
         /// Opens the furniture shop.
         Action OnShopFurniture;
+        Action OnCat;
     };
 
     /// What the heart generator collects.
@@ -57,6 +58,7 @@ private:
     Handle<ButtonManager> selectCatInHouseBtn;
     Template<GenerateItemEntry> generateItemTemplate;
     Handle<Node> generateItemParent;
+    Handle<ButtonManager> cat;
 };
 
 }  // namespace qf

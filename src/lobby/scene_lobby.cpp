@@ -96,6 +96,7 @@ void SceneLobby::CreateMainMenu() {
             .GetCollectItemQuantityById =
                 [](uint32_t itemId) { return Utility::CurrentUserData().GetItemQuantityById(itemId); },
             .CanQuickClaim = Utility::CanQuickCliamHomeGenReward,
+            .OnCat = Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); }),
         });
     });
 }

@@ -74,6 +74,10 @@ public:
 
     void CreateMainMenu();
 
+    // Cats: scene_lobby_cats.cpp
+    /// Leaves for the cat scene, at that cat or at the list; its way back reopens `back`.
+    void LoadSceneCatDetail(std::optional<uint32_t> catSlot, OpenedUI back);
+
     // Story stages: scene_lobby_story.cpp
     void CreateSinglePlayer();
     void CreateWorldMap();

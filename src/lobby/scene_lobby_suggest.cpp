@@ -35,6 +35,9 @@ void SceneLobby::CreateSuggestUI(const std::vector<MatchSuggestType>& suggests, 
 }
 
 Action SceneLobby::GetSuggestUILink(MatchSuggestType type) {
+    if (type == MatchSuggestType::NEED_MORE_COMBAT_POWER) {
+        return Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); });
+    }
     if (type != MatchSuggestType::TRY_AGAIN_STORY) {
         return {};
     }

@@ -62,6 +62,7 @@ void UICatDetailView::BindButtons() {
     catUpRank->AddListener([this] { CallIfSet(param.OnUpRank, param.catSlot); });
     catAscension->AddListener([this] { CallIfSet(param.OnAscension, param.catSlot); });
     catUpLevel->AddListener([this] { CallIfSet(param.OnUpLevel, param.catSlot); });
+    equipmentFusionBtn->SetActive(param.OnEquipmentFusion != nullptr);
     equipmentFusionBtn->AddListener(param.OnEquipmentFusion);
     showStatsBtn->AddListener([this] { ShowCatStats(true); });
     hideStatsBtn->AddListener([this] { ShowCatStats(false); });

@@ -56,5 +56,14 @@ TEST(Suggestions, TryingAgainOpensTheTeamForTheLostStage) {
     EXPECT_FALSE(stage.Find("Singleplayer"));
 }
 
+TEST(Suggestions, MorePowerLeadsToTheCatsAndBack) {
+    LobbyStage stage;
+    stage.Enter(SINGLE_PLAYER, {{NEED_MORE_COMBAT_POWER}});
+    stage.Click("Link");
+    stage.WaitFor("CatInventory");
+    stage.Click("HeaderBackBtn");
+    stage.WaitFor("MainMenu");
+}
+
 }  // namespace
 }  // namespace qf

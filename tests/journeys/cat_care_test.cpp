@@ -1,0 +1,139 @@
+// The cat scene: a new player looks after a cat, and the server's account agrees with the screen.
+#include <gtest/gtest.h>
+
+#include "cats/detail/scene_cat_detail.h"
+#include "core/state/services.h"
+#include "tests/support/journey/journey.h"
+
+namespace qf {
+namespace {
+
+const UserData& User() {
+    return Utility::CurrentUserData();
+}
+
+class CatCare : public testing::Test {
+protected:
+    CatCare() { journey.StartAsNewGuest(); }
+
+    void See(std::string_view path, std::string_view picture, float settle = 1.5F) {
+        journey->WaitFor(path);
+        journey->StepSeconds(settle);
+        journey->Picture(picture);
+    }
+
+    wire::Cat CatWithId(uint64_t id) const { return User().GetCatDataById(id).value().cat; }
+
+    /// What the server holds, as a client that logs in afresh is told it.
+    std::vector<wire::Cat> CatsOnTheServer() {
+        journey.Start();
+        journey.WaitForLobby();
+        return [] {
+            std::vector<wire::Cat> cats;
+            for (const UserData::CatData& cat : User().GetCatData()) {
+                cats.push_back(cat.cat);
+            }
+            return cats;
+        }();
+    }
+
+    void OpenCat(std::string_view name) {
+        journey->Click("MainMenu/Cat");
+        See("CatInventory", "cats");
+        journey->Click(std::string("CatInventory/=") + std::string(name));
+        journey->WaitFor("CatDetailView");
+    }
+
+    Journey journey;
+};
+
+TEST_F(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
+    journey.Command("item 1006 5");
+    journey.Command("cat shot_stopper 2");
+    OpenCat("Mochi");
+    const uint64_t mochi = User().GetCatData().front().cat.id;
+    See("CatDetailView", "detail");
+
+    journey->Click("RenameButton");
+    journey->Type("NameField", "Marbles");
+    journey->Click("Confirm");
+    journey->StepUntil([&] { return CatWithId(mochi).name == "Marbles"; });
+    EXPECT_EQ(journey->TextOf("CatDetailView/CatName"), "Marbles");
+
+    journey->Click("Worn/Slot");
+    journey->WaitFor("EquipmentSelectionWindow");
+    journey->Click("EquipmentSelectionWindow/EquipmentSlot");
+    journey->StepUntil([&] { return CatWithId(mochi).equipments.front().id != 0; });
+    See("CatDetailView", "equipped");
+
+    journey->Click("UpLevelButton");
+    See("CatUpLevel", "level-up");
+    for (int treat = 0; treat < 3; ++treat) {
+        journey->Click("Pantry/SnackSlot");
+        journey->StepSeconds(0.3F);
+    }
+    journey->StepUntil([&] { return journey->TextOf("Next/Level") == "Lv. 3"; });
+    See("CatUpLevel", "three-treats");
+    journey->Click("FeedButton");
+    journey->StepUntil([&] { return CatWithId(mochi).level == 3; });
+    See("CatUpLevel", "fed", 0.5F);
+    journey->Click("AutoFillButton");
+    journey->StepUntil([&] { return journey->FindAll("Plate/Chosen/SnackSlot").size() == 1; });
+    See("CatUpLevel", "auto-filled");
+    journey->Click("FeedButton");
+    journey->StepUntil([&] { return CatWithId(mochi).level > 3; });
+    const uint32_t level = CatWithId(mochi).level;
+
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("CatDetailView");
+    journey->Click("UpRankButton");
+    See("CatUpRank", "rank-up");
+    journey->Click("Materials/First");
+    journey->Click("CatSelectionWindow/CatInventorySlot");
+    journey->Click("Materials/Second");
+    journey->Click("CatSelectionWindow/CatInventorySlot");
+    See("CatUpRank", "rank-up-chosen");
+    journey->Click("ActionButton");
+    journey->StepUntil([&] { return CatWithId(mochi).rank == 2; });
+    See("CatUpRank", "ranked-up", 0.5F);
+    EXPECT_EQ(User().GetCatData().size(), 10U);
+
+    // A cat at the end of its tier goes on to ascension: on this server through its detail.
+    journey.Command("cat poacher 3 4");
+    journey.Command("item 2101");
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("CatDetailView");
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("CatInventory");
+    const UserData::CatData fourth = User().GetCatData().at(10);
+    journey->Click("CatInventory/=" + fourth.cat.name);
+    journey->WaitFor("CatDetailView");
+    journey->Click("UpRankButton");
+    journey->Click("Materials/First");
+    journey->Click("CatSelectionWindow/CatInventorySlot");
+    journey->Click("Materials/Second");
+    journey->Click("CatSelectionWindow/CatInventorySlot");
+    journey->Click("ActionButton");
+    journey->StepUntil([&] { return CatWithId(fourth.cat.id).rank == 5; });
+    journey->WaitFor("CatDetailView");
+    journey->Click("AscensionButton");
+    See("CatAscension", "ascension");
+    journey->Click("Materials/Stone");
+    journey->Click("ItemSelectionWindow/Slot");
+    journey->Click("ActionButton");
+    See("CatUpRank", "ascended");
+    EXPECT_EQ(CatWithId(fourth.cat.id).rank, 6U);
+
+    const std::vector<wire::Cat> shown = [] {
+        std::vector<wire::Cat> cats;
+        for (const UserData::CatData& cat : User().GetCatData()) {
+            cats.push_back(cat.cat);
+        }
+        return cats;
+    }();
+    EXPECT_EQ(CatsOnTheServer(), shown);
+    EXPECT_EQ(shown.front().level, level);
+}
+
+}  // namespace
+}  // namespace qf
