@@ -190,6 +190,12 @@ bool FurnitureRoom::CanPlaceFurniture(FurnitureType type, uint32_t startX, uint3
         return false;
     }
     const int32_t base = Floor(startX, startY);
+    if (!wallRules && type == FurnitureType::TABLE_DECORATE && base != EMPTY_ID && base != id &&
+        furnitures[static_cast<size_t>(base)].Type == FurnitureType::TABLE &&
+        !parentOfFurniture.contains(base)) {
+        // A saved decoration stands on its table by its corner cell alone.
+        return true;
+    }
     for (uint32_t x = startX; x < startX + sizeX; ++x) {
         for (uint32_t y = startY; y < startY + sizeY; ++y) {
             const int32_t value = Floor(x, y);
@@ -298,7 +304,6 @@ void FurnitureRoom::MoveFurniture(int32_t id, FurnitureType type, uint32_t posX,
     }
     FurnitureEntity& moved = furnitures[static_cast<size_t>(id)];
     Release(moved);
-    const RoomPosition from = moved.Position;
     moved.Position = {posX, posY};
     moved.Direction = direction;
 
@@ -311,17 +316,14 @@ void FurnitureRoom::MoveFurniture(int32_t id, FurnitureType type, uint32_t posX,
                            furnitures[static_cast<size_t>(a)].Type == FurnitureType::TABLE;
     if (!ontoTable) {
         Mark(moved, id);
-        // The decoration on a table keeps its place on it: its corner moves by as much as the table's,
-        // and stays on the table's footprint however the table turned.
+        // The decoration on a table goes along, centred on the table as the view shows it.
         if (const auto carried = parentOfFurniture.find(id); carried != parentOfFurniture.end()) {
             FurnitureEntity& decoration = furnitures[static_cast<size_t>(carried->second)];
-            const int64_t dx = static_cast<int64_t>(decoration.Position[0]) - from[0];
-            const int64_t dy = static_cast<int64_t>(decoration.Position[1]) - from[1];
-            const int64_t maxX = static_cast<int64_t>(moved.GetSizeX()) - 1;
-            const int64_t maxY = static_cast<int64_t>(moved.GetSizeY()) - 1;
-            decoration.Position = {
-                static_cast<uint32_t>(posX + std::clamp<int64_t>(dx, 0, std::max<int64_t>(maxX, 0))),
-                static_cast<uint32_t>(posY + std::clamp<int64_t>(dy, 0, std::max<int64_t>(maxY, 0)))};
+            const auto inset = [](uint32_t table, uint32_t piece) {
+                return table > piece ? (table - piece) / 2 : 0;
+            };
+            decoration.Position = {posX + inset(moved.GetSizeX(), decoration.GetSizeX()),
+                                   posY + inset(moved.GetSizeY(), decoration.GetSizeY())};
         }
         return;
     }

@@ -149,12 +149,13 @@ TEST_F(RoomTest, RemovingRenumbersAndTakesTheDecorationAlong) {
 }
 
 TEST_F(RoomTest, ATableCarriesTheRecordedCellOfItsDecoration) {
-    Place(5, 4, 4);
-    Place(6, 5, 5);
+    Place(13, 4, 4);  // 3 x 3
+    Place(6, 4, 4);   // 1 x 1, on its corner
     Move(0, 10, 2);
-    EXPECT_EQ(room.GetFurniture(1)->Position, (RoomPosition{11, 3}));
+    EXPECT_EQ(room.GetFurniture(1)->Position, (RoomPosition{11, 3}));  // centred on the table
     Move(0, 0, 8, LEFT);
     EXPECT_EQ(room.GetFurniture(1)->Position, (RoomPosition{1, 9}));
+    EXPECT_EQ(room.GetGroundFurnitureId(room.GetFurniture(1)->Position), 0);
 
     FurnitureRoom reloaded(Param());
     reloaded.SetupRoom(room.GetFurnitureRoomData());
@@ -196,6 +197,23 @@ TEST_F(RoomTest, OutOfRoomCellsAndNegativeCellsAreRefused) {
     EXPECT_FALSE(CanPlace(2, 18, 11));
     EXPECT_TRUE(CanPlace(8, 16, 9));
     EXPECT_FALSE(CanPlace(8, 16, 9, LEFT));
+}
+
+TEST_F(RoomTest, ASavedDecorationStandsOnItsTableByItsCornerAlone) {
+    Place(5, 4, 4);  // table (4..5, 4..5)
+    Place(1, 6, 4);  // beside it
+    FurnitureRoomData saved = room.GetFurnitureRoomData();
+    saved.Furnitures.push_back({7, {5, 4}, FRONT});  // 2 x 1: its second cell is on the piece beside
+    FurnitureRoom reloaded(Param());
+    reloaded.SetupRoom(saved);
+    EXPECT_EQ(reloaded.GetFurnitureRoomData(), saved);
+    EXPECT_EQ(reloaded.GetParents(), (Parents{{0, 2}}));
+    EXPECT_FALSE(CanPlace(7, 5, 4));  // edit mode still refuses it
+
+    saved.Furnitures.push_back({6, {4, 5}, FRONT});  // a second one on the same table
+    FurnitureRoom twice(Param());
+    twice.SetupRoom(saved);
+    EXPECT_EQ(twice.GetFurnitures().size(), 3U);
 }
 
 TEST_F(RoomTest, ASavedRoomLoadsWholeEvenWhereTheWallRulesWouldRefuseIt) {
