@@ -5,6 +5,8 @@
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "core/state/wiring.h"
+#include "devtools/log/control_secret.h"
+#include "devtools/log/log_controller.h"
 #include "engine/input/input.h"
 #include "engine/io/prefs.h"
 #include "net/client/connecting.h"
@@ -41,10 +43,29 @@ void Game::Initialize() {
     loginController.emplace(*network, endpoint, serverChannel, network->GetReceiver());
 
     ConnectTexts(database, databaseLoader);
+    SetupDevConsole();
     gameState.SubscribeOnIAPReady(this, [] { Log::Info("IAP Ready"); });
     gameState.SubscribeOnRemoveClientTutorial(this, NetworkHelper::SendTutorialClientComplete);
     dialogBuilder.emplace(*resourceLoader, database, userData, gameState, network->GetReceiver());
     shopIap.emplace(database, *dialogBuilder, network->GetReceiver(), iap);
+
+    // The log button: always on developers' servers, elsewhere as the hidden gesture left it.
+    if (const Handle<Vusk::LogController> logWindow = Vusk::LogController::Instance()) {
+        logWindow->DoEnabled(Prefs::GetInt(ControlSecret::LOG_CONTROLLER_STATUS, 0) > 0 ||
+                             serverChannel <= TRUNK);
+    }
+}
+
+void Game::SetupDevConsole() {
+    devConsole.emplace(DevConsole::Param{
+        .userData = userData,
+        .databaseLoader = databaseLoader,
+        .IsConnected = [this] { return network->IsConnecting(); },
+        .LoginWithCurrentServer = [this] { loginController->LoginWithCurrentServer(); },
+        .SetServerChannel = setServerChannel,
+        .GoToDemoFirstHalf = [this] { GoToDemoFirstHalf(SimulationMode::Normal, 0, 0, 0, ""); },
+    });
+    DevConsole::SetEnable(true);
 }
 
 void Game::InitAddressableBundle() {

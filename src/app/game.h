@@ -15,6 +15,7 @@
 #include "core/state/ui_factory.h"
 #include "data/loading/database_loader.h"
 #include "data/store/user_data.h"
+#include "devtools/console/dev_console.h"
 #include "lobby/header/header_controller.h"
 #include "lobby/scene_lobby.h"
 #include "lobby/team/scene_manage_team.h"
@@ -71,6 +72,7 @@ private:
     void OfferRetry(Action retry);
     void FindClientTutorials();
     void OnStartUpLoaded();
+    void SetupDevConsole();
 
     // Which reply goes where: game_receiver.cpp
 
@@ -209,6 +211,7 @@ private:
     std::optional<UIFactory> uiFactory;
     std::optional<GameNetwork> network;
     std::optional<LoginController> loginController;
+    std::optional<DevConsole> devConsole;
     std::optional<DialogBuilder> dialogBuilder;
     std::optional<RemoteShopIap> shopIap;
 

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "core/loading/scene_fade.h"
 #include "core/state/analytics.h"
+#include "devtools/log/log_manager.h"
 #include "engine/canvas/image.h"
 #include "platform/deployment/deployment.h"
 #include "services/build_info.h"
@@ -56,6 +57,7 @@ Routine UILogo::Run() {
 }
 
 void GameInitialize::InitializeGame() {
+    Vusk::LogManager::DoEnabled();
     Vusk::Helper::AdjustFrameRate();
     SetUpCollectors();
     Utility::SendActivity("first_open");

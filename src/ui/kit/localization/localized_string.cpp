@@ -37,12 +37,16 @@ std::string GetText(const std::string& text, const FormatArgs& args) {
     if (!args.empty()) {
         result = CompositeFormat(result, args);
     }
-    for (const auto& modifier : center.textModifies) {
+    return ModifyText(std::move(result));
+}
+
+std::string ModifyText(std::string text) {
+    for (const auto& modifier : RunState<Center>().textModifies) {
         if (modifier) {
-            result = modifier->ModifyText(result).value_or(result);
+            text = modifier->ModifyText(text).value_or(text);
         }
     }
-    return result;
+    return text;
 }
 
 void UpdateText() {

@@ -76,6 +76,9 @@ void Setup(KeyToText keyToText, std::vector<std::shared_ptr<ITextModify>> modify
 /// A key without a text stands for itself.
 std::string GetText(const std::string& text, const FormatArgs& args = {});
 
+/// Only the modifiers' adjustments, for typed text that is no key.
+std::string ModifyText(std::string text);
+
 /// Refreshes the labels of the active scene, inactive ones included.
 void UpdateText();
 

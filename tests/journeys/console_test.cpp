@@ -1,0 +1,67 @@
+// The developer console: found through the hidden gesture, and driving the game from its command line.
+#include <gtest/gtest.h>
+
+#include "devtools/log/log_controller.h"
+#include "engine/io/prefs.h"
+#include "match/play/match_controller.h"
+#include "match/scene/scene_simulation.h"
+#include "tests/support/journey/journey.h"
+
+namespace qf {
+namespace {
+
+void Type(Journey& journey, const std::string& line) {
+    journey->Type("CommandLine/Input", line);
+    journey->Click("CommandLine/Send");
+    journey->Step(3);
+}
+
+TEST(Console, TheHiddenGestureShowsTheLogAndItsCommandsDriveTheGame) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    EXPECT_FALSE(journey->Find("LogButton"));
+
+    journey->Click("HeaderSettingBtn");
+    for (int tap = 0; tap < 3; ++tap) {
+        journey->Click("Setting/About/Version/Secret");
+    }
+    journey->HoldAt({640, 40}, 4.2F);
+    EXPECT_TRUE(journey->WaitFor("LogButton"));
+    EXPECT_EQ(Prefs::GetInt("log_controller_status"), 1);
+    journey->Click("Setting/CloseButton");
+
+    journey->Click("LogButton");
+    journey->WaitFor("LogWindow/Window");
+    Type(journey, "lang ja");
+    journey->StepUntil([&journey] { return journey->Shows("ログ"); });
+    Type(journey, "lang");
+    EXPECT_TRUE(journey->Shows("lang : en"));
+    journey->log.Allow("server channel 7 is not one of 0 to 3");
+    Type(journey, "server 7");
+    EXPECT_FALSE(Prefs::HasKey("ServerChannel"));
+    journey->StepSeconds(1);
+    journey->Picture("japanese-lobby-with-log");
+
+    Type(journey, "simdemo");
+    journey->StepUntil([] {
+        const auto match = World::Current().FindComponent<MatchController>();
+        return match && match->GetState() == MatchController::GameState::PLAYING;
+    });
+    const auto match = [] { return World::Current().FindComponent<MatchController>(); };
+    Type(journey, "pause 1");
+    EXPECT_TRUE(match()->IsPaused());
+    journey->Picture("demo-paused");
+    Type(journey, "pause");
+    EXPECT_FALSE(match()->IsPaused());
+    Type(journey, "endgame");
+    journey->StepUntil(
+        [&match] { return !match() || match()->GetState() != MatchController::GameState::PLAYING; });
+
+    // The choice survives a restart on the release channel.
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_TRUE(journey->WaitFor("LogButton"));
+}
+
+}  // namespace
+}  // namespace qf
