@@ -70,6 +70,8 @@ void FillSampleAccount(UserData& userData, const Database& database) {
         team.Players.push_back(FIRST_CAT_ID + place);
     }
     userData.SetPresetTeamData({team});
+    // Every account has a room; the lobby stands in front of it.
+    userData.SetHomeData(0, {wire::HomeData{}});
 }
 
 void FillSampleProgress(GameState& gameState) {
