@@ -39,6 +39,11 @@ TEST(Console, TheHiddenGestureShowsTheLogAndItsCommandsDriveTheGame) {
     journey->log.Allow("server channel 7 is not one of 0 to 3");
     Type(journey, "server 7");
     EXPECT_FALSE(Prefs::HasKey("ServerChannel"));
+    journey->log.Allow("Not found cat slot 99 data");
+    journey->log.Allow("Not found cat slot 4294967295 data");
+    Type(journey, "add_cat 99");
+    Type(journey, "add_cat -1");
+    EXPECT_TRUE(journey->log.Saw("Not found cat slot 4294967295 data"));
     journey->StepSeconds(1);
     journey->Picture("japanese-lobby-with-log");
 

@@ -13,6 +13,8 @@
 #include "engine/canvas/text_field.h"
 #include "engine/io/json.h"
 #include "engine/io/prefs.h"
+#include "house/cat_house.h"
+#include "house/codec/home_codec.h"
 #include "match/scene/scene_simulation.h"
 #include "net/client/network_helper.h"
 
@@ -80,6 +82,13 @@ wire::HomeParam ReadHome(const std::string& text) {
         home.cats_slot.push_back(cat.Integer<uint32_t>().value_or(0));
     }
     return home;
+}
+
+/// In the house only.
+void WithHouse(const std::function<void(CatHouse&)>& action) {
+    if (const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>()) {
+        action(*house);
+    }
 }
 
 /// In a match only.
@@ -232,7 +241,8 @@ void DevConsole::SetupMatchCommands() {
 
 void DevConsole::SetupHomeCommands() {
     const std::function<bool()> network = param.IsConnected;
-    Add("new_home", [](CommandParser&) { NetworkHelper::SendUpdateHome(NEW_HOME_SLOT, wire::HomeParam{}); });
+    Add("new_home",
+        [](CommandParser&) { NetworkHelper::SendUpdateHome(NEW_HOME_SLOT, Utility::GetEmptyRoom()); });
     Add("up_home", [network](CommandParser& parser) {
         const auto slot = static_cast<uint32_t>(parser.GetInt());
         const std::string text = Required(parser.GetAll(), network, "up_home");
@@ -245,6 +255,21 @@ void DevConsole::SetupHomeCommands() {
         [](CommandParser& parser) { NetworkHelper::SendDeleteHome(static_cast<uint32_t>(parser.GetInt())); });
     Add("act_home",
         [](CommandParser& parser) { NetworkHelper::SendActiveHome(static_cast<uint32_t>(parser.GetInt())); });
+    Add("add_cat", [param = param](CommandParser& parser) {
+        const auto slot = static_cast<uint32_t>(parser.GetInt());
+        WithHouse([&param, slot](CatHouse& house) {
+            const auto cat = param.userData.GetCatDataSlot(slot);
+            if (!cat) {
+                Log::Warning("Not found cat slot {} data", slot);
+                return;
+            }
+            house.SpawnCat({.CatId = cat->cat.id, .Appearance = cat->cat.appearance});
+        });
+    });
+    Add("rm_cat", [](CommandParser& parser) {
+        const auto id = static_cast<uint64_t>(static_cast<uint32_t>(parser.GetInt()));
+        WithHouse([id](CatHouse& house) { house.RemoveCat(id); });
+    });
     Add("hg_trigger", [](CommandParser& parser) {
         NetworkHelper::SendHomeGenTimeTrigger(static_cast<uint32_t>(parser.GetInt()));
     });
