@@ -18,13 +18,14 @@ constexpr LayerMask EDIT_MODE_MASK = -129;  // every layer but the cats'
 constexpr float SAME_PLACE = 0.00001F;
 
 /// Counts the answers of loaders that run side by side, and calls on once all have come.
-class LoadWait {
+class LoadWait : public std::enable_shared_from_this<LoadWait> {
 public:
     explicit LoadWait(std::function<void()> done) : done(std::move(done)) {}
 
+    /// Each task keeps the wait alive until it has run.
     std::function<void()> Task() {
         ++open;
-        return [this] { Finish(); };
+        return [self = shared_from_this()] { self->Finish(); };
     }
     /// After the last task has been handed out.
     void Close() {

@@ -532,6 +532,8 @@ void FurnitureRoomController::OnReset() {
     }
     furnitures.clear();
     cats.clear();
+    // A cat still on its way belonged to the old room; it is destroyed when it arrives.
+    pendingCreateCats.clear();
     model->ResetRoom();
 }
 
