@@ -78,6 +78,8 @@ void SceneLobby::CreateMainMenu() {
             .userData = Utility::CurrentUserData(),
             .OnSingleplayer = Guard([this] { CreateSinglePlayer(); }),
             .OnTeam = Guard([this] { CreateTeamPreset(0, [this] { CreateMainMenu(); }); }),
+            .OnFurnitureInv = Guard([this] { CreateFurnitureInvView(); }),
+            .OnSelectCatInHouse = Guard([this] { CreateSelectCatInHouseView(); }),
             .HomeGenData = Utility::CurrentUserData().GetHomeGenDataList(),
             .OnLookupHomeGenData = [](uint32_t id) { return Utility::CurrentDatabase().GetHomeGenData(id); },
             .OnLoadHomeGenIcon =

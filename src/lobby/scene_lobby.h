@@ -103,6 +103,15 @@ public:
     /// Empty until the room's objects have loaded.
     const Handle<CatHouse>& GetCatHouse() const { return catHouse; }
 
+    // The windows around the room, and what the house reports: scene_lobby_house_ui.cpp
+    void CreateFurnitureInvView();
+    void CreateSelectCatInHouseView();
+    void OnHouseWarning(const std::string& key);
+    /// A picked furniture or cat hides the window; letting it go shows it again.
+    void OnSelectObject(Handle<Node> object);
+    void OnDeselectObject(Handle<Node> object);
+    void OnGroundFurnitureFull();
+
 private:
     void OnCreated() override;
     void PlayMusic();

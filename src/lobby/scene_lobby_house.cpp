@@ -36,6 +36,10 @@ void SceneLobby::SetupCatHouse(const CatHouse::Loader& houseLoader, CatHouse::In
                                  static_cast<uint32_t>(Utility::CurrentUserData().GetCurrentHomeIndex()),
                                  Utility::ConvertFurnitureRoomDataToHomeParam(changed));
                          },
+                     .OnWarning = [this](const std::string& key) { OnHouseWarning(key); },
+                     .OnSelectObject = [this](Handle<Node> object) { OnSelectObject(std::move(object)); },
+                     .OnDeselectObject = [this](Handle<Node> object) { OnDeselectObject(std::move(object)); },
+                     .OnGroundFurnitureFull = [this] { OnGroundFurnitureFull(); },
                      .OnGetCatDefault = [] { return std::optional(GetDefaultRoomCat()); },
                      .OnGetFurnitureData = GetFurnitureDefinition},
                     Guard([this] { catHouse->SetCatWelcome(); }));
