@@ -218,6 +218,14 @@ void UIFurnitureInventory::ClearGrid() {
     objList.clear();
 }
 
+Handle<Node> UIFurnitureInventory::AddSlot(std::string name) {
+    const Handle<Node> object = slotTemplate.Instantiate(furnitureParent);
+    object->SetActive(true);
+    object->name = std::move(name);
+    objList.push_back(object);
+    return object;
+}
+
 void UIFurnitureInventory::CreateUI() {
     ClearGrid();
     const Database& database = *param.database;
@@ -235,10 +243,7 @@ void UIFurnitureInventory::CreateUI() {
         if (data == nullptr || (currentFilter != 0 && static_cast<int>(data->Type) != currentFilter)) {
             continue;
         }
-        const Handle<Node> object = slotTemplate.Instantiate(furnitureParent);
-        object->SetActive(true);
-        object->name = "item_" + std::to_string(entry.id);
-        objList.push_back(object);
+        const Handle<Node> object = AddSlot("item_" + std::to_string(entry.id));
         const Handle<SlotScript> slot = object->GetComponent<SlotScript>();
         if (!slot) {
             continue;
@@ -268,10 +273,7 @@ void UIFurnitureInventory::CreateThemeUI() {
     const uint32_t current =
         index < userData.GetHomeData().size() ? userData.GetHomeData()[index].theme_slot : NO_THEME_SLOT;
     for (const UniqueSelectionEntry& entry : themes) {
-        const Handle<Node> object = slotTemplate.Instantiate(furnitureParent);
-        object->SetActive(true);
-        object->name = "theme_" + std::to_string(entry.id);
-        objList.push_back(object);
+        const Handle<Node> object = AddSlot("theme_" + std::to_string(entry.id));
         const Handle<SlotScript> slot = object->GetComponent<SlotScript>();
         if (!slot) {
             continue;

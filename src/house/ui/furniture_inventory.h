@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "cats/selection/selection_entries.h"
@@ -52,6 +53,7 @@ private:
     void CreateUI();
     void CreateThemeUI();
     void ClearGrid();
+    Handle<Node> AddSlot(std::string name);
     void Refresh();
     void ShowPanel(bool shown);
     void UpdateOrder();
