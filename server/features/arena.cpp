@@ -7,6 +7,7 @@
 #include "data/formulas/cat_classes.h"
 #include "data/formulas/power.h"
 #include "data/formulas/team_builder.h"
+#include "data/tables/const_tables.h"
 #include "server/features/features.h"
 #include "server/game/inventory.h"
 #include "server/game/match.h"
@@ -98,6 +99,11 @@ struct ArenaMatch {
     }
 };
 
+/// The badge that others see: one that was never chosen is the default one.
+wire::UserBadge BadgeOf(const Account& account) {
+    return account.badge == wire::UserBadge{} ? Qen::Const::DEFAULT_PLAYER_BADGE : account.badge;
+}
+
 uint32_t SeasonAt(uint64_t now) {
     return now < FIRST_SEASON_BEGAN ? 1 : static_cast<uint32_t>((now - FIRST_SEASON_BEGAN) / WEEK + 1);
 }
@@ -157,7 +163,7 @@ std::vector<Entrant> Accounts(Call& call, uint32_t season) {
         }
         Call other(call.realm, id);
         if (const auto points = PointsIn(other.Record<ArenaRecord>(), season, SeasonAt(call.now))) {
-            accounts.push_back({*points, id, 0, other.account.name, other.account.badge});
+            accounts.push_back({*points, id, 0, other.account.name, BadgeOf(other.account)});
         }
     }
     return accounts;
@@ -167,9 +173,9 @@ std::vector<Entrant> Accounts(Call& call, uint32_t season) {
 std::vector<Entrant> Ladder(Call& call, uint32_t season, uint32_t playerPoints) {
     std::vector<Entrant> ladder = Accounts(call, season);
     for (uint32_t bot = 0; bot < BOTS; ++bot) {
-        ladder.push_back({BotPoints(bot), 0, bot, BotName(call, bot), {}});
+        ladder.push_back({BotPoints(bot), 0, bot, BotName(call, bot), Qen::Const::DEFAULT_PLAYER_BADGE});
     }
-    ladder.push_back({playerPoints, call.userId, 0, call.account.name, call.account.badge});
+    ladder.push_back({playerPoints, call.userId, 0, call.account.name, BadgeOf(call.account)});
     // The player stands above those with as many points.
     std::ranges::stable_sort(ladder, [&](const Entrant& a, const Entrant& b) {
         return a.points != b.points ? a.points > b.points
@@ -297,12 +303,12 @@ struct Opponent {
 /// Refuses an account whose defence can no longer be fielded.
 Opponent OpponentOf(Call& call, const Offer& offer) {
     if (offer.account == 0) {
-        return {BotName(call, offer.bot), {}, StoryTeams(call).at(offer.team)};
+        return {BotName(call, offer.bot), Qen::Const::DEFAULT_PLAYER_BADGE, StoryTeams(call).at(offer.team)};
     }
     Call other(call.realm, offer.account);
     std::optional<wire::InGameTeam> team = DefenceOf(other);
     Require(team.has_value(), "arena_opponent_gone");
-    return {other.account.name, other.account.badge, *team};
+    return {other.account.name, BadgeOf(other.account), *team};
 }
 
 void SendList(Call& call, ArenaRecord& record) {
@@ -324,7 +330,7 @@ void SendList(Call& call, ArenaRecord& record) {
             Call other(call.realm, offer.account);
             const std::optional<wire::InGameTeam> team = DefenceOf(other);
             shown.display_name = other.account.name;
-            shown.badge = other.account.badge;
+            shown.badge = BadgeOf(other.account);
             shown.power = team ? PowerOf(call, *team) : 0;
             shown.rank = RankIn(ladder, offer.account);
             shown.state = team ? offer.played : 1;
@@ -562,7 +568,7 @@ void Settle(Call& call, const ArenaMatch& arena, bool won) {
                         : theirs.points + DEFENCE_WIN_POINTS;
     AddHistory(theirs,
                {.display_name = call.account.name,
-                .badge = call.account.badge,
+                .badge = BadgeOf(call.account),
                 .type = DEFENCE,
                 .state = won ? LOST : WON,
                 .time = time,

@@ -19,22 +19,30 @@ QF_COMPONENT(UIMainMenu);
 void UIMainMenu::Describe(Fields& fields) {
     fields("singleplayer", singleplayer);
     fields("singleplayerHint", singleplayerHint);
+    fields("multiplayer", multiplayer);
     fields("team", team);
     fields("furnitureInv", furnitureInv);
     fields("selectCatInHouseBtn", selectCatInHouseBtn);
     fields("generateItemTemplate", generateItemTemplate);
     fields("generateItemParent", generateItemParent);
     fields("cat", cat);
+    fields("mission", mission);
+    fields("missionNoti", missionNoti);
 }
 
 void UIMainMenu::Setup(const Param& param) {
     Bind(*singleplayer, param.OnSingleplayer);
+    Bind(*multiplayer, param.OnMultiplayer);
     Bind(*team, param.OnTeam);
     Bind(*furnitureInv, param.OnFurnitureInv);
     Bind(*selectCatInHouseBtn, param.OnSelectCatInHouse);
     Bind(*cat, param.OnCat);
+    Bind(*mission, param.OnMission);
 
     UserData& userData = param.userData;
+    if (missionNoti) {
+        userData.SubscribeMissionNoti(this, [dot = missionNoti](int count) { dot->SetNotiNumber(count); });
+    }
     userData.SubscribeCurrency(CurrencyType::Ticket_Single, this, [this, &userData](uint32_t tickets) {
         singleplayerHint->SetActive(tickets >= userData.GetCurrencyLimit(CurrencyType::Ticket_Single));
     });

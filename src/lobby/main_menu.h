@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "net/wire/records/home.h"
 #include "ui/kit/buttons/button_manager.h"
+#include "ui/kit/widgets/notification_dot.h"
 
 namespace qf {
 
@@ -23,6 +24,7 @@ public:
         /// Must outlive the window.
         UserData& userData;
         Action OnSingleplayer;
+        Action OnMultiplayer;
         Action OnTeam;
         Action OnFurnitureInv;
         Action OnSelectCatInHouse;
@@ -39,6 +41,7 @@ public:
         /// Opens the furniture shop.
         Action OnShopFurniture;
         Action OnCat;
+        Action OnMission;
     };
 
     /// What the heart generator collects.
@@ -53,12 +56,16 @@ private:
     Handle<ButtonManager> singleplayer;
     /// Shows while the story tickets are full, and so no longer come back.
     Handle<Node> singleplayerHint;
+    Handle<ButtonManager> multiplayer;
     Handle<ButtonManager> team;
     Handle<ButtonManager> furnitureInv;
     Handle<ButtonManager> selectCatInHouseBtn;
     Template<GenerateItemEntry> generateItemTemplate;
     Handle<Node> generateItemParent;
     Handle<ButtonManager> cat;
+    Handle<ButtonManager> mission;
+    /// The number of mission rewards that can be claimed.
+    Handle<NotificationDot> missionNoti;
 };
 
 }  // namespace qf

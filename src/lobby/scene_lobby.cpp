@@ -34,6 +34,7 @@ void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     Utility::SendActivity("enter_lobby");
     header = state->param.HeaderController->Setup({CurrencyType::None});
     CreateCatHouse();
+    Subscribe();
     OpenUIReal();
     PlayMusic();
 }
@@ -53,6 +54,10 @@ void SceneLobby::OpenUI(OpenedUI openedUI) {
 void SceneLobby::OpenUIReal() {
     if (state->openUI == OpenedUI::SINGLE_PLAYER) {
         OpenAfterSuggestions(Guard([this] { CreateSinglePlayer(); }));
+    } else if (state->openUI == OpenedUI::ARENA) {
+        OpenAfterSuggestions(Guard([this] { TryCreateArena(); }));
+    } else if (state->openUI == OpenedUI::MISSION) {
+        CreateMissionView();
     } else {
         CreateMainMenu();
     }
@@ -77,6 +82,7 @@ void SceneLobby::CreateMainMenu() {
         menu->Setup({
             .userData = Utility::CurrentUserData(),
             .OnSingleplayer = Guard([this] { CreateSinglePlayer(); }),
+            .OnMultiplayer = Guard([this] { TryCreateArena(); }),
             .OnTeam = Guard([this] { CreateTeamPreset(0, [this] { CreateMainMenu(); }); }),
             .OnFurnitureInv = Guard([this] { CreateFurnitureInvView(); }),
             .OnSelectCatInHouse = Guard([this] { CreateSelectCatInHouseView(); }),
@@ -99,6 +105,7 @@ void SceneLobby::CreateMainMenu() {
                 [](uint32_t itemId) { return Utility::CurrentUserData().GetItemQuantityById(itemId); },
             .CanQuickClaim = Utility::CanQuickCliamHomeGenReward,
             .OnCat = Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); }),
+            .OnMission = Guard([this] { CreateMissionView(); }),
         });
     });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/loading/scene_loader.h"
+#include "core/state/game_state.h"
 #include "data/store/match_advice.h"
 #include "house/cat_house.h"
 #include "lobby/header/ui_header.h"
@@ -85,6 +86,22 @@ public:
     void Sweep(const Database::StageData& stageData, bool isClear, int stage,
                const std::function<void(bool)>& setButton);
 
+    // The arena: scene_lobby_arena.cpp
+    /// Opens the arena, or first the defence team when the arena is still closed.
+    void TryCreateArena();
+    void CreateArena();
+    /// Waits for the opponent's team and opens the set-up window; `callback` sends the start request.
+    void PlayArena(ILocalizedString stageName, std::function<void(const SetupTeamData&)> callback);
+    void OnActiveFeature(ActiveFeature feature);
+
+    // Missions, inbox and prizes: scene_lobby_rewards.cpp
+    void CreateMissionView();
+    void OnRecvMissionReward(const wire::RewardResult& result);
+    void OnRecvInboxContent(uint32_t readMsgId, const std::vector<wire::InboxEntry>& content);
+    void OnRecvInboxUnread(uint32_t unread);
+    void OnInboxUnread(int count);
+    void OnLeaderboardRewardData(uint32_t round, uint32_t rank, const std::string& reward);
+
     // Advice after a match: scene_lobby_suggest.cpp
     /// Runs `open` at once, or when the advice that the lobby was entered with has been closed.
     void OpenAfterSuggestions(Action open);
@@ -117,6 +134,8 @@ private:
     void PlayMusic();
     void CreateCatHouse();
     void SetupCatHouse(const CatHouse::Loader& houseLoader, CatHouse::InitData init);
+    /// The replies that the lobby hears for as long as it is open.
+    void Subscribe();
     void OpenTeamWindow(SetupTeamParam param, std::function<void(Handle<UISetupTeam>)> setUpHeader,
                         Action onClose);
 

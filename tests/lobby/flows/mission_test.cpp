@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/slider.h"
+#include "engine/canvas/toggle.h"
+#include "lobby/missions/mission.h"
+#include "tests/lobby/flows/lobby_stage.h"
+#include "tests/support/request_recorder.h"
+
+namespace qf {
+namespace {
+
+using Tiers = std::vector<table::MissionReward>;
+const Tiers TIERS{{10, {}}, {20, {}}, {30, {}}};
+
+TEST(PointTrack, FillsEachTierInItsShare) {
+    struct Case {
+        uint32_t points;
+        uint32_t claimed;
+        float fill;
+        uint32_t threshold;
+        bool canClaim;
+    };
+    for (const Case& c :
+         {Case{25, 0, 0.583F, 10, true}, Case{15, 0, 0.417F, 10, true}, Case{25, 1, 0.583F, 30, false},
+          Case{30, 1, 0.667F, 30, true}, Case{60, 3, 1, 60, false}, Case{0, 0, 0, 10, false}}) {
+        const PointProgress shown = GetPointProgress(TIERS, c.points, c.claimed);
+        EXPECT_NEAR(shown.fill, c.fill, 0.001) << c.points << " points, " << c.claimed << " claimed";
+        EXPECT_EQ(shown.threshold, c.threshold) << c.points;
+        EXPECT_EQ(shown.canClaim, c.canClaim) << c.points << " points, " << c.claimed << " claimed";
+        EXPECT_EQ(shown.totals, (std::vector<uint32_t>{10, 30, 60}));
+    }
+    const PointProgress huge = GetPointProgress({{INT32_MAX, {}}, {INT32_MAX, {}}, {INT32_MAX, {}}}, 5, 0);
+    EXPECT_EQ(huge.totals.back(), UINT32_MAX);
+}
+
+class MissionTest : public testing::Test {
+protected:
+    void Enter(uint32_t dailyPoints, uint32_t claimed) {
+        UserData::MissionData::Details missions;
+        missions.TryAdd("daily_login", {"daily_login", 1, 1});
+        missions.TryAdd("daily_play_story", {"daily_play_story", 2, 3});
+        missions.TryAdd("gone", {"gone", 0, 4});
+        stage.game.userData.SetMissionData(0, {missions, dailyPoints, 100, claimed, 3600});
+        stage.game.userData.SetMissionData(1, {{}, 0, 100, 0, 7200});
+        stage.Enter(SceneLobby::OpenedUI::MISSION);
+        stage.WaitFor<UIMission>();
+        stage.Settle();
+    }
+
+    bool CanClaim() { return stage.Find("Claim")->GetComponent<Selectable>()->Interactable(); }
+
+    LobbyStage stage;
+    test::RequestRecorder requests;
+};
+
+TEST_F(MissionTest, TheDailyTabShowsItsMissionsAndItsChests) {
+    Enter(45, 1);
+    EXPECT_EQ(stage.FindAll("DailyList/Content/MissionRow(Clone)").size(), 3U);
+    EXPECT_EQ(stage.TextOf("Track/Collected/Label"), "45/100");
+    EXPECT_TRUE(stage.Shows("1/1"));
+    EXPECT_TRUE(stage.Shows("A mission that has ended"));
+    EXPECT_TRUE(CanClaim());
+    EXPECT_EQ(stage.Find("Chests")->ChildCount(), 5);
+    EXPECT_EQ(stage.FindAll("Chests/Notify").size(), 1U);
+    EXPECT_EQ(stage.TextOf("Tabs/Daily/Count"), "1");
+    stage.Picture("daily");
+
+    stage.Click("Claim");
+    EXPECT_EQ(requests.Take(), (std::vector<test::RequestRecorder::Request>{{2300, 0}}));
+    stage.Click("Chests/Chest(Clone)0");
+    stage.WaitFor("ChestPreview");
+    stage.Settle();
+    stage.Picture("chest");
+}
+
+TEST_F(MissionTest, TheWeeklyTabHasItsOwnTrack) {
+    Enter(20, 1);
+    EXPECT_FALSE(CanClaim());
+    stage.Click("Tabs/Weekly");
+    stage.Settle();
+    EXPECT_FALSE(stage.Find("DailyList"));
+    EXPECT_TRUE(stage.Find("WeeklyList"));
+    EXPECT_EQ(stage.TextOf("Track/Collected/Label"), "0/100");
+    stage.Click("Claim");
+    stage.Step(2);
+    EXPECT_TRUE(requests.Take().empty());
+}
+
+}  // namespace
+}  // namespace qf
