@@ -11,6 +11,7 @@
 #include "engine/io/prefs.h"
 #include "net/client/connecting.h"
 #include "net/client/network_helper.h"
+#include "notices/notice.h"
 #include "platform/deployment/deployment.h"
 #include "ui/game/scene_loading.h"
 
@@ -178,6 +179,7 @@ void Game::FindClientTutorials() {
 }
 
 void Game::OnStartUpLoaded() {
+    News::Setup(serverChannel, DevConsole::IsEnable());
     if (loginController->AlreadyLogin()) {
         loginController->LoginWithCurrentUser();
     } else {

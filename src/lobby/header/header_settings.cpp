@@ -7,6 +7,7 @@
 #include "data/store/user_data.h"
 #include "lobby/header/header_controller.h"
 #include "lobby/settings/setting_window.h"
+#include "notices/notice.h"
 #include "ui/game/dialog_builder.h"
 
 namespace qf {
@@ -33,6 +34,7 @@ void HeaderController::OpenSetting() {
         param.OnLogout = window->ThenClose(ConfirmLogout);
         param.OnBindAccount = [] { CreateBindAccountDialog(Utility::CurrentDialogBuilder()); };
         param.OnDeleteAccount = [] { OpenDeleteAccount(Utility::CurrentDialogBuilder()); };
+        param.OnNews = [] { News::Show(Utility::CurrentDialogBuilder()); };
         window->Setup(param);
         window->AddCleanupEvent(Guard([this] { userData.SaveSetting(); }));
     });
