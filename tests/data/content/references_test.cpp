@@ -252,8 +252,8 @@ TEST(GameTables, EveryTextExistsInEveryLanguage) {
 
 TEST(GameTables, EveryAssetExists) {
     const FolderSource bundled(test::BundledFolder());
-    // The game has no cat house, gacha or story scenes, and so none of the art that their rows name.
-    const std::regex undrawn("(gachas|gacha-icons|model)/.*");
+    // The game has no gacha, and so none of the art that its rows name.
+    const std::regex undrawn("(gachas|gacha-icons)/.*");
     std::string missing;
     for (const std::string& key : References(test::GameDatabase().GetTables()).assets) {
         missing += bundled.Has(key) || std::regex_match(key, undrawn) ? "" : key + " ";

@@ -12,19 +12,6 @@ namespace {
 constexpr std::array<std::string_view, 4> SPECIAL_CHAR{" ", "\r", "\n", "ๆ"};
 constexpr std::array<std::string_view, 4> CLOSERS{"/i", "/b", "/color", "/size"};
 
-/// Without the empty pieces.
-std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> pieces;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find_first_of(separators), text.size());
-        if (end > 0) {
-            pieces.push_back(text.substr(0, end));
-        }
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return pieces;
-}
-
 std::string MarkSpecialCharacters(std::string_view input) {
     std::string text(input);
     for (const std::string_view special : SPECIAL_CHAR) {
@@ -70,6 +57,18 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of(separators), text.size());
+        if (end > 0) {
+            pieces.push_back(text.substr(0, end));
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return pieces;
+}
 
 std::vector<RichTextData> SplitRichTextV2(std::string_view input) {
     const std::string marked = MarkSpecialCharacters(input);

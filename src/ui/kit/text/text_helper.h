@@ -21,6 +21,9 @@ struct WordData : RichTextData {
     float Len = 0;
 };
 
+/// The pieces between any of the separators, without the empty ones.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators);
+
 std::vector<RichTextData> SplitRichTextV2(std::string_view input);
 std::vector<WordData> GetWordData(std::string_view fullText, const CharacterStyle& style);
 

@@ -71,13 +71,17 @@ Vec2 BackgroundManager::CoverSize(Vec2 size) const {
 
 Routine BackgroundManager::CrossFade() {
     float elapsed = 0;
+    // Over an old picture the new one is opaque at once, so that nothing behind the layer shows through while
+    // the old one fades away on top of it.
+    const Handle<Image> old = oldObj->GetComponent<Image>();
+    const bool covered = old && old->sprite;
     while (oldObj) {
         elapsed += Time::Delta();
         const float shown = std::min(1.0F, 2 * elapsed);
-        if (const Handle<Image> old = oldObj->GetComponent<Image>()) {
+        if (old) {
             SetAlpha(*old, 1 - shown);
         }
-        SetAlpha(*bg, shown);
+        SetAlpha(*bg, covered && bg->sprite ? 1 : shown);
         if (elapsed > MAX_TIME) {
             oldObj->Destroy();
             oldObj = {};

@@ -1,0 +1,64 @@
+#include "story/novel_runner.h"
+
+#include "engine/canvas/canvas_group.h"
+
+namespace qf {
+
+QF_COMPONENT(NovelRunner);
+
+void NovelRunner::Describe(Fields& fields) {
+    fields("canvasGroup", canvasGroup);
+    fields("bgObj", bgObj);
+    fields("characterObj", characterObj);
+    fields("novelObj", novelObj);
+}
+
+void NovelRunner::Setup(Param runnerParam) {
+    param = std::move(runnerParam);
+    background = bgObj->GetComponentInChildren<UINovelBG>(Inactive::Include);
+    character = characterObj->GetComponentInChildren<UINovelCharacter>(Inactive::Include);
+    novel = novelObj->GetComponentInChildren<UINovel>(Inactive::Include);
+    novelController.SetupComponent(novel, background, nullptr, character, this);
+    novelController.SetupCore(*param.database, *param.resourceLoader, "userName",
+                              {.EnableLog = false,
+                               .EnableSkip = false,
+                               .EnableBack = false,
+                               .EnableExit = false,
+                               .AutoExit = true});
+    novelController.OnPause.Add(this, [this] {
+        CallIfSet(param.onActionComplete);
+        SetNovelActive(false);
+    });
+    novelController.Start();
+    SetNovelActive(false);
+}
+
+void NovelRunner::AddNovelCommand(const MessageParam& messageParam) {
+    if (!messageParam.bg.empty()) {
+        commandList.push_back("- type: background\n  background: " + messageParam.bg + "\n\n");
+    }
+    if (!messageParam.character.empty()) {
+        commandList.push_back("- type: character\n  character: " + messageParam.character +
+                              "\n  position: center");
+    }
+    if (!messageParam.message.empty()) {
+        const std::string text = param.database->GetText(messageParam.message);
+        const std::string speaker = messageParam.character.empty() ? "default" : messageParam.character;
+        commandList.push_back("- type: novel_msg\n  msg: " + RoomCommand::QuoteYaml(text) +
+                              "\n  character: " + speaker);
+    }
+}
+
+void NovelRunner::StartNovel() {
+    SetNovelActive(true);
+    commandList.emplace_back("- type: pause");
+    const std::vector<std::string> scripts = std::exchange(commandList, {});
+    novelController.AddDialogCommand(scripts);
+}
+
+void NovelRunner::SetNovelActive(bool flag) {
+    canvasGroup->alpha = flag ? 1 : 0;
+    canvasGroup->catchesTouches = flag;
+}
+
+}  // namespace qf

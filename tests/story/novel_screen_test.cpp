@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "core/state/services.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "story/chat_transition.h"
+#include "story/novel_runner.h"
+#include "tests/support/game_stage/game_stage.h"
+#include "ui/kit/transitions/background_manager.h"
+
+namespace qf {
+namespace {
+
+class StoryPieces : public testing::Test {
+protected:
+    GameStage stage{Language::en, {.size = {1080, 720}}};
+};
+
+TEST_F(StoryPieces, ACoverPictureFillsTheViewAndIsCroppedOnOneSide) {
+    const Handle<Node> layer = stage.Show("Prefabs/Templates/Background");
+    const auto manager = layer->GetComponent<BackgroundManager>();
+    stage.Step();
+    const float height = layer->Size().y;
+    ASSERT_NEAR(layer->Size().x / height, 1.5F, 0.01F);
+    for (const auto& [size, expected] :
+         {std::pair{Vec2(1000, 500), Vec2(2, 1)}, std::pair{Vec2(500, 1000), Vec2(1.5F, 3)}}) {
+        manager->SetBG(Assets::Get<Sprite>("bg/clubhouse"), size, BackgroundManager::Mode::CG);
+        const Vec2 shown = manager->Background()->GetNode().Size() / height;
+        EXPECT_NEAR(shown.x, expected.x, 0.01F);
+        EXPECT_NEAR(shown.y, expected.y, 0.01F);
+    }
+    manager->SetBG(nullptr, Vec2(0), BackgroundManager::Mode::NONE);
+    stage.StepSeconds(0.6F);
+    EXPECT_FALSE(manager->Background()->sprite);
+    EXPECT_EQ(manager->Background()->GetNode().Size(), Vec2(0));
+    EXPECT_EQ(layer->ChildCount(), 1);
+}
+
+TEST_F(StoryPieces, TheBoxCallsBackAtOnceWhenItNeedNotMove) {
+    const Handle<UINovel> novel = stage.Show("Prefabs/Novel/NovelScreen")->GetComponent<UINovel>();
+    const Handle<ChatTransition> box = stage.Find("NovelScreen/Box")->GetComponent<ChatTransition>();
+    int calls = 0;
+    box->Close([&calls] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    box->OpenChoice([&calls] { ++calls; });
+    stage.StepSeconds(0.6F);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(box->IsOpen());
+    box->Close([&calls] { ++calls; });
+    EXPECT_EQ(calls, 3);
+    box->Open([&calls] { ++calls; });
+    stage.StepSeconds(0.5F);
+    box->Open([&calls] { ++calls; });
+    EXPECT_EQ(calls, 5);
+    EXPECT_TRUE(novel);
+}
+
+TEST_F(StoryPieces, ATapWhileTypingShowsTheWholeMessageAndTheNextTapGoesOn) {
+    const Handle<UINovel> novel = stage.Show("Prefabs/Novel/NovelScreen")->GetComponent<UINovel>();
+    int nexts = 0;
+    int choice = -1;
+    novel->Setup(
+        {.OnNext = [&nexts] { ++nexts; }, .OnSelectChoice = [&choice](int index) { choice = index; }});
+    novel->ShowMessage(Vusk::Localization::NonLocalizedString("Eve"), Color::WHITE, "Hello there, coach",
+                       false);
+    stage.StepSeconds(0.5F);
+    ASSERT_TRUE(novel->IsTyping());
+    stage.Click("NextNovel");
+    EXPECT_EQ(stage.TextOf("Box/Message"), "Hello there, coach");
+    EXPECT_TRUE(stage.Find("Box/NextMarker"));
+    EXPECT_EQ(nexts, 0);
+    stage.Click("NextNovel");
+    EXPECT_EQ(nexts, 1);
+
+    novel->ShowChoice({"Ready", "Nervous"});
+    stage.StepSeconds(0.6F);
+    stage.Click("Choices/Choice#1");
+    stage.Click("Send");
+    EXPECT_EQ(choice, -1);
+    stage.StepSeconds(0.5F);
+    EXPECT_EQ(choice, 1);
+    EXPECT_FALSE(stage.Find("Choices/Choice"));
+}
+
+TEST_F(StoryPieces, TheRunnerPlaysEachMessageAndReportsOnceAtTheClosingPause) {
+    const Handle<Node> layer = Instantiate("Prefabs/NovelRunner");
+    const Handle<NovelRunner> runner = layer->GetComponent<NovelRunner>();
+    int completed = 0;
+    runner->Setup({.database = &stage.game.database,
+                   .resourceLoader = &stage.game.resourceLoader,
+                   .onActionComplete = [&completed] { ++completed; }});
+    runner->StartNovel();
+    stage.Step(3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(stage.CanTouch("NovelRunner/NextNovel"));
+
+    runner->AddNovelCommand({.message = "story_start_wake"});
+    runner->AddNovelCommand({.message = "story_start_hello", .character = "eve", .bg = "clubhouse"});
+    runner->StartNovel();
+    for (const char* key : {"story_start_wake", "story_start_hello"}) {
+        stage.StepUntil([&] {
+            return stage.Find("NovelRunner/Box/NextMarker") && stage.Shows(stage.game.database.GetText(key));
+        });
+        EXPECT_EQ(completed, 1);
+        stage.Click("NovelRunner/NextNovel");
+    }
+    stage.Step(3);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(stage.CanTouch("NovelRunner/NextNovel"));
+    layer->Destroy();
+}
+
+}  // namespace
+}  // namespace qf
