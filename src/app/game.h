@@ -119,6 +119,7 @@ private:
     void OnRecvSetting(const wire::UserSetting& setting);
     void OnRecvBindAccountData(const std::vector<uint32_t>& flags);
     void OnShopResult(const wire::RewardResult& result);
+    void OnShopUpdateAttribute(const wire::ShopAttribute& attribute);
     void OnRecvGachaActiveList(const std::vector<wire::GachaActive>& gachaActives);
     void OnRecvNewMission(uint32_t type, const wire::GameMission& mission);
     void OnRecvMissionProgressUpdate(uint32_t type, const std::string& id, uint32_t progress);

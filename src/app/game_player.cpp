@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "core/state/analytics.h"
+#include "core/state/window_controller.h"
 #include "data/tables/const_tables.h"
 #include "engine/io/prefs.h"
 #include "lobby/rewards/reward_view.h"
@@ -11,6 +12,7 @@
 #include "services/device/vibrate_manager.h"
 #include "services/firebase/firebase_at.h"
 #include "services/push/firebase_notification.h"
+#include "shop/window/shop_window.h"
 #include "ui/kit/overlays/loading.h"
 
 namespace qf {
@@ -169,6 +171,12 @@ void Game::OnRecvBindAccountData(const std::vector<uint32_t>& flags) {
 void Game::OnShopResult(const wire::RewardResult& result) {
     UIReward::Create(*resourceLoader, this,
                      [this, result](const Handle<UIReward>& popup) { popup->Setup(database, result); });
+}
+
+void Game::OnShopUpdateAttribute(const wire::ShopAttribute& attribute) {
+    if (const Handle<UIShop> shop = WindowController::GetCurrentUI<UIShop>()) {
+        shop->UpdateItemAttribute(attribute);
+    }
 }
 
 void Game::OnRecvGachaActiveList(const std::vector<wire::GachaActive>& gachaActives) {

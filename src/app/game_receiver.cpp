@@ -39,6 +39,7 @@ void Game::RoutePlayer(DelegateReceiver& receiver) {
     Route(receiver.OnGachaActiveList, &Game::OnRecvGachaActiveList);
     Route(receiver.OnUpdateTeam, &Game::OnRecvUpdateTeamPreset);
     Route(receiver.OnShopResult, &Game::OnShopResult);
+    Route(receiver.OnShopUpdateAttribute, &Game::OnShopUpdateAttribute);
     receiver.OnUpdateUserBadge.Add(this, std::bind_front(&UserData::SetBadge, &userData));
     receiver.OnInboxUnread.Add(this, std::bind_front(&UserData::SetInboxUnread, &userData));
 

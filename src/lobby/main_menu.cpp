@@ -22,6 +22,10 @@ void UIMainMenu::Describe(Fields& fields) {
     fields("multiplayer", multiplayer);
     fields("team", team);
     fields("furnitureInv", furnitureInv);
+    fields("shop", shop);
+    fields("findStuff", findStuff);
+    fields("findStuffHint", findStuffHint);
+    fields("promotion", promotion);
     fields("selectCatInHouseBtn", selectCatInHouseBtn);
     fields("generateItemTemplate", generateItemTemplate);
     fields("generateItemParent", generateItemParent);
@@ -38,6 +42,10 @@ void UIMainMenu::Setup(const Param& param) {
     Bind(*selectCatInHouseBtn, param.OnSelectCatInHouse);
     Bind(*cat, param.OnCat);
     Bind(*mission, param.OnMission);
+    Bind(*shop,
+         param.OnShop ? Action([onShop = param.OnShop] { onShop(Utility::ShopType::Money); }) : Action());
+    Bind(*findStuff, param.OnFindStuff);
+    Bind(*promotion, param.ActivePromotion ? param.OnPromotion : Action());
 
     UserData& userData = param.userData;
     if (missionNoti) {
@@ -46,6 +54,11 @@ void UIMainMenu::Setup(const Param& param) {
     userData.SubscribeCurrency(CurrencyType::Ticket_Single, this, [this, &userData](uint32_t tickets) {
         singleplayerHint->SetActive(tickets >= userData.GetCurrencyLimit(CurrencyType::Ticket_Single));
     });
+    const auto updateGachaHint = [this, isNotify = param.IsNotifyOpenGacha](uint32_t /*amount*/) {
+        findStuffHint->SetActive(isNotify && isNotify());
+    };
+    userData.SubscribeCurrency(CurrencyType::Silver, this, updateGachaHint);
+    userData.SubscribeCurrency(CurrencyType::Gold, this, updateGachaHint);
     CreateGenerateItems(param);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/assets/texture.h"
 #include "engine/scene/template.h"
 #include "net/wire/records/home.h"
+#include "shop/checks/currency_check.h"
 #include "ui/kit/buttons/button_manager.h"
 #include "ui/kit/widgets/notification_dot.h"
 
@@ -42,6 +43,13 @@ public:
         Action OnShopFurniture;
         Action OnCat;
         Action OnMission;
+        std::function<void(Utility::ShopType tab)> OnShop;
+        /// The gacha.
+        Action OnFindStuff;
+        /// Whether the gacha's hint shows; asked again at each change of silver or gold.
+        std::function<bool()> IsNotifyOpenGacha;
+        Action OnPromotion;
+        bool ActivePromotion = false;
     };
 
     /// What the heart generator collects.
@@ -59,6 +67,10 @@ private:
     Handle<ButtonManager> multiplayer;
     Handle<ButtonManager> team;
     Handle<ButtonManager> furnitureInv;
+    Handle<ButtonManager> shop;
+    Handle<ButtonManager> findStuff;
+    Handle<Node> findStuffHint;
+    Handle<ButtonManager> promotion;
     Handle<ButtonManager> selectCatInHouseBtn;
     Template<GenerateItemEntry> generateItemTemplate;
     Handle<Node> generateItemParent;

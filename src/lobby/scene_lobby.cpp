@@ -35,6 +35,7 @@ void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     header = state->param.HeaderController->Setup({CurrencyType::None});
     CreateCatHouse();
     Subscribe();
+    SubscribeShop();
     OpenUIReal();
     PlayMusic();
 }
@@ -104,8 +105,10 @@ void SceneLobby::CreateMainMenu() {
             .GetCollectItemQuantityById =
                 [](uint32_t itemId) { return Utility::CurrentUserData().GetItemQuantityById(itemId); },
             .CanQuickClaim = Utility::CanQuickCliamHomeGenReward,
+            .OnShopFurniture = [] { Utility::SendShopRequest(Utility::ShopType::Furniture); },
             .OnCat = Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); }),
             .OnMission = Guard([this] { CreateMissionView(); }),
+            .OnShop = Utility::SendShopRequest,
         });
     });
 }

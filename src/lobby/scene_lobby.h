@@ -15,6 +15,7 @@
 #include "lobby/header/ui_header.h"
 #include "lobby/main_menu.h"
 #include "lobby/team/setup_team_param.h"
+#include "net/wire/records/shop.h"
 
 namespace qf {
 
@@ -119,6 +120,12 @@ public:
     // The room behind the lobby: scene_lobby_house.cpp
     /// Empty until the room's objects have loaded.
     const Handle<CatHouse>& GetCatHouse() const { return catHouse; }
+    // Shop: scene_lobby_shop.cpp
+    /// Opens the shop or the promotions whenever the server lists them.
+    void SubscribeShop();
+    void OnRecvShop(const std::vector<wire::ShopNormalData>& shopNormal,
+                    const std::vector<wire::ShopIAPData>& shopIAP,
+                    const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab);
 
     // The windows around the room, and what the house reports: scene_lobby_house_ui.cpp
     void CreateFurnitureInvView();

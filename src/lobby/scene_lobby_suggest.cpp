@@ -5,6 +5,7 @@
 #include "core/state/services.h"
 #include "lobby/scene_lobby.h"
 #include "lobby/story/match_suggest.h"
+#include "shop/checks/currency_check.h"
 
 namespace qf {
 
@@ -37,6 +38,9 @@ void SceneLobby::CreateSuggestUI(const std::vector<MatchSuggestType>& suggests, 
 Action SceneLobby::GetSuggestUILink(MatchSuggestType type) {
     if (type == MatchSuggestType::NEED_MORE_COMBAT_POWER) {
         return Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); });
+    }
+    if (type == MatchSuggestType::CAT_LOW_ENERGY) {
+        return [] { Utility::SendShopRequest(Utility::ShopType::Fusion); };
     }
     if (type != MatchSuggestType::TRY_AGAIN_STORY) {
         return {};

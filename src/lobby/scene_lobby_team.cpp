@@ -74,7 +74,7 @@ void SceneLobby::CreateTeamPreset(uint32_t presetSlot, Action onBack) {
 void SceneLobby::CreateAutoRefillCatDialog(const std::vector<UserData::CatData>& cats) {
     const DialogBuilder& dialogs = Utility::CurrentDialogBuilder();
     if (Utility::GetUserCatEnergyItem().empty()) {
-        dialogs.CreateNoticeDialog("notice", "insufficient_item_energy");
+        Utility::CreateInsufficientCurrenyDialog(CurrencyType::Fusion, "insufficient_item_energy");
         return;
     }
     std::vector<CatSlotUseItem> plan = Utility::GetAutoRefillCatUsedEnergyItems(cats);

@@ -155,8 +155,8 @@ TEST_F(StoryStage, TooFewTicketsStartNoMatch) {
         journey->WaitFor("SetupTeam");
     }
     journey->Click("BtnStartMatch");
-    See("NoticeDialog", "too-few-tickets");
-    journey->Click("NoticeDialog/CloseButton");
+    See("InsufficientCurrencyDialog", "too-few-tickets");
+    journey->Click("InsufficientCurrencyDialog/CloseButton");
     journey->StepSeconds(3);
     EXPECT_TRUE(journey->Find("SetupTeam"));
 

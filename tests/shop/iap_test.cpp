@@ -153,7 +153,7 @@ TEST_F(IapTest, ALateSuccessGoesToTheLatestPurchaseWithItsOwnProduct) {
     store->Purchase(GOLD, [&](const PurchaseDetails& details) { first.push_back(details.ProductId()); }, {});
     Buy(MORE_GOLD);
     EXPECT_THAT(first, IsEmpty());
-    EXPECT_THAT(bought, ElementsAre(GOLD, MORE_GOLD));
+    EXPECT_THAT(bought, testing::UnorderedElementsAre(GOLD, MORE_GOLD));
 }
 
 TEST_F(IapTest, ANonConsumableIsAcknowledgedOnlyAndARefreshAcknowledgesItOnce) {

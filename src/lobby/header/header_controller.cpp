@@ -3,9 +3,12 @@
 #include "core/loading/main_canvas.h"
 #include "core/loading/resource_loader.h"
 #include "core/state/game_timer.h"
+#include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "engine/scene/template.h"
 #include "lobby/header/resource_info.h"
+#include "shop/checks/currency_check.h"
+#include "ui/game/dialog_builder.h"
 
 namespace qf {
 
@@ -20,6 +23,9 @@ Handle<UIHeader> HeaderController::Setup(const std::vector<CurrencyType>& types)
     header->SetSettingAction(Guard([this] { OpenSetting(); }));
     for (const CurrencyType type : {Silver, Gold, Ticket_Sweep, Fusion}) {
         FollowAmount(type);
+    }
+    for (const CurrencyType type : {Silver, Gold, Ticket_Sweep}) {
+        header->SetCurrencyAction(type, [this, type] { CreateBuyCurrencyDialog(type); });
     }
     for (const CurrencyType type : {Ticket_Single, Ticket_Multi}) {
         FollowTickets(type);
@@ -68,8 +74,23 @@ void HeaderController::CreateTicketInfoDialog(CurrencyType type) {
                      .fullKey = key + "_full",
                      .currentAmount = ToInt(userData.GetCurrency(type)),
                      .maxAmount = ToInt(userData.GetCurrencyLimit(type)),
-                     .timer = TimerOf(type).nextTicket.GetValue()});
+                     .timer = TimerOf(type).nextTicket.GetValue(),
+                     .OnShop = [type] { Utility::SendShopRequest(Utility::GetShopTypeFromCurrency(type)); },
+                     .OnUseItem = {}});
     });
+}
+
+void HeaderController::CreateBuyCurrencyDialog(CurrencyType type) {
+    const Database& database = Utility::CurrentDatabase();
+    const std::string name = database.GetCurrencyNameKey(type);
+    Utility::CurrentDialogBuilder().CreateTextCustomDialog(
+        {.Title = name,
+         .Content = "dialog_buy_currency",
+         .Confirm = "shop_title",
+         .HideClose = false,
+         .OnConfirm = [type] { Utility::SendShopRequest(Utility::GetShopTypeFromCurrency(type)); },
+         .OnClose = {},
+         .args = {database.GetText(name)}});
 }
 
 TicketTimer& HeaderController::TimerOf(CurrencyType type) const {

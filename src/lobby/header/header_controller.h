@@ -24,6 +24,8 @@ public:
 
     /// For the story's or the arena's tickets.
     void CreateTicketInfoDialog(CurrencyType type);
+    /// For silver, gold and sweep tickets: offers the shop page that sells them.
+    void CreateBuyCurrencyDialog(CurrencyType type);
 
 private:
     void OpenSetting();

@@ -34,10 +34,6 @@ Subscription RemoteShopIap::SubscribeShopBuyResult(Owner owner, BuyResult action
     return OnShopBuyResult.Add(std::move(owner), std::move(action));
 }
 
-void RemoteShopIap::UnsubscribeShopBuyResult(Subscription subscription) {
-    OnShopBuyResult.Remove(subscription);
-}
-
 uint32_t RemoteShopIap::GetPurchaseProductRemain(uint32_t shopId) const {
     const auto found = limitPurchaseRemain.find(shopId);
     return found == limitPurchaseRemain.end() ? 1 : found->second;

@@ -22,7 +22,7 @@ public:
                   Vusk::IAP::Remote& remoteIap);
 
     Subscription SubscribeShopBuyResult(Owner owner, BuyResult action);
-    void UnsubscribeShopBuyResult(Subscription subscription);
+    void UnsubscribeShopBuyResult(const Owner& owner) { OnShopBuyResult.Remove(owner); }
 
     bool IsPendingPurchase(uint32_t shopId) const { return pendingPurchaseIap.contains(shopId); }
     /// The purchases left of a limited row as counted here since start-up; 1 for a row not bought here.

@@ -1,0 +1,33 @@
+#include "core/state/services.h"
+#include "core/state/window_controller.h"
+#include "lobby/scene_lobby.h"
+#include "net/client/delegate_receiver.h"
+#include "shop/purchases/remote_shop_iap.h"
+#include "shop/window/shop_window.h"
+
+namespace qf {
+namespace {
+
+/// The lobby lets every feature be used at once.
+void PassAtOnce(uint32_t /*feature*/, const Action& onPass, const Action& /*onClose*/) {
+    CallIfSet(onPass);
+}
+
+}  // namespace
+
+void SceneLobby::SubscribeShop() {
+    state->param.Receiver->OnShop.Add(
+        this, [this](const auto& normal, const auto& iap, const auto& attributes, uint32_t tab) {
+            OnRecvShop(normal, iap, attributes, tab);
+        });
+}
+
+void SceneLobby::OnRecvShop(const std::vector<wire::ShopNormalData>& shopNormal,
+                            const std::vector<wire::ShopIAPData>& shopIAP,
+                            const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab) {
+    const auto page = static_cast<Utility::ShopType>(std::min<uint32_t>(tab, UIShop::PAGES - 1));
+    Utility::CreateShop(shopNormal, shopIAP, shopAttribute, Utility::CurrentRemoteShopIap().GetRemote(),
+                        header, this, Guard([this] { CreateMainMenu(); }), page, PassAtOnce);
+}
+
+}  // namespace qf

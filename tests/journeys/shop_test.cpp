@@ -1,0 +1,131 @@
+// Buying in the shop: with gold and silver, and from the store, whose purchases reach the player once.
+#include <gtest/gtest.h>
+
+#include "core/state/services.h"
+#include "platform/deployment/deployment.h"
+#include "tests/support/journey/journey.h"
+#include "ui/kit/buttons/button_manager.h"
+
+namespace qf {
+namespace {
+
+uint32_t Balance(CurrencyType type) {
+    return Utility::CurrentUserData().GetCurrency(type);
+}
+
+class ShopJourney : public testing::Test {
+protected:
+    void See(std::string_view path, std::string_view picture) {
+        journey->WaitFor(path);
+        journey->StepSeconds(1);
+        journey->Picture(picture);
+    }
+
+    void OpenShop() {
+        journey->Click("MainMenu/Shop");
+        journey->WaitFor("Shop/shop_1");
+        journey->StepSeconds(1);
+    }
+
+    void CollectReward() {
+        journey->WaitFor("GetRewardTemplate");
+        journey->StepSeconds(1);
+        journey->Click("GetRewardTemplate/Collect");
+        journey->WaitUntilGone("GetRewardTemplate");
+    }
+
+    /// A row bought with gold or silver asks first.
+    void BuyRow(std::string_view row) {
+        journey->Click(std::string(row) + "/Button");
+        journey->Click("ConfirmDialog/Confirm");
+    }
+
+    Journey journey;
+};
+
+TEST_F(ShopJourney, GoldFromTheStoreArrivesAndACancelledOrFailedPurchaseChangesNothing) {
+    journey.StartAsNewGuest();
+    OpenShop();
+    journey->Picture("shop");
+    const uint32_t gold = Balance(CurrencyType::Gold);
+
+    journey->Click("shop_1/Button");
+    See("PurchasePrompt", "store-sheet");
+    journey->Click("PurchasePrompt/Confirm");
+    CollectReward();
+    EXPECT_EQ(Balance(CurrencyType::Gold), gold + 60);
+
+    journey->Click("shop_2/Button");
+    journey->Click("PurchasePrompt/Cancel");
+    See("NoticeDialog", "cancelled");
+    EXPECT_TRUE(journey->Shows("The purchase was cancelled. Nothing was charged."));
+    journey->Click("NoticeDialog/CloseButton");
+
+    journey.Sdks().billing.outcome = sdk::Outcome::Failed;
+    journey->Click("shop_2/Button");
+    See("NoticeDialog", "unavailable");
+    EXPECT_TRUE(journey->Shows("The purchase didn't go through"));
+    journey->Click("NoticeDialog/CloseButton");
+    journey.Sdks().billing.outcome = sdk::Outcome::Succeeded;
+    journey->StepSeconds(1);
+    EXPECT_EQ(Balance(CurrencyType::Gold), gold + 60);
+    EXPECT_TRUE(journey->CanTouch("shop_2/Button"));
+}
+
+TEST_F(ShopJourney, APurchaseCutOffFromThePaymentServerArrivesOnceAfterARestart) {
+    const std::string payment = journey.ClientDeployment().addresses.payment;
+    journey.ClientDeployment().addresses.payment = "http://127.0.0.1:9";
+    journey.StartAsNewGuest();
+    const uint32_t gold = Balance(CurrencyType::Gold);
+    OpenShop();
+    journey->Click("shop_3/Button");
+    journey->Click("PurchasePrompt/Confirm");
+    journey->StepSeconds(3);
+    EXPECT_EQ(Balance(CurrencyType::Gold), gold);
+
+    // The store still holds the purchase, and posts its receipt again at the next start.
+    journey.ClientDeployment().addresses.payment = payment;
+    journey.Start();
+    journey.WaitForLobby();
+    journey->StepUntil([&] { return Balance(CurrencyType::Gold) == gold + 650; });
+
+    journey.Start();
+    journey.WaitForLobby();
+    journey->StepSeconds(3);
+    EXPECT_FALSE(journey->Find("GetRewardTemplate"));
+    EXPECT_EQ(Balance(CurrencyType::Gold), gold + 650);
+}
+
+TEST_F(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
+    journey.StartAsNewGuest();
+    OpenShop();
+    for (int bought = 1; bought <= 3; ++bought) {
+        BuyRow("shop_103");
+        CollectReward();
+    }
+    EXPECT_EQ(journey->TextOf("shop_103/Remain/Label"), "Sold out");
+    EXPECT_FALSE(journey->Find("shop_103/Button")->GetComponent<ButtonManager>()->IsInteractable());
+    journey->Picture("sold-out");
+
+    journey->Click("TabOutfit");
+    journey->StepSeconds(1);
+    BuyRow("shop_121");
+    CollectReward();
+    journey->Picture("outfits");
+    const uint32_t gold = Balance(CurrencyType::Gold);
+    ASSERT_LT(gold, 150U);
+    BuyRow("shop_123");
+    See("InsufficientCurrencyDialog", "too-little-gold");
+    EXPECT_EQ(Balance(CurrencyType::Gold), gold);
+    journey->Click("InsufficientCurrencyDialog/Shop");
+    journey->WaitUntilGone("InsufficientCurrencyDialog");
+    journey->StepSeconds(1);
+    EXPECT_TRUE(journey->CanTouch("shop_1/Button"));
+
+    journey->Click("TabFurniture");
+    journey->StepSeconds(1);
+    journey->Picture("furniture");
+}
+
+}  // namespace
+}  // namespace qf
