@@ -11,6 +11,7 @@
 #include "core/state/window_controller.h"
 #include "data/store/user_data.h"
 #include "engine/io/prefs.h"
+#include "help_desk/help_desk_window.h"
 #include "services/sign_in/line_login.h"
 #include "ui/game/dialog_builder.h"
 #include "ui/kit/overlays/loading.h"
@@ -59,6 +60,7 @@ void SceneLogin::CreateLoginOverlay() {
         overlay->GetComponent<LoginOverlay>()->Setup({
             .MuteState = user->GetMasterMute(),
             .CurrentLanguage = user->GetLanguage(),
+            .OnSupport = Utility::Contact,
             .OnMuteSound = [user](bool mute) { user->SetMasterMute(mute); },
             .OnSelectLanguage = [factory] { factory->NewSelectLanguageDialog(); },
         });

@@ -5,6 +5,7 @@
 #include "core/state/services.h"
 #include "core/state/ui_factory.h"
 #include "data/store/user_data.h"
+#include "help_desk/help_desk_window.h"
 #include "lobby/header/header_controller.h"
 #include "lobby/settings/setting_window.h"
 #include "notices/notice.h"
@@ -35,6 +36,7 @@ void HeaderController::OpenSetting() {
         param.OnBindAccount = [] { CreateBindAccountDialog(Utility::CurrentDialogBuilder()); };
         param.OnDeleteAccount = [] { OpenDeleteAccount(Utility::CurrentDialogBuilder()); };
         param.OnNews = [] { News::Show(Utility::CurrentDialogBuilder()); };
+        param.OnContact = Utility::Contact;
         window->Setup(param);
         window->AddCleanupEvent(Guard([this] { userData.SaveSetting(); }));
     });

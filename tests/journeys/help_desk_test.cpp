@@ -1,0 +1,72 @@
+// The help desk: its articles in the player's language, and a question to support with its answer.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/journey/journey.h"
+
+namespace qf {
+namespace {
+
+class HelpDeskJourney : public testing::Test {
+protected:
+    void See(std::string_view path, std::string_view picture) {
+        journey->WaitFor(path);
+        journey->StepSeconds(1);
+        journey->Picture(picture);
+    }
+
+    Journey journey;
+};
+
+TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
+    journey.StartAsNewGuest();
+    journey->Click("HeaderSettingBtn");
+    journey->Click("Setting/Contact");
+    See("ZenUI/HelpCenter", "window");
+    EXPECT_FALSE(journey->Find("ZenUI/Requests/Badge"));
+
+    journey->Click("ZenUI/HelpCenter");
+    journey->StepUntil([&] { return journey->Shows("Why are my cats tired?"); });
+    EXPECT_FALSE(journey->Shows("ทำไมแมวถึงเหนื่อย"));
+    See("HelpCenter/List", "articles");
+    journey->Click("HelpCenter/ArticleRow#1/Open");
+    See("HelpCenter/Article/Body", "article");
+    EXPECT_THAT(journey->TextOf("Article/Body"), testing::HasSubstr("outbox.txt"));
+    journey->Click("Article/Back");
+    journey->WaitFor("HelpCenter/List");
+    journey->Click("HelpCenter/CloseButton");
+    journey->WaitUntilGone("HelpCenter/List");
+
+    journey->Click("ZenUI/Requests");
+    See("Requests/Empty", "no-requests");
+    journey->Type("Requests/Ask/Input", "My cat will not kick the ball.");
+    journey->Click("Requests/Ask/Send");
+    journey->StepUntil([&] { return journey->Shows("My cat will not kick the ball."); });
+    See("Requests/List/Content/RequestRow(Clone)/New", "answered");
+    journey->WaitFor("ZenUI/Requests/Badge");
+    EXPECT_EQ(journey->TextOf("ZenUI/Requests/Badge/Count"), "0");
+    journey->Click("Requests/CloseButton");
+    journey->Click("ZenUI/CloseButton");
+    journey->WaitUntilGone("ZenUI");
+
+    journey->Click("Setting/Contact");
+    journey->WaitFor("ZenUI/Requests/Badge");
+    EXPECT_EQ(journey->TextOf("ZenUI/Requests/Badge/Count"), "0");
+}
+
+TEST_F(HelpDeskJourney, TheTitleOffersTheHelpDeskInThai) {
+    journey.Start();
+    journey.PassFirstDialogs("Thai");
+    journey->Click("LoginOverlay/Support");
+    See("ZenUI/HelpCenter", "window");
+    journey->Click("ZenUI/HelpCenter");
+    journey->StepUntil([&] { return journey->Shows("ทำไมแมวถึงเหนื่อย"); });
+    See("HelpCenter/List", "articles");
+    journey->Click("HelpCenter/CloseButton");
+    journey->Click("ZenUI/CloseButton");
+    journey->WaitUntilGone("ZenUI");
+    EXPECT_TRUE(journey->CanTouch("LoginSelection/OtherWay"));
+}
+
+}  // namespace
+}  // namespace qf
