@@ -33,6 +33,7 @@ void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     Utility::CheckAcceptPolicyRequest();
     Utility::SendActivity("enter_lobby");
     header = state->param.HeaderController->Setup({CurrencyType::None});
+    SubscribeHouseReplies();
     CreateCatHouse();
     Subscribe();
     SubscribeShop();

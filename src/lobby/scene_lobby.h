@@ -129,6 +129,9 @@ public:
 
     // The windows around the room, and what the house reports: scene_lobby_house_ui.cpp
     void CreateFurnitureInvView();
+    /// The generators' claims come back as rewards.
+    void SubscribeHouseReplies();
+    void OnHomeGenResult(const wire::RewardResult& result);
     void CreateSelectCatInHouseView();
     void OnHouseWarning(const std::string& key);
     /// A picked furniture or cat hides the window; letting it go shows it again.

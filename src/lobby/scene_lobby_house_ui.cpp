@@ -8,7 +8,9 @@
 #include "house/ui/furniture_inventory.h"
 #include "house/ui/select_cat_in_house.h"
 #include "lobby/header/ui_header.h"
+#include "lobby/rewards/reward_view.h"
 #include "lobby/scene_lobby.h"
+#include "net/client/delegate_receiver.h"
 #include "ui/game/dialog_builder.h"
 
 namespace qf {
@@ -19,6 +21,20 @@ void NotReady() {
 }
 
 }  // namespace
+
+void SceneLobby::SubscribeHouseReplies() {
+    if (state->param.Receiver == nullptr) {
+        return;
+    }
+    state->param.Receiver->OnHomeGenResult.Add(
+        this, [this](const wire::RewardResult& result) { OnHomeGenResult(result); });
+}
+
+void SceneLobby::OnHomeGenResult(const wire::RewardResult& result) {
+    UIReward::Create(Utility::CurrentResourceLoader(), this, [result](const Handle<UIReward>& popup) {
+        popup->Setup(Utility::CurrentDatabase(), result);
+    });
+}
 
 void SceneLobby::OnHouseWarning(const std::string& key) {
     Utility::CurrentDialogBuilder().CreateNoticeDialog("notice", key);

@@ -4,6 +4,7 @@
 #include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "house/cat_house.h"
+#include "net/client/network_helper.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -48,6 +49,43 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     journey->Click("FurnitureOverlay/Overlay/Accept");
     journey->StepUntil([&] { return PlacedPieces() == before + 1; });
     See("FurnitureInventory/item_10016", "placed");
+    const wire::HomeData furnished = User().GetCurrentHomeData();
+
+    // A cat who lives nowhere yet moves into the room.
+    journey->Click("HeaderBackBtn");
+    journey->Click("MainMenu/SelectCatBtn");
+    See("SelectCatInHouseWindow/CatInHouseSlot_1", "room cats");
+    const size_t cats = User().GetCurrentHomeData().cats_slot.size();
+    journey->Click("SelectCatInHouseWindow/CatInHouseSlot_1");
+    journey->StepUntil([&] { return User().GetCurrentHomeData().cats_slot.size() == cats + 1; });
+    See("SelectCatInHouseWindow/CatInHouseSlot_1/Here", "cat moved in");
+
+    // The furniture works for a few hours, and the treats are collected from the main menu.
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("MainMenu/GenItem_3");
+    // The clock jumps, and the generator's countdown, which runs in frames, is told as it would be at its
+    // end.
+    journey->TestClock().Advance(4 * 3600);
+    journey->Step();
+    NetworkHelper::SendHomeGenTimeTrigger(3);
+    // The main menu, opened again, shows the generator as it now stands.
+    journey->StepUntil([] { return User().GetHomeGenDataList().at(2).received_reward != 0; }, 60);
+    journey->Click("MainMenu/SelectCatBtn");
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("MainMenu/GenItem_3/Bubble/Dot", 60);
+    See("MainMenu/GenItem_3/Bubble/Dot", "generator full");
+    journey->Click("MainMenu/GenItem_3/Bubble");
+    See("GetRewardTemplate/Collect", "treats");
+    journey->Click("GetRewardTemplate/Collect");
+
+    // The room is as the player left it after a restart.
+    const wire::HomeData left = User().GetCurrentHomeData();
+    journey.Start();
+    journey.WaitForLobby();
+    WaitForHouse();
+    See("MainMenu/EditRoom", "after restart");
+    EXPECT_EQ(User().GetCurrentHomeData(), left);
+    EXPECT_EQ(left.prop, furnished.prop);
 }
 
 INSTANTIATE_TEST_SUITE_P(In, DecoratingJourney, testing::Values("English", "Thai"),
