@@ -26,6 +26,7 @@ LAYERS = {
     "src/data/store": 4,
     "src/data/loading": 3,
     "src/characters": 4,
+    "src/characters/badge_editor": 5,
     "src/core/state": 4,
     "src/ui/game": 4,
     "src": 5,

@@ -27,6 +27,7 @@ void UIMainMenu::Describe(Fields& fields) {
     fields("findStuffHint", findStuffHint);
     fields("promotion", promotion);
     fields("selectCatInHouseBtn", selectCatInHouseBtn);
+    fields("badgeEditor", badgeEditor);
     fields("generateItemTemplate", generateItemTemplate);
     fields("generateItemParent", generateItemParent);
     fields("cat", cat);
@@ -46,6 +47,7 @@ void UIMainMenu::Setup(const Param& param) {
          param.OnShop ? Action([onShop = param.OnShop] { onShop(Utility::ShopType::Money); }) : Action());
     Bind(*findStuff, param.OnFindStuff);
     Bind(*promotion, param.ActivePromotion ? param.OnPromotion : Action());
+    Bind(*badgeEditor, param.OnBadgeEditor);
 
     UserData& userData = param.userData;
     if (missionNoti) {

@@ -50,6 +50,7 @@ public:
         std::function<bool()> IsNotifyOpenGacha;
         Action OnPromotion;
         bool ActivePromotion = false;
+        Action OnBadgeEditor;
     };
 
     /// What the heart generator collects.
@@ -78,6 +79,7 @@ private:
     Handle<ButtonManager> mission;
     /// The number of mission rewards that can be claimed.
     Handle<NotificationDot> missionNoti;
+    Handle<ButtonManager> badgeEditor;
 };
 
 }  // namespace qf

@@ -110,6 +110,7 @@ void SceneLobby::CreateMainMenu() {
             .OnCat = Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); }),
             .OnMission = Guard([this] { CreateMissionView(); }),
             .OnShop = Utility::SendShopRequest,
+            .OnBadgeEditor = Guard([this] { CreateBadgeEditorView(); }),
         });
     });
 }

@@ -143,6 +143,8 @@ private:
     void OnCreated() override;
     void PlayMusic();
     void CreateCatHouse();
+    // The badge editor: scene_lobby_badge.cpp
+    void CreateBadgeEditorView();
     void SetupCatHouse(const CatHouse::Loader& houseLoader, CatHouse::InitData init);
     /// The replies that the lobby hears for as long as it is open.
     void Subscribe();

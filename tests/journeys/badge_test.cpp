@@ -1,0 +1,52 @@
+// The team badge: edited in the lobby, saved on the server, and the same after a restart.
+#include <gtest/gtest.h>
+
+#include "core/state/services.h"
+#include "engine/canvas/dropdown.h"
+#include "tests/support/journey/journey.h"
+
+namespace qf {
+namespace {
+
+class BadgeJourney : public testing::TestWithParam<Language> {};
+
+TEST_P(BadgeJourney, APlayerEditsTheBadgeAndItIsKept) {
+    const bool thai = GetParam() == Language::th;
+    Journey journey;
+    journey.StartAsNewGuest(thai ? "Thai" : "English");
+    journey->StepSeconds(1);
+    journey->Picture("lobby");
+    journey->Click("MainMenu/Badge");
+    journey->WaitFor("BadgeEditor");
+    journey->StepSeconds(1);
+    journey->Picture("editor");
+
+    journey->Click("Pages/Background/Part 6104");
+    journey->Click("Tabs/EmblemTab");
+    journey->Click("Pages/Emblem/Part 6203");
+    journey->Click("Pages/Emblem/Colour");
+    journey->StepSeconds(0.5F);
+    journey->Picture("colours");
+    journey->Click("Item 2");
+    journey->StepSeconds(1);
+    journey->Picture("chosen");
+
+    journey->Click("Preview/Save");
+    journey->StepUntil([] { return Utility::CurrentUserData().GetBadge().background == 6104; });
+    const wire::UserBadge saved = Utility::CurrentUserData().GetBadge();
+    EXPECT_EQ(saved.foreground, 6203U);
+    EXPECT_EQ(saved.foreground_color, 6003U);
+    EXPECT_EQ(saved.header, 0U);
+
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("MainMenu");
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(Utility::CurrentUserData().GetBadge(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, BadgeJourney, testing::Values(Language::en, Language::th),
+                         [](const auto& info) { return info.param == Language::en ? "English" : "Thai"; });
+
+}  // namespace
+}  // namespace qf
