@@ -2,6 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
+#include "account/harvo_id/harvo_id.h"
+#include "app/game.h"
+#include "engine/base/log.h"
+#include "net/client/delegate_receiver.h"
+#include "services/sign_in/line_login.h"
+
 #include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "engine/io/prefs.h"
@@ -13,6 +22,7 @@ namespace {
 
 constexpr const char* EMAIL = "tofu@example.com";
 constexpr const char* BOUND = "ผูกบัญชีสำเร็จ";
+constexpr const char* PASSWORD = "catnip12";
 
 class AccountJourney : public testing::Test {
 protected:
@@ -59,15 +69,65 @@ protected:
         journey->Click("PageLoginOtp/Login");
     }
 
+    /// Hears every log line, the packet trace's included, and every access token that the login server
+    /// hands out.
+    void StartWatching() {
+        Log::Subscribe(&watcher, [this](const LogEntry& entry) { logged.push_back(entry.message); });
+        journey.GetGame().GetNetwork().GetReceiver().OnForwardToFrontend.Add(
+            &watcher,
+            [this](const std::string&, const wire::AccessToken& token) { secrets.insert(token.token); });
+    }
+
+    static bool FileHolds(const std::filesystem::path& file, const std::string& text) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return bytes.find(text) != std::string::npos;
+    }
+
+    /// In the log, in what the collectors were sent, and in the client's files.
+    void ExpectNoSecretInTheClear() {
+        std::vector<std::filesystem::path> files{journey.ServerFolder() / "activity.log",
+                                                 journey.ServerFolder() / "exceptions.log"};
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(journey.ServerFolder().parent_path() / "client")) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
+        }
+        EXPECT_THAT(logged, testing::Contains(testing::StartsWith("RecvNewUserData(")));
+        EXPECT_GE(secrets.size(), 6U);
+        for (const std::string& secret : secrets) {
+            SCOPED_TRACE(secret);
+            ASSERT_GE(secret.size(), 6U);
+            for (const std::string& line : logged) {
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
+            }
+            for (const std::filesystem::path& file : files) {
+                EXPECT_FALSE(FileHolds(file, secret)) << file;
+            }
+        }
+    }
+
     bool IsBound(BindAccounts kind) const {
         return Utility::CurrentUserData().GetAllBindAccount().at(static_cast<size_t>(kind));
     }
 
     Journey journey;
+    Lifetime watcher;
+    std::vector<std::string> logged;
+    std::set<std::string> secrets;
 };
 
 TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) {
-    journey.StartAsNewGuest();
+    journey.Start();
+    journey.PassFirstDialogs();
+    StartWatching();
+    journey->Click("LoginSelection/OtherWay");
+    journey->Click("OtherWayLogin/CreateGuestId");
+    journey->WaitFor("CreateGuestId/StartGame");
+    secrets.insert(journey->TextOf("CreateGuestId/Password"));
+    journey->Click("CreateGuestId/StartGame");
+    journey.WaitForLobby();
     const int guest = UserId();
     OpenBinding();
     journey->Picture("bind-none");
@@ -85,6 +145,7 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
     journey->Click("Line/Bind");
     SignInWithStandIn("Tofu");
     Dismiss(BOUND);
+    secrets.insert(Vusk::LineLogin::GetAccessToken().value());
 
     journey->Click("HarvoID/Bind");
     journey->WaitFor("PageRegister/Panel");
@@ -92,8 +153,9 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
     journey->Click("PageRegister/GetOtp");
     journey->WaitFor("PageRegisterConfirm/Panel");
     journey->Type("PageRegisterConfirm/Otp", journey.MailedCode());
-    journey->Type("PageRegisterConfirm/Password", "catnip12");
-    journey->Type("PageRegisterConfirm/ConfirmPassword", "catnip12");
+    journey->Type("PageRegisterConfirm/Password", PASSWORD);
+    journey->Type("PageRegisterConfirm/ConfirmPassword", PASSWORD);
+    secrets.insert(PASSWORD);
     journey->Click("PageRegisterConfirm/Confirm");
     journey->Click("AlertDone/GoToLogin");
     SignInByCode();
@@ -112,6 +174,7 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
     SignInByCode();
     journey.WaitForLobby();
     EXPECT_EQ(UserId(), guest);
+    secrets.insert(Vusk::Auth::Harvo::HARVOID::StoredLogin().value().accessToken);
 
     LogOut();
     journey->Click("LoginSelection/Google");
@@ -128,6 +191,7 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
     journey.Start();
     journey.WaitForLobby();
     EXPECT_EQ(UserId(), guest);
+    ExpectNoSecretInTheClear();
 }
 
 TEST_F(AccountJourney, TheAccountIsDeletedOnlyWithTheExactWord) {
