@@ -20,24 +20,29 @@ class Camera;
 class Dragging;
 class FurnitureProperty;
 
-class CatHouse : public Component {
-public:
+/// The host's loaders; each calls back with a scene object or a template.
+struct CatHouseLoader {
     using OnObject = std::function<void(Handle<Node>)>;
     using OnTemplate = std::function<void(Ref<TemplateAsset>)>;
-    using InitData = CatHouseInitData;
 
-    struct Loader {
-        std::function<void(const wire::CatAppearance&, OnObject)> OnCreateCat;
-        std::function<void(uint32_t furnitureId, OnTemplate)> OnLoadFurniture;
-        std::function<void(OnObject)> OnLoadFurnitureOverlay;
-        std::function<void(OnTemplate)> OnLoadFurnitureHighlight;
-        std::function<void(uint32_t themeId, OnTemplate)> OnLoadTheme;
-    };
+    std::function<void(const wire::CatAppearance&, OnObject)> OnCreateCat;
+    std::function<void(uint32_t furnitureId, OnTemplate)> OnLoadFurniture;
+    std::function<void(OnObject)> OnLoadFurnitureOverlay;
+    std::function<void(OnTemplate)> OnLoadFurnitureHighlight;
+    std::function<void(uint32_t themeId, OnTemplate)> OnLoadTheme;
+};
+
+class CatHouse : public Component {
+public:
+    using OnObject = CatHouseLoader::OnObject;
+    using OnTemplate = CatHouseLoader::OnTemplate;
+    using InitData = CatHouseInitData;
+    using Loader = CatHouseLoader;
 
     struct Param {
-        InitData InitData;
+        CatHouseInitData InitData;
         FurnitureRoomData RoomData;
-        Loader Loader;
+        CatHouseLoader Loader;
         bool IsCatAutoPlay = true;
         std::function<void(const FurnitureRoomData&)> OnUpdateHome;
         std::function<void(const std::string& textKey)> OnWarning;
