@@ -19,28 +19,11 @@
 #include "services/sign_in/google_sign_in.h"
 #include "services/sign_in/line_login.h"
 #include "tests/support/fake_remote/fake_remote.h"
-#include "tests/support/stage.h"
+#include "tests/support/game_stage/game_stage.h"
 #include "ui/game/dialog_builder.h"
 
 namespace qf {
 namespace {
-
-struct LoginServices {
-    struct LocalBundles : IAddressableBundle {
-        bool IsReady() const override { return true; }
-    };
-
-    UserData user;
-    GameState gameState;
-    DelegateReceiver receiver;
-    Database database;
-    DatabaseLoader loader{database, [this] { return user.GetLanguage(); }};
-    CharacterConfig characters;
-    LocalBundles bundles;
-    ResourceLoader resources{characters, bundles};
-    UIFactory factory{resources, loader, user};
-    DialogBuilder dialogs{resources, database, user, gameState, receiver};
-};
 
 class SceneLoginTest : public testing::Test {
 protected:
@@ -49,25 +32,16 @@ protected:
         deployment.PointAt(remote.Url());
         Deployment::Use(deployment);
         desktop::DesktopSdks::Install(desktop::Session::Headless).prompts = NewStandInPrompts();
-        Vusk::ActivityCollector::Setup("qen", "1", "test");
         Vusk::LineLogin::Setup("channel", "qen");
         Vusk::GoogleSignIn::Setup();
-
-        game.loader.LoadLocalizationFallback(Language::en);
-        LocalizedTextCenter::Setup([this](const std::string& key) { return game.database.GetText(key); });
-        WindowController::Setup(game.resources);
-        Utility::Setup({.userData = &game.user,
-                        .resourceLoader = &game.resources,
-                        .database = &game.database,
-                        .dialogBuilder = &game.dialogs});
 
         const auto note = [this](auto id, const std::string& secret, uint32_t mute, uint32_t language) {
             sent = fmt::format("{} {} {} {}", id, secret, mute, language);
         };
-        SceneLogin::LoadScene({.resourceLoader = &game.resources,
-                               .userData = &game.user,
-                               .dialogBuilder = &game.dialogs,
-                               .uiFactory = &game.factory,
+        SceneLogin::LoadScene({.resourceLoader = &game.resourceLoader,
+                               .userData = &game.userData,
+                               .dialogBuilder = &game.dialogBuilder,
+                               .uiFactory = &game.uiFactory,
                                .DoLoginLine = note,
                                .DoLoginGuest = note});
         stage.Click("SelectLanguage/English");
@@ -81,8 +55,8 @@ protected:
 
     FakeRemote remote;
     std::string sent;
-    Stage stage;
-    LoginServices& game = RunState<LoginServices>();
+    GameStage stage;
+    StageServices& game = stage.game;
 };
 
 TEST_F(SceneLoginTest, AGuestLoginIsCheckedAndCarriesTheChosenSoundAndLanguage) {
@@ -121,6 +95,17 @@ TEST_F(SceneLoginTest, ACancelledSignInLeavesTheOtherProvidersUsable) {
     stage.StepUntil([this] { return !sent.empty(); });
     EXPECT_EQ(sent, "U1 t 0 0");
     EXPECT_EQ(Prefs::GetString("LineLoginName"), "Mochi");
+}
+
+TEST_F(SceneLoginTest, TheLanguageButtonFollowsAChangeAndTheVersionShows) {
+    EXPECT_EQ(stage.TextOf("LoginOverlay/Version"), "v1.0.76");
+    EXPECT_TRUE(stage.Shows("EN"));
+    stage.Click("LoginOverlay/Language");
+    stage.Click("SelectLanguage/Thai");
+    stage.StepUntil([this] { return stage.Shows("เข้าสู่ระบบด้วย Harvo ID"); });
+    EXPECT_TRUE(stage.Shows("ไทย"));
+    EXPECT_FALSE(stage.Shows("EN"));
+    stage.Picture("thai");
 }
 
 TEST_F(SceneLoginTest, ClosingThePurchaseSheetDeclines) {

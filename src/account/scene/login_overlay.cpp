@@ -1,11 +1,20 @@
 #include "account/scene/login_overlay.h"
 
+#include "engine/canvas/text.h"
+#include "services/build_info.h"
 #include "ui/kit/localization/language_state.h"
 #include "ui/kit/selection/page_selecter.h"
 
 namespace qf {
 
 QF_COMPONENT(LoginOverlay);
+QF_COMPONENT(TextGameVersion);
+
+void TextGameVersion::OnCreated() {
+    if (const Handle<Text> label = GetComponent<Text>()) {
+        label->SetText(std::string("v") + BuildInfo::VERSION);
+    }
+}
 
 void LoginOverlay::Describe(Fields& fields) {
     fields("buttonSound", buttonSound);

@@ -35,4 +35,10 @@ private:
     bool MuteState = false;
 };
 
+/// Shows "v" and the application's version on its node's text.
+class TextGameVersion : public Component {
+protected:
+    void OnCreated() override;
+};
+
 }  // namespace qf
