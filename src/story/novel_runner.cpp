@@ -53,7 +53,13 @@ void NovelRunner::StartNovel() {
     SetNovelActive(true);
     commandList.emplace_back("- type: pause");
     const std::vector<std::string> scripts = std::exchange(commandList, {});
-    novelController.AddDialogCommand(scripts);
+    try {
+        novelController.AddDialogCommand(scripts);
+    } catch (...) {
+        // Nothing of it plays, so the layer must not stay over the screen and catch its touches.
+        SetNovelActive(false);
+        throw;
+    }
 }
 
 void NovelRunner::SetNovelActive(bool flag) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/line_layout.h"
@@ -369,7 +370,10 @@ void UINovel::PlayEffect(const std::vector<Template<Node>>& effects) {
         return;
     }
     for (const Template<Node>& effect : effects) {
-        effect.Instantiate(effectContainer);
+        if (const Handle<Canvas> canvas = effect.Instantiate(effectContainer)->GetComponent<Canvas>()) {
+            canvas->overrideSorting = true;
+            canvas->sortingLayer = "NovelEffect";
+        }
     }
 }
 

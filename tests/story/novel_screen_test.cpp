@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/state/services.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "story/chat_transition.h"
+#include "story/novel_controller.h"
 #include "story/novel_runner.h"
 #include "tests/support/game_stage/game_stage.h"
 #include "ui/kit/transitions/background_manager.h"
@@ -82,6 +84,58 @@ TEST_F(StoryPieces, ATapWhileTypingShowsTheWholeMessageAndTheNextTapGoesOn) {
     EXPECT_FALSE(stage.Find("Choices/Choice"));
 }
 
+TEST_F(StoryPieces, ThePreloaderFetchesBackgroundsAndSpeakersAndNothingElse) {
+    RoomResourcePreloader preloader(stage.game.resourceLoader, stage.game.database);
+    int loaded = 0;
+    preloader.OnLoaded.Add(Owner::Forever(), [&loaded] { ++loaded; });
+    bool done = false;
+    preloader.Preload(RoomCommand::Decoder::NovelDecode("- {type: background, background: empty}\n"
+                                                        "- {type: cg, cg: clubhouse}"),
+                      [&done] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(loaded, 1);
+
+    done = false;
+    preloader.Preload(RoomCommand::Decoder::NovelDecode("- {type: background, background: clubhouse}\n"
+                                                        "- {type: character, character: eve}"),
+                      [&done] { done = true; });
+    EXPECT_FALSE(done);
+    stage.StepUntil([&done] { return done; });
+    EXPECT_TRUE(preloader.Get<Sprite>("BG", "clubhouse"));
+    EXPECT_TRUE(preloader.Get<Sprite>("Character", "eve"));
+
+    stage.log.Expect("CG clubhouse not found");
+    stage.log.Expect("BG clubhouse not invid type");
+    stage.log.Expect("BG clubhouse not found");
+    EXPECT_FALSE(preloader.Get<Sprite>("CG", "clubhouse"));
+    EXPECT_FALSE(preloader.Get<AudioClip>("BG", "clubhouse"));
+}
+
+TEST_F(StoryPieces, InSkipModeMessagesShowWholeAndGoOnByThemselves) {
+    const Handle<UINovel> novel = stage.Show("Prefabs/Novel/NovelScreen")->GetComponent<UINovel>();
+    const Handle<UINovelCharacter> speaker =
+        stage.Show("Prefabs/Novel/Character")->GetComponent<UINovelCharacter>();
+    NovelController controller;
+    controller.SetupCore(stage.game.database, stage.game.resourceLoader, "Mia", {.EnableSkip = true});
+    controller.SetupComponent(novel, nullptr, nullptr, speaker, novel);
+    int pauses = 0;
+    controller.OnPause.Add(Owner::Forever(), [&pauses] { ++pauses; });
+    controller.Start();
+    controller.AddDialogCommand(
+        {"- {type: novel_msg, msg: Good evening everyone, character: me}\n"
+         "- {type: novel_msg, msg: Hello coach, character: eve}\n- {type: pause}"});
+    stage.StepUntil([&] { return novel->IsTyping(); });
+    EXPECT_TRUE(stage.Shows("Mia"));
+    stage.Click("Skip");
+    EXPECT_TRUE(NovelController::NovelSkip::isSkip());
+    stage.StepUntil([&pauses] { return pauses == 1; });
+    EXPECT_FALSE(novel->IsTyping());
+
+    // A tap ends the skip mode instead of going on.
+    stage.Click("NextNovel");
+    EXPECT_FALSE(NovelController::NovelSkip::isSkip());
+}
+
 TEST_F(StoryPieces, TheRunnerPlaysEachMessageAndReportsOnceAtTheClosingPause) {
     const Handle<Node> layer = Instantiate("Prefabs/NovelRunner");
     const Handle<NovelRunner> runner = layer->GetComponent<NovelRunner>();
@@ -104,6 +158,12 @@ TEST_F(StoryPieces, TheRunnerPlaysEachMessageAndReportsOnceAtTheClosingPause) {
         EXPECT_EQ(completed, 1);
         stage.Click("NovelRunner/NextNovel");
     }
+    stage.Step(3);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(stage.CanTouch("NovelRunner/NextNovel"));
+
+    runner->AddNovelCommand({.message = "story_start_wake", .bg = "park: at night"});
+    EXPECT_THROW(runner->StartNovel(), std::exception);
     stage.Step(3);
     EXPECT_EQ(completed, 2);
     EXPECT_FALSE(stage.CanTouch("NovelRunner/NextNovel"));
