@@ -33,6 +33,7 @@ void UIMainMenu::Describe(Fields& fields) {
     fields("cat", cat);
     fields("mission", mission);
     fields("missionNoti", missionNoti);
+    fields("inventory", inventory);
 }
 
 void UIMainMenu::Setup(const Param& param) {
@@ -48,6 +49,7 @@ void UIMainMenu::Setup(const Param& param) {
     Bind(*findStuff, param.OnFindStuff);
     Bind(*promotion, param.ActivePromotion ? param.OnPromotion : Action());
     Bind(*badgeEditor, param.OnBadgeEditor);
+    Bind(*inventory, param.OnInventory);
 
     UserData& userData = param.userData;
     if (missionNoti) {

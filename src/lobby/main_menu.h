@@ -51,6 +51,7 @@ public:
         Action OnPromotion;
         bool ActivePromotion = false;
         Action OnBadgeEditor;
+        Action OnInventory;
     };
 
     /// What the heart generator collects.
@@ -80,6 +81,7 @@ private:
     /// The number of mission rewards that can be claimed.
     Handle<NotificationDot> missionNoti;
     Handle<ButtonManager> badgeEditor;
+    Handle<ButtonManager> inventory;
 };
 
 }  // namespace qf

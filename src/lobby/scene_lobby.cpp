@@ -34,6 +34,7 @@ void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     Utility::SendActivity("enter_lobby");
     header = state->param.HeaderController->Setup({CurrencyType::None});
     SubscribeHouseReplies();
+    ListenForFullInventory();
     CreateCatHouse();
     Subscribe();
     SubscribeShop();
@@ -111,6 +112,8 @@ void SceneLobby::CreateMainMenu() {
             .OnMission = Guard([this] { CreateMissionView(); }),
             .OnShop = Utility::SendShopRequest,
             .OnBadgeEditor = Guard([this] { CreateBadgeEditorView(); }),
+            .OnInventory =
+                Guard([this] { CreateInventoryView([this] { CreateMainMenu(); }, UIInventory::Tab::Item); }),
         });
     });
 }

@@ -12,6 +12,7 @@
 #include "core/state/game_state.h"
 #include "data/store/match_advice.h"
 #include "house/cat_house.h"
+#include "inventory/inventory_window.h"
 #include "lobby/header/ui_header.h"
 #include "lobby/main_menu.h"
 #include "lobby/team/setup_team_param.h"
@@ -79,6 +80,12 @@ public:
     // Cats: scene_lobby_cats.cpp
     /// Leaves for the cat scene, at that cat or at the list; its way back reopens `back`.
     void LoadSceneCatDetail(std::optional<uint32_t> catSlot, OpenedUI back);
+
+    // Inventory: scene_lobby_inventory.cpp
+    void CreateInventoryView(Action onClose, UIInventory::Tab tab);
+    /// The server's answer when a list is full: says so, and runs the action that the last check kept.
+    void OnFullInventoryDialog(uint32_t itemFull, uint32_t equipmentFull, uint32_t catFull);
+    void ListenForFullInventory();
 
     // Story stages: scene_lobby_story.cpp
     void CreateSinglePlayer();

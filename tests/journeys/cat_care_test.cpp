@@ -4,6 +4,8 @@
 #include "cats/detail/scene_cat_detail.h"
 #include "core/state/services.h"
 #include "tests/support/journey/journey.h"
+#include "ui/kit/buttons/button_manager.h"
+#include "ui/kit/localization/localized_string.h"
 
 namespace qf {
 namespace {
@@ -133,6 +135,74 @@ TEST_F(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
     }();
     EXPECT_EQ(CatsOnTheServer(), shown);
     EXPECT_EQ(shown.front().level, level);
+}
+
+TEST_F(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
+    journey->Click("MainMenu/Inventory");
+    See("Inventory", "items");
+    const uint32_t milk = User().GetItemQuantityById(2001);
+    const size_t stacks = User().GetItemData().size();
+    const auto milkSlot = [] {
+        const auto& items = User().GetItemData();
+        return std::ranges::find(items, 2001U, [](const UserData::ItemData& item) { return item.Item.Id; })
+            ->Slot;
+    };
+    journey->Click(journey->FindAll("Items/Grid/InventorySlot").at(stacks - 1 - milkSlot()));
+    See("Inventory", "milk");
+    journey->Click("Detail/DiscardButton");
+    See("DiscardDialog", "discard");
+    EXPECT_EQ(journey->TextOf("QuantityField"), std::to_string(milk));
+    journey->Click("DiscardDialog/Minus");
+    journey->Click("DiscardDialog/Plus");
+    EXPECT_FALSE(journey->Find("DiscardDialog/Plus")->GetComponent<ButtonManager>()->IsInteractable());
+    journey->Type("QuantityField", std::to_string(milk + 1));  // the last digit would make too many
+    EXPECT_EQ(journey->TextOf("QuantityField"), std::to_string(milk + 1).substr(0, 1));
+    EXPECT_EQ(journey->TextOf("DiscardDialog/Limit"),
+              LocalizedTextCenter::GetText("discard_exceed_limit", {milk}));
+    See("DiscardDialog", "too-many");
+    journey->Type("QuantityField", std::to_string(milk));
+    journey->Click("DiscardDialog/DiscardButton");
+    journey->StepUntil([&] { return User().GetItemData().size() == stacks - 1; });
+    EXPECT_EQ(User().GetItemQuantityById(2001), 0U);
+    // The stacks after it moved up, so the old choice is gone rather than pointing at another stack.
+    journey->StepSeconds(0.5F);
+    EXPECT_FALSE(journey->Find("Detail/DiscardButton"));
+    See("Inventory", "discarded");
+
+    journey->Click("Tabs/EquipmentTab");
+    See("Inventory", "equipment");
+    journey->Click("Equipment/Grid/InventorySlot");
+    journey->Click("Detail/DiscardButton");
+    journey->Click("DiscardDialog/DiscardButton");
+    journey->StepUntil([&] { return User().GetEquiupmentData().size() == 1; });
+
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(User().GetItemData().size(), stacks - 1);
+    EXPECT_EQ(User().GetEquiupmentData().size(), 1U);
+}
+
+TEST_F(CatCare, AFullClubRefusesAMatchButLosesNothingAndShowsTheWayToTheCats) {
+    journey.Command("cat shot_stopper 140");
+    const uint32_t tickets = User().GetCurrency(CurrencyType::Ticket_Single);
+    journey->Click("MainMenu/SinglePlayer");
+    journey->Click("KickOff");
+    journey->WaitFor("SetupTeam");
+    journey->Click("BtnStartMatch");
+    See("InventoryFullDialog", "club-full");
+    EXPECT_EQ(journey->TextOf("InventoryFullDialog/Content"),
+              LocalizedTextCenter::GetText("cat_inventory_full"));
+    EXPECT_FALSE(journey->Find("InventoryFullDialog/ToInventory"));
+    journey->Click("InventoryFullDialog/CloseButton");
+    journey->StepSeconds(0.5F);
+    EXPECT_TRUE(journey->Find("BtnStartMatch")->GetComponent<ButtonManager>()->IsInteractable());
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Ticket_Single), tickets);
+
+    journey->Click("BtnStartMatch");
+    journey->Click("InventoryFullDialog/ToMyCats");
+    See("CatInventory", "club-cats");
+    EXPECT_EQ(journey->TextOf("Capacity/Count"), "150/150");
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Ticket_Single), tickets);
 }
 
 }  // namespace

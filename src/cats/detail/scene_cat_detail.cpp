@@ -9,6 +9,8 @@
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "engine/animation/animator.h"
+#include "inventory/inventory_full_dialog.h"
+#include "inventory/inventory_window.h"
 #include "lobby/header/header_controller.h"
 #include "net/client/delegate_receiver.h"
 
@@ -86,6 +88,9 @@ void SceneCatDetail::SubscribeReplies() {
         if (const auto window = OpenWindow<UICatUpLevel>()) {
             window->CatUpLevelPreview(id, level, exp, expMax, stats);
         }
+    });
+    receiver.OnDialogInventoryFull.Add(this, [this](uint32_t item, uint32_t equipment, uint32_t cat) {
+        OnFullInventoryDialog(item, equipment, cat);
     });
     receiver.OnExpToMax.Add(this, [](uint32_t exp) {
         if (const auto window = OpenWindow<UICatUpLevel>()) {
@@ -213,6 +218,29 @@ void SceneCatDetail::CreateCatUpLevel(uint32_t slot) {
         });
     };
     WindowController::CreateUI<UICatUpLevel>("CatUpLevel", this, onLoaded, Guard([this] { BackToDetail(); }));
+}
+
+void SceneCatDetail::CreateInventoryView(Action onClose) {
+    const auto onLoaded = [this](const Handle<UIInventory>& window) {
+        if (OnWindowLoaded("inventory", std::nullopt, static_cast<bool>(window))) {
+            window->SetupForPlayer(UIInventory::Tab::Item);
+        }
+    };
+    WindowController::CreateUI<UIInventory>(UIInventoryViewPath, this, onLoaded, std::move(onClose));
+}
+
+void SceneCatDetail::OnFullInventoryDialog(uint32_t /*itemFull*/, uint32_t equipmentFull, uint32_t catFull) {
+    UIInventoryFullDialog::Open(
+        Utility::CurrentDialogBuilder(),
+        {.IsCatFull = catFull != 0,
+         .IsEquipmentFull = equipmentFull != 0,
+         .OnInventory = Guard([this] { CreateInventoryView(Guard([this] { BackToDetail(); })); }),
+         .OnClose = Guard([this] { CallIfSet(std::exchange(onCloseFullInvDialog, {})); })});
+}
+
+void SceneCatDetail::CheckInventory(Action callback, Action onClose) {
+    CallIfSet(callback);
+    onCloseFullInvDialog = std::move(onClose);
 }
 
 void SceneCatDetail::HandOver(const Action& open) {

@@ -55,6 +55,11 @@ public:
     void CreateCatUpRank(uint32_t slot);
     void CreateCatAscension(uint32_t slot);
     void CreateCatUpLevel(uint32_t slot);
+    void CreateInventoryView(Action onClose);
+
+    void OnFullInventoryDialog(uint32_t itemFull, uint32_t equipmentFull, uint32_t catFull);
+    /// Runs `callback`, and keeps `onClose` for the next inventory-full dialog.
+    void CheckInventory(Action callback, Action onClose);
 
     void CreateCharacterModel(const CharacterBuilder::CreateOption& option, CharacterBuilder::OnCat callback);
     void SetAnimation(const ModelAnimParam& param) const;
