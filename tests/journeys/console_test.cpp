@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/log/log_controller.h"
+#include "devtools/viewer/character_viewer.h"
 #include "engine/io/prefs.h"
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
@@ -61,6 +62,14 @@ TEST(Console, TheHiddenGestureShowsTheLogAndItsCommandsDriveTheGame) {
     Type(journey, "endgame");
     journey->StepUntil(
         [&match] { return !match() || match()->GetState() != MatchController::GameState::PLAYING; });
+
+    Type(journey, "charview");
+    journey->WaitFor<CharacterViewer>();
+    journey->StepUntil(
+        [] { return static_cast<bool>(World::Current().FindComponent<CharacterViewer>()->Character()); });
+    journey->Click("Window/Bar/Close");
+    journey->StepSeconds(0.5F);
+    journey->Picture("character-viewer");
 
     // The choice survives a restart on the release channel.
     journey.Start();

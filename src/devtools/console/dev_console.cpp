@@ -196,6 +196,7 @@ void DevConsole::SetupCommand() {
         param.SetServerChannel(channel);
         Log::Info("server channel = {} from the next start", channel);
     });
+    Add("charview", [](CommandParser&) { World::Current().LoadBuiltInScene("CharacterViewer"); });
     Add("simdemo", [param = param](CommandParser&) { param.GoToDemoFirstHalf(); });
     SetupHomeCommands();
     SetupCatCommands();
