@@ -41,6 +41,8 @@ void SceneLobby::OnActiveFeature(ActiveFeature feature) {
 void SceneLobby::CreateArena() {
     const auto onLoaded = [this](const Handle<UIArena>& window) {
         state->openUI = OpenedUI::ARENA;
+        // The defence team's window may have been replaced before its back action was undone.
+        header->ClearBackAction();
         header->ShowCurrency({CurrencyType::Ticket_Multi, CurrencyType::Gold});
         header->SetHeaderTitle(UIHeader::HeaderPage::Both, "arena");
         const UserData& user = Utility::CurrentUserData();

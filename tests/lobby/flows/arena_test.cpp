@@ -151,6 +151,26 @@ protected:
     ArenaInThai() : ArenaTest(Language::th) {}
 };
 
+class ArenaInJapanese : public ArenaTest {
+protected:
+    ArenaInJapanese() : ArenaTest(Language::ja) {}
+};
+
+TEST_F(ArenaInJapanese, LooksRight) {
+    Enter();
+    stage.Picture("arena");
+    stage.Click("History");
+    stage.game.receiver.OnArenaHistoryData.Invoke(std::vector<wire::ArenaHistory>{{.history_id = 7,
+                                                                                   .display_name = "Kiwi FC",
+                                                                                   .type = 1,
+                                                                                   .state = 2,
+                                                                                   .time = 1'893'456'000,
+                                                                                   .revenge = 1}});
+    stage.WaitFor("ArenaHistory/HistoryRow(Clone)");
+    stage.Settle();
+    stage.Picture("history");
+}
+
 TEST_F(ArenaInThai, LooksRight) {
     Enter();
     stage.Picture("arena");

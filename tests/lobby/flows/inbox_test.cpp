@@ -49,7 +49,9 @@ TEST(SeasonPrizeTest, TypesAreReadWithoutRegardToCase) {
 
 class InboxTest : public testing::Test {
 protected:
-    InboxTest() { stage.Enter(SceneLobby::OpenedUI::MAIN); }
+    explicit InboxTest(Language language = Language::en) : stage(language) {
+        stage.Enter(SceneLobby::OpenedUI::MAIN);
+    }
 
     LobbyStage stage;
     test::RequestRecorder requests;
@@ -107,6 +109,20 @@ TEST_F(InboxTest, ASeasonPrizeIsClaimedWhenItsPopupCloses) {
     stage.Click("Collect");
     stage.WaitUntilGone("GetRewardTemplate");
     EXPECT_EQ(requests.Take(), (std::vector<Request>{{1802}}));
+}
+
+class InboxInThai : public InboxTest {
+protected:
+    InboxInThai() : InboxTest(Language::th) {}
+};
+
+TEST_F(InboxInThai, LooksRight) {
+    stage.game.receiver.OnInboxContent.Invoke(
+        1, std::vector<wire::InboxEntry>{{2, 1, "silver: 500", 1'893'456'000},
+                                         {1, 0, "gold: 100", 1'893'400'000}});
+    stage.WaitFor("Inbox/Messages/Content/MessageTemplate(Clone)");
+    stage.Settle();
+    stage.Picture("inbox");
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ TEST(PointTrack, FillsEachTierInItsShare) {
 
 class MissionTest : public testing::Test {
 protected:
+    explicit MissionTest(Language language = Language::en) : stage(language) {}
+
     void Enter(uint32_t dailyPoints, uint32_t claimed) {
         UserData::MissionData::Details missions;
         missions.TryAdd("daily_login", {"daily_login", 1, 1});
@@ -84,6 +86,26 @@ TEST_F(MissionTest, TheWeeklyTabHasItsOwnTrack) {
     stage.Click("Claim");
     stage.Step(2);
     EXPECT_TRUE(requests.Take().empty());
+}
+
+class MissionInThai : public MissionTest {
+protected:
+    MissionInThai() : MissionTest(Language::th) {}
+};
+
+class MissionInJapanese : public MissionTest {
+protected:
+    MissionInJapanese() : MissionTest(Language::ja) {}
+};
+
+TEST_F(MissionInThai, LooksRight) {
+    Enter(45, 1);
+    stage.Picture("daily");
+}
+
+TEST_F(MissionInJapanese, LooksRight) {
+    Enter(45, 1);
+    stage.Picture("daily");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ constexpr uint32_t SWEEP = 5005;
 
 class SweepTest : public testing::Test {
 protected:
+    explicit SweepTest(Language language = Language::en) : stage(language) {}
+
     void EnterWith(uint32_t storyTickets, uint32_t sweepTickets) {
         stage.game.userData.SetCurrency(Ticket_Single, storyTickets);
         stage.game.userData.SetCurrency(Ticket_Sweep, sweepTickets);
@@ -97,6 +99,19 @@ TEST_F(SweepTest, ClosingTheDialogGivesTheButtonBack) {
     stage.WaitUntilGone("SweepDialog");
     EXPECT_TRUE(SweepIsOpen());
     EXPECT_TRUE(requests.Take().empty());
+}
+
+class SweepInThai : public SweepTest {
+protected:
+    SweepInThai() : SweepTest(Language::th) {}
+};
+
+TEST_F(SweepInThai, LooksRight) {
+    EnterWith(10, 2);
+    stage.Click("Details/Sweep");
+    stage.WaitFor("SweepDialog");
+    stage.Settle();
+    stage.Picture("sweep");
 }
 
 }  // namespace

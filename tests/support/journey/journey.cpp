@@ -38,7 +38,7 @@ void Journey::Start() {
     if (stage) {
         World::Current().NotifyQuit();
     }
-    stage.emplace(StageOptions{.localBundles = false, .clock = clock, .dataFolder = folder / "client"});
+    stage.emplace(StageOptions{.localBundles = false, .clock = clock, .dataFolder = folder / clientName});
     // The game need not speak the language of the machine that runs the test.
     stage->log.Allow("not found use default");
     WebSocket::CountAnswersAsPendingIo();

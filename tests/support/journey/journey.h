@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/desktop/desktop_sdks.h"
 #include "server/local_server.h"
@@ -22,6 +23,9 @@ public:
 
     /// Starts the client at its logo. One that is running quits first, and its files stay.
     void Start();
+    /// The next `Start` runs another installation of the game, with files of its own, such as a second
+    /// player's phone. The first one is "client".
+    void UseClient(std::string name) { clientName = std::move(name); }
     /// From a first start to the title scene's choice of logins.
     void PassFirstDialogs(std::string_view language = "English");
     /// From a first start to the lobby.
@@ -52,6 +56,7 @@ private:
     std::atomic<WallTime> serverTime{clock->Wall()};
     Deployment deployment;
     uint16_t port = 0;
+    std::string clientName = "client";
     std::optional<server::LocalServer> server;
     std::optional<Stage> stage;
     desktop::DesktopSdks* sdks = nullptr;
