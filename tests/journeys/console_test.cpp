@@ -71,6 +71,15 @@ TEST(Console, TheHiddenGestureShowsTheLogAndItsCommandsDriveTheGame) {
     journey->StepSeconds(0.5F);
     journey->Picture("character-viewer");
 
+    journey->Click("LogButton");
+    Type(journey, "badgeview");
+    journey->WaitFor("Pages/Background/Part 6104");
+    journey->Click("Window/Bar/Close");
+    journey->Click("Tabs/CrestTab");
+    journey->WaitFor("Pages/Crest/Part 6302");
+    journey->StepSeconds(0.5F);
+    journey->Picture("badge-editor-scene");
+
     // The choice survives a restart on the release channel.
     journey.Start();
     journey.WaitForLobby();

@@ -6,6 +6,7 @@
 
 #include "cats/selection/select_inventory_helper.h"
 #include "core/loading/resource_loader.h"
+#include "core/state/services.h"
 #include "data/tables/database.h"
 #include "engine/base/enum_names.h"
 #include "engine/canvas/dropdown.h"
@@ -20,6 +21,7 @@ namespace qf {
 QF_COMPONENT(BadgePartColorSelection);
 QF_COMPONENT(BadgePartList);
 QF_COMPONENT(BadgeEditor);
+QF_COMPONENT(SceneBadgeEditor);
 
 namespace {
 
@@ -297,6 +299,53 @@ void BadgeEditor::Save() const {
     const SaveSlots slots = GetSaveSlots();
     NetworkHelper::SendChangeTeamBadge(slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6],
                                        slots[7]);
+}
+
+void SceneBadgeEditor::Describe(Fields& fields) {
+    fields("badgeEditor", badgeEditor);
+}
+
+void SceneBadgeEditor::OnCreated() {
+    StartRoutine(WaitForBundles());
+}
+
+Routine SceneBadgeEditor::WaitForBundles() {
+    // The bundles are the game's own; its start-up may still be getting them ready.
+    const IAddressableBundle& bundles = Utility::CurrentResourceLoader().GetAddressableBundle();
+    while (!bundles.IsReady()) {
+        co_await NextFrame();
+    }
+    Load();
+}
+
+void SceneBadgeEditor::Load() {
+    characterConfig = std::make_unique<CharacterConfig>();
+    database = std::make_unique<Database>();
+    // The art is checked against the English names.
+    databaseLoader = std::make_unique<DatabaseLoader>(*database, [] { return Language::en; });
+    databaseLoader->LoadData(Guard([this] { characterConfig->Initialize(Guard([this] { Open(); })); }));
+}
+
+void SceneBadgeEditor::Open() {
+    resourceLoader.emplace(*characterConfig, Utility::CurrentResourceLoader().GetAddressableBundle());
+    std::vector<UserData::UniqueData> offered;
+    uint32_t slot = 0;
+    for (const UniqueType type : {UniqueType::BACKGROUND, UniqueType::FOREGROUND, UniqueType::HEADER,
+                                  UniqueType::FOOTER, UniqueType::COLOR}) {
+        for (const Database::UniqueEntry& row : database->FilterUniqueEntryFromType(type)) {
+            offered.push_back({.Unique = row, .Slot = slot++});
+        }
+    }
+    badgeEditor->Setup({.background = 6101,
+                        .foreground = 6201,
+                        .color1 = 6001,
+                        .color2 = 6001,
+                        .color3 = 6001,
+                        .color4 = 6001,
+                        .uniqueList = std::move(offered),
+                        .resourceLoader = &*resourceLoader,
+                        .database = &*database,
+                        .isEditorMode = true});
 }
 
 }  // namespace qf

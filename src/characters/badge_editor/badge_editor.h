@@ -3,10 +3,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cats/selection/selection_entries.h"
+#include "characters/config/character_config.h"
+#include "core/loading/resource_loader.h"
+#include "data/loading/database_loader.h"
 #include "data/store/user_data.h"
 #include "engine/assets/texture.h"
 #include "engine/scene/template.h"
@@ -14,10 +19,8 @@
 namespace qf {
 
 class ButtonManager;
-class Database;
 class Dropdown;
 class Image;
-class ResourceLoader;
 class Toggle;
 
 enum class BadgePartType { BACKGROUND, FOREGROUND, HEADER, FOOTER };
@@ -127,6 +130,24 @@ private:
     std::vector<UniqueSelectionEntry> allDefaultUnique;
     /// Owns the preview being composed, so that one overtaken by a newer choice never shows.
     Lifetime previewLoad;
+};
+
+/// The editor on its own, over every part and colour of the tables, for checking the art.
+class SceneBadgeEditor : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreated() override;
+    Routine WaitForBundles();
+    void Load();
+    void Open();
+
+    std::unique_ptr<CharacterConfig> characterConfig;
+    std::unique_ptr<Database> database;
+    std::unique_ptr<DatabaseLoader> databaseLoader;
+    std::optional<ResourceLoader> resourceLoader;
+    Handle<BadgeEditor> badgeEditor;
 };
 
 }  // namespace qf

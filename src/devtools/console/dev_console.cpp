@@ -197,6 +197,7 @@ void DevConsole::SetupCommand() {
         Log::Info("server channel = {} from the next start", channel);
     });
     Add("charview", [](CommandParser&) { World::Current().LoadBuiltInScene("CharacterViewer"); });
+    Add("badgeview", [](CommandParser&) { World::Current().LoadBuiltInScene("BadgeEditor"); });
     Add("simdemo", [param = param](CommandParser&) { param.GoToDemoFirstHalf(); });
     SetupHomeCommands();
     SetupCatCommands();
