@@ -61,6 +61,8 @@ void SceneLobby::OpenUIReal() {
         OpenAfterSuggestions(Guard([this] { TryCreateArena(); }));
     } else if (state->openUI == OpenedUI::MISSION) {
         CreateMissionView();
+    } else if (state->openUI == OpenedUI::GACHA) {
+        CreateGachaView(0);
     } else {
         CreateMainMenu();
     }
@@ -111,6 +113,12 @@ void SceneLobby::CreateMainMenu() {
             .OnCat = Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); }),
             .OnMission = Guard([this] { CreateMissionView(); }),
             .OnShop = Utility::SendShopRequest,
+            .OnFindStuff = Guard([this] {
+                isAlreadyOpenGachaUI = true;
+                CreateGachaView(0);
+            }),
+            // The menu goes before the lobby.
+            .IsNotifyOpenGacha = [this] { return IsNotifyOpenGacha(); },
             .OnBadgeEditor = Guard([this] { CreateBadgeEditorView(); }),
             .OnInventory =
                 Guard([this] { CreateInventoryView([this] { CreateMainMenu(); }, UIInventory::Tab::Item); }),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_builder.h"
 #include "core/loading/scene_loader.h"
 #include "core/state/game_state.h"
 #include "data/store/match_advice.h"
@@ -17,6 +18,7 @@
 #include "lobby/main_menu.h"
 #include "lobby/team/setup_team_param.h"
 #include "net/wire/records/shop.h"
+#include "ui/kit/buttons/button_manager.h"
 
 namespace qf {
 
@@ -25,6 +27,7 @@ class GameTimer;
 class CharacterBuilder;
 class HeaderController;
 class SceneFadeUp;
+class UIGacha;
 class UISetupTeam;
 
 struct SceneLobbyState : ISceneState {
@@ -127,6 +130,18 @@ public:
     // The room behind the lobby: scene_lobby_house.cpp
     /// Empty until the room's objects have loaded.
     const Handle<CatHouse>& GetCatHouse() const { return catHouse; }
+    // Gacha: scene_lobby_gacha.cpp
+    /// Opens the gacha window on tab `defaultIdx`.
+    void CreateGachaView(int defaultIdx);
+    /// For windows whose list is empty: sends the player to the gacha of the lobby that is open, if any.
+    static void GotoGachaView();
+    /// Plays "GachaAnim" + `gachaIdx` over the hidden window and header, with the music muted.
+    void PlayGachaAnimation(Action onFinish, uint32_t gachaIdx);
+    void CreateCatModelForGacha(const CharacterBuilder::CreateOption& option,
+                                std::function<void(Handle<Node>)> callback);
+    void CreateCharacterModel(const CharacterBuilder::CreateOption& option,
+                              std::function<void(Handle<Node>)> callback);
+
     // Shop: scene_lobby_shop.cpp
     /// Opens the shop or the promotions whenever the server lists them.
     void SubscribeShop();
@@ -148,6 +163,10 @@ public:
 
 private:
     void OnCreated() override;
+    void OnGachaResult(const std::vector<wire::GachaResultData>& results);
+    void CreateGachaResult(const std::vector<wire::GachaResultData>& results);
+    void OpenGacha(uint32_t index, CurrencyType type, int cost, const Handle<BlockingButton>& button);
+    bool IsNotifyOpenGacha() const;
     void PlayMusic();
     void CreateCatHouse();
     // The badge editor: scene_lobby_badge.cpp
@@ -163,6 +182,13 @@ private:
     Handle<UIHeader> header;
     /// Run once when the next inventory-full dialog closes.
     Action onCloseFullInvDialog;
+    /// The gacha of the last draw from the gacha window; drawing again uses it too.
+    std::string currentOpenGachaId;
+    /// The tab that the gacha window showed last, kept beyond the window.
+    int lastGachaTab = 0;
+    /// Until silver or gold changes, the menu's gacha hint stays off once the gacha has been opened.
+    bool isAlreadyOpenGachaUI = false;
+    Handle<UIGacha> gachaWindow;
     Handle<CatHouse> catHouse;
     Handle<CharacterBuilder> characterBuilder;
 };

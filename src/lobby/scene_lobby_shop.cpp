@@ -16,6 +16,11 @@ void PassAtOnce(uint32_t /*feature*/, const Action& onPass, const Action& /*onCl
 }  // namespace
 
 void SceneLobby::SubscribeShop() {
+    // Before the menu's own subscriptions, so that the menu's gacha hint sees it cleared.
+    for (const CurrencyType type : {CurrencyType::Silver, CurrencyType::Gold}) {
+        Utility::CurrentUserData().SubscribeCurrency(type, this,
+                                                     [this](uint32_t) { isAlreadyOpenGachaUI = false; });
+    }
     state->param.Receiver->OnShop.Add(
         this, [this](const auto& normal, const auto& iap, const auto& attributes, uint32_t tab) {
             OnRecvShop(normal, iap, attributes, tab);

@@ -39,6 +39,9 @@ Action SceneLobby::GetSuggestUILink(MatchSuggestType type) {
     if (type == MatchSuggestType::NEED_MORE_COMBAT_POWER) {
         return Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); });
     }
+    if (type == MatchSuggestType::USE_CAT_DEFAULT || type == MatchSuggestType::INCOMPATIBLE_ROLE) {
+        return Guard([this] { CreateGachaView(0); });
+    }
     if (type == MatchSuggestType::CAT_LOW_ENERGY) {
         return [] { Utility::SendShopRequest(Utility::ShopType::Fusion); };
     }

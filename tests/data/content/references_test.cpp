@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <regex>
 #include <set>
 
 #include "data/formulas/cat_classes.h"
@@ -252,11 +251,9 @@ TEST(GameTables, EveryTextExistsInEveryLanguage) {
 
 TEST(GameTables, EveryAssetExists) {
     const FolderSource bundled(test::BundledFolder());
-    // The game has no gacha, and so none of the art that its rows name.
-    const std::regex undrawn("(gachas|gacha-icons)/.*");
     std::string missing;
     for (const std::string& key : References(test::GameDatabase().GetTables()).assets) {
-        missing += bundled.Has(key) || std::regex_match(key, undrawn) ? "" : key + " ";
+        missing += bundled.Has(key) ? "" : key + " ";
     }
     EXPECT_EQ(missing, "");
 }
