@@ -44,6 +44,8 @@ public:
     static void ClearAllData();
 
     void GotoSceneLobby(SceneLobby::OpenedUI ui);
+    /// The cat house that works without the server, with a player state of its own.
+    void GoToHouseDemo();
 
     // The demo match, which needs no server
     void GoToDemoFirstHalf(SimulationMode mode, uint32_t tick, uint32_t score1, uint32_t score2,
@@ -198,6 +200,7 @@ private:
     UserData userData;
     /// Made once, since a scene that is on its way out still refers to it.
     std::shared_ptr<UserData> demoUser;
+    std::shared_ptr<UserData> houseDemoUser;
     GameState gameState;
     CharacterConfig characterConfig;
     Database database;

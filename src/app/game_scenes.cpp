@@ -5,6 +5,8 @@
 #include "core/loading/scene_fade.h"
 #include "data/store/current_data.h"
 #include "data/tables/const_tables.h"
+#include "house/demo/cat_house_demo_helper.h"
+#include "house/demo/scene_house_demo.h"
 #include "match/scene/halftime_energy.h"
 #include "match/scene/simulation_loading.h"
 #include "ui/game/scene_loading.h"
@@ -86,6 +88,31 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
     } else {
         Utility::NewSceneFadeDown(load);
     }
+}
+
+void Game::GoToHouseDemo() {
+    houseDemoUser = std::make_shared<UserData>();
+    houseDemoUser->SetUserId(userData.GetUserId());
+    houseDemoUser->SetDisplayName(userData.GetDisplayName());
+    // The starter room names the demo player's slots, so that player is the current one first.
+    SetupUtility(*houseDemoUser);
+    CatHouseDemoHelper::SetupUserData(*houseDemoUser, database);
+    const auto load = [this] {
+        LoadBehindCover(
+            [this] {
+                SceneHouseDemo::LoadScene({.UserData = houseDemoUser.get(),
+                                           .GameState = &gameState,
+                                           .Database = &database,
+                                           .Header = &*headerController,
+                                           .ResourceLoader = &*resourceLoader,
+                                           .OnLobby = [this] {
+                                               SetupUtility(userData);
+                                               GotoSceneLobby(SceneLobby::OpenedUI::MAIN);
+                                           }});
+            },
+            {});
+    };
+    Utility::NewSceneFadeDown(load);
 }
 
 void Game::StartSimulation(SimulationParam half, const Slots& items, bool resume) {

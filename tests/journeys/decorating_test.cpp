@@ -1,8 +1,10 @@
 // Decorating the room behind the lobby, choosing its cats, and claiming what its furniture makes.
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "core/state/services.h"
 #include "data/store/user_data.h"
+#include "engine/scene/world.h"
 #include "house/cat_house.h"
 #include "net/client/network_helper.h"
 #include "tests/support/journey/journey.h"
@@ -86,6 +88,40 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     See("MainMenu/EditRoom", "after restart");
     EXPECT_EQ(User().GetCurrentHomeData(), left);
     EXPECT_EQ(left.prop, furnished.prop);
+}
+
+TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
+    journey.StartAsNewGuest(GetParam());
+    WaitForHouse();
+    journey.GetGame().GoToHouseDemo();
+    journey->StepUntil([] { return World::Current().ActiveScene()->Name() == "HouseDemo"; });
+    WaitForHouse();
+    See("MainMenu/EditRoom", "demo house");
+    const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
+    const size_t starter = house->GetFurnitureRoomData().Furnitures.size();
+    EXPECT_EQ(starter, 16U);
+
+    journey->Click("MainMenu/EditRoom");
+    See("FurnitureInventory/item_10001", "demo drawer");
+    journey->Click("FurnitureInventory/item_10001");
+    journey->Click("FurnitureOverlay/Overlay/Accept");
+    journey->StepUntil([&] { return house->GetFurnitureRoomData().Furnitures.size() == starter + 1; });
+    journey->Click("HeaderBackBtn");
+    journey->Click("MainMenu/SelectCatBtn");
+    See("SelectCatInHouseWindow/CatInHouseSlot_0", "demo cats");
+    journey->Click("HeaderBackBtn");
+
+    // Off to the lobby, whose player is the account's again, and back to the same demo room.
+    journey->Click("HeaderBackBtn");
+    journey.WaitForLobby();
+    WaitForHouse();
+    EXPECT_NE(User().GetCurrentHomeData().prop.size(), starter + 1);
+    journey.GetGame().GoToHouseDemo();
+    journey->StepUntil([] { return World::Current().ActiveScene()->Name() == "HouseDemo"; });
+    WaitForHouse();
+    See("MainMenu/EditRoom", "demo house again");
+    EXPECT_EQ(World::Current().FindComponent<CatHouse>()->GetFurnitureRoomData().Furnitures.size(),
+              starter + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(In, DecoratingJourney, testing::Values("English", "Thai"),

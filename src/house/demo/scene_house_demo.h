@@ -1,0 +1,64 @@
+/// Drives the "HouseDemo" scene: a cat house that works without the server, kept on the device.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/loading/scene_loader.h"
+#include "house/cat_house.h"
+
+namespace qf {
+
+class CharacterBuilder;
+class Database;
+class GameState;
+class HeaderController;
+class ResourceLoader;
+class UIHeader;
+class UserData;
+
+struct SceneHouseDemoState : ISceneState {
+    struct Param {
+        /// The demo's own player state, filled by `CatHouseDemoHelper`; the account's is not touched.
+        qf::UserData* UserData = nullptr;
+        qf::GameState* GameState = nullptr;
+        const qf::Database* Database = nullptr;
+        HeaderController* Header = nullptr;
+        const qf::ResourceLoader* ResourceLoader = nullptr;
+        /// Leaves the demo for the lobby.
+        Action OnLobby;
+    };
+
+    Param param;
+};
+
+class SceneHouseDemo : public Component, public ISceneStateReceiver<SceneHouseDemoState> {
+public:
+    static constexpr auto UIFurnitureInv = "FurnitureInventory";
+    static constexpr auto UIMainMenuPath = "MainMenu";
+    static constexpr auto CatRoomTutorial = "tutorial_cat_room";
+    static constexpr auto FullTutorial = "furniture_full_tutorial";
+
+    static void LoadScene(SceneHouseDemoState::Param param);
+
+    void OnRecvState(std::shared_ptr<SceneHouseDemoState> received) override;
+
+    const Handle<CatHouse>& GetCatHouse() const { return catHouse; }
+
+private:
+    void SetupCathouse(const CatHouse::Loader& loader, CatHouse::InitData init);
+    void CreateMainMenu();
+    void CreateFurnitureInventory();
+    void CreateSelectCatInHouse();
+    void SaveFurnitureRoomData(const FurnitureRoomData& room);
+    void OnGroundFurnitureFull();
+    void OnTutorialComplete(const std::string& id);
+    void PlayMusic();
+
+    Handle<CatHouse> catHouse;
+    Handle<CharacterBuilder> characterBuilder;
+    std::shared_ptr<SceneHouseDemoState> state;
+    Handle<UIHeader> header;
+};
+
+}  // namespace qf
