@@ -73,21 +73,7 @@ void SceneLobby::CreateFurnitureInvView() {
                 .database = &Utility::CurrentDatabase(),
                 .resourceLoader = &Utility::CurrentResourceLoader(),
                 .catHouse = catHouse,
-                .onClearFurniture =
-                    [house = catHouse] {
-                        Utility::CurrentDialogBuilder().CreateConfirmDialog({
-                            .Title = "notice",
-                            .Content = "clear_furniture_confirm",
-                            .Confirm = "confirm",
-                            .Close = "cancel",
-                            .OnConfirm =
-                                [house] {
-                                    if (house) {
-                                        house->ClearFurniture();
-                                    }
-                                },
-                        });
-                    },
+                .onClearFurniture = UIFurnitureInventory::ConfirmClear(catHouse),
             });
         },
         [this] {

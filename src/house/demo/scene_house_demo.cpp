@@ -116,21 +116,7 @@ void SceneHouseDemo::CreateFurnitureInventory() {
                 .database = state->param.Database,
                 .resourceLoader = state->param.ResourceLoader,
                 .catHouse = catHouse,
-                .onClearFurniture =
-                    [house = catHouse] {
-                        Utility::CurrentDialogBuilder().CreateConfirmDialog({
-                            .Title = "notice",
-                            .Content = "clear_furniture_confirm",
-                            .Confirm = "confirm",
-                            .Close = "cancel",
-                            .OnConfirm =
-                                [house] {
-                                    if (house) {
-                                        house->ClearFurniture();
-                                    }
-                                },
-                        });
-                    },
+                .onClearFurniture = UIFurnitureInventory::ConfirmClear(catHouse),
             });
         },
         [this] { CreateMainMenu(); });

@@ -7,12 +7,14 @@
 #include "core/loading/format.h"
 #include "core/loading/resource_loader.h"
 #include "core/state/lookups.h"
+#include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "data/store/user_data.h"
 #include "data/tables/const_tables.h"
 #include "house/cat_house.h"
 #include "house/codec/home_codec.h"
 #include "net/client/network_helper.h"
+#include "ui/game/dialog_builder.h"
 #include "ui/game/slot_script.h"
 
 namespace qf {
@@ -58,6 +60,23 @@ int64_t UIFurnitureInventory::FreeCount(const UserData& userData, const ItemFurn
         placed += std::ranges::count(home.prop, entry.slot, &wire::HomeProp::item_slot);
     }
     return static_cast<int64_t>(entry.quantity) - placed;
+}
+
+Action UIFurnitureInventory::ConfirmClear(Handle<CatHouse> house) {
+    return [house = std::move(house)] {
+        Utility::CurrentDialogBuilder().CreateConfirmDialog({
+            .Title = "notice",
+            .Content = "clear_furniture_confirm",
+            .Confirm = "confirm",
+            .Close = "cancel",
+            .OnConfirm =
+                [house] {
+                    if (house) {
+                        house->ClearFurniture();
+                    }
+                },
+        });
+    };
 }
 
 void UIFurnitureInventory::Describe(Fields& fields) {

@@ -43,6 +43,9 @@ public:
     /// How many of an owned stack are not placed in any of the player's homes.
     static int64_t FreeCount(const UserData& userData, const ItemFurnitureSelectionEntry& entry);
 
+    /// The clear action of both openers: asks first, then empties the room.
+    static Action ConfirmClear(Handle<CatHouse> house);
+
     void Describe(Fields& fields) override;
     void Setup(Param param);
 
