@@ -158,5 +158,16 @@ TEST_F(CharacterViewerTest, TheListsFollowTheModelAndTheToggles) {
     EXPECT_FLOAT_EQ(Camera::Main()->GetNode().Position().y, 1.25F);
 }
 
+TEST_F(CharacterViewerTest, DraggingSidewaysTurnsTheCat) {
+    const Handle<Node> root = stage.Find("Turntable/Root");
+    const Vec3 before = viewer->Character()->Rotation() * FORWARD_AXIS;
+    // At half a degree a pixel, the way the scene sets it.
+    stage.Drag("Look", {180, 0});
+    const Vec3 after = viewer->Character()->Rotation() * FORWARD_AXIS;
+    const float turned = glm::degrees(std::atan2(after.x, after.z) - std::atan2(before.x, before.z));
+    EXPECT_NEAR(turned, -90, 6);
+    EXPECT_EQ(viewer->Character()->Parent(), root);
+}
+
 }  // namespace
 }  // namespace qf
