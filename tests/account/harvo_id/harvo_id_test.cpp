@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/prefs.h"
+#include "platform/deployment/deployment.h"
+#include "tests/support/fake_remote/fake_remote.h"
+#include "tests/support/game_stage/game_stage.h"
 #include "tests/support/sandbox/sandbox.h"
-#include "tests/support/stage.h"
 
 namespace qf::Vusk::Auth::Harvo {
 namespace {
@@ -112,7 +114,7 @@ TEST_F(HarvoApiTest, NoServerGivesANetworkErrorAndNoData) {
 
 class HarvoFacadeTest : public testing::Test {
 protected:
-    Stage stage;
+    GameStage stage;
 };
 
 TEST_F(HarvoFacadeTest, AStoredLoginIsReusedOnlyWithMoreThan25HoursLeft) {
@@ -161,6 +163,56 @@ TEST_F(HarvoFacadeTest, TheOtpLoginNeedsFourCharactersAndARequestOfThisRun) {
     stage.Type("PageLoginOtp/Otp", "CD34");
     EXPECT_TRUE(login->IsInteractable());
     HARVOID::LoginrequestId.clear();
+}
+
+class HarvoPagesTest : public HarvoFacadeTest {
+protected:
+    HarvoPagesTest() {
+        Deployment deployment = Deployment::Load("config/deployment.yaml");
+        deployment.PointAt(remote.Url());
+        Deployment::Use(deployment);
+        HARVOID::Register("qen",
+                          [this](const HARVOID::LoginResult& result) { heard.push_back(result.status); });
+        stage.WaitFor("PageRegister/Panel");
+    }
+
+    std::string Label(std::string_view path) { return stage.TextOf(path); }
+
+    FakeRemote remote;
+    std::vector<std::string> heard;
+};
+
+TEST_F(HarvoPagesTest, AnExpiredCodeLeadsBackToTheAddressAndTheCooldownCountsDown) {
+    remote.Answer("/harvo/register/email/otp-request", {.body = R"({"data":{"id":"r1"}})"});
+    remote.Answer("/harvo/register/email/otp-confirm",
+                  {.body = R"({"message":"otp expired"})", .status = 400});
+    stage.Type("PageRegister/Email", " Mochi@Example.com ");
+    stage.Click("PageRegister/GetOtp");
+    stage.WaitFor("PageRegisterConfirm/Panel");
+    ASSERT_EQ(remote.Requests("/harvo/register/email/otp-request").size(), 1U);
+    EXPECT_EQ(remote.Requests("/harvo/register/email/otp-request")[0].body, "email=mochi%40example.com");
+    EXPECT_EQ(HARVOID::RegisterrequestId, "r1");
+
+    stage.StepSeconds(1.5F);
+    EXPECT_EQ(Label("PageRegisterConfirm/RequestOtp/Label"), "Wait 28s");
+    EXPECT_FALSE(
+        stage.Find("PageRegisterConfirm/RequestOtp")->GetComponent<ButtonManager>()->IsInteractable());
+    stage.StepSeconds(29);
+    EXPECT_EQ(Label("PageRegisterConfirm/RequestOtp/Label"), "New code");
+    EXPECT_TRUE(
+        stage.Find("PageRegisterConfirm/RequestOtp")->GetComponent<ButtonManager>()->IsInteractable());
+
+    stage.Type("PageRegisterConfirm/Otp", "AB12");
+    stage.Type("PageRegisterConfirm/Password", "catnip12");
+    stage.Type("PageRegisterConfirm/ConfirmPassword", "catnip12");
+    stage.Click("PageRegisterConfirm/Confirm");
+    stage.WaitFor("PageRegister/EmailStatusText");
+    EXPECT_EQ(Label("PageRegister/EmailStatusText"), "The code has expired. Please ask for a new one.");
+    EXPECT_EQ(HARVOID::RegisterrequestId, "");
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    stage.Click("PageRegister/XButton");
+    EXPECT_THAT(heard, ElementsAre("cancel"));
 }
 
 }  // namespace
