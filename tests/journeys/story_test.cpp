@@ -101,6 +101,13 @@ TEST_P(OpeningStory, PlaysItsMessagesOverTheirBackgroundsAndReportsOnceAtTheEnd)
     journey->Picture("cross-fade");
     ReadAndTap("story_start_match", "stadium");
     journey->StepUntil([this] { return completed == 2; });
+
+    runner->AddNovelCommand({.message = "story_start_halftime", .character = "eve", .bg = "locker_room"});
+    runner->AddNovelCommand({.message = "story_start_manage", .character = "eve", .bg = ""});
+    runner->StartNovel();
+    ReadAndTap("story_start_halftime", "half-time");
+    ReadAndTap("story_start_manage");
+    journey->StepUntil([this] { return completed == 3; });
 }
 
 /// A scene with a question: the reader answers, the story goes on where the answer leads, and the log keeps

@@ -136,6 +136,30 @@ TEST_F(StoryPieces, InSkipModeMessagesShowWholeAndGoOnByThemselves) {
     EXPECT_FALSE(NovelController::NovelSkip::isSkip());
 }
 
+TEST_F(StoryPieces, APictureCrossFadesAndReportsOnceWhenTheChangeIsDone) {
+    const Handle<UINovel> novel = stage.Show("Prefabs/Novel/NovelScreen")->GetComponent<UINovel>();
+    novel->Setup({});
+    int done = 0;
+    novel->ShowImage(Assets::Get<Sprite>("bg/clubhouse"), [&done] { ++done; });
+    stage.StepSeconds(0.6F);
+    EXPECT_EQ(done, 1);
+    novel->ShowImage(Assets::Get<Sprite>("model/eve"), [&done] { ++done; });
+    stage.StepSeconds(0.25F);
+    EXPECT_EQ(stage.FindAll("Images/image").size(), 2U);
+    stage.StepSeconds(0.35F);
+    EXPECT_EQ(done, 2);
+    novel->ShowImage(nullptr, [&done] { ++done; });
+    stage.StepSeconds(0.3F);
+    EXPECT_EQ(done, 2);
+    stage.StepSeconds(0.3F);
+    EXPECT_EQ(done, 3);
+    EXPECT_TRUE(stage.FindAll("Images/image").empty());
+
+    stage.log.Expect("image alreay empty");
+    novel->ShowImage(nullptr, [&done] { ++done; });
+    EXPECT_EQ(done, 4);
+}
+
 TEST_F(StoryPieces, TheRunnerPlaysEachMessageAndReportsOnceAtTheClosingPause) {
     const Handle<Node> layer = Instantiate("Prefabs/NovelRunner");
     const Handle<NovelRunner> runner = layer->GetComponent<NovelRunner>();
