@@ -82,6 +82,8 @@ inline constexpr uint32_t INBOX_REWARD = 1;
 inline constexpr uint32_t INBOX_GACHA = 2;
 /// Keeps what was given in the inbox, and tells the client of one more unread entry.
 void AddToInbox(Call& call, uint32_t type, const wire::RewardResult& result);
+/// One entry for all of them.
+void AddToInbox(Call& call, uint32_t type, const std::vector<wire::RewardResult>& results);
 void SendInboxUnread(Call& call);
 /// How often an account may still buy a store row that has a limit.
 uint64_t StorePurchasesLeft(Call& call, const table::ShopEntry& row);

@@ -50,6 +50,11 @@ void OpenGacha(Call& call, const request::GachaOpen& open) {
         result.data.push_back(DrawOnce(call, box));
     }
     call.Count("open_gacha", static_cast<uint32_t>(cost.Roll));
+    std::vector<wire::RewardResult> drawn;
+    for (const wire::GachaResultData& draw : result.data) {
+        drawn.push_back(draw.result);
+    }
+    AddToInbox(call, INBOX_GACHA, drawn);
     call.Send(result);
 }
 

@@ -95,6 +95,30 @@ void AddToInbox(Call& call, uint32_t type, const wire::RewardResult& result) {
     SendUnread(call);
 }
 
+void AddToInbox(Call& call, uint32_t type, const std::vector<wire::RewardResult>& results) {
+    wire::RewardResult all;
+    const auto add = [](uint32_t& sum, uint32_t more) {
+        sum = more > UINT32_MAX - sum ? UINT32_MAX : sum + more;
+    };
+    const auto append = [](auto& list, const auto& more) {
+        list.insert(list.end(), more.begin(), more.end());
+    };
+    for (const wire::RewardResult& result : results) {
+        add(all.gold, result.gold);
+        add(all.silver, result.silver);
+        add(all.ticket_single, result.ticket_single);
+        add(all.ticket_multi, result.ticket_multi);
+        add(all.ticket_sweep, result.ticket_sweep);
+        add(all.fusion, result.fusion);
+        append(all.items, result.items);
+        append(all.unique, result.unique);
+        append(all.furnitures, result.furnitures);
+        append(all.equipments, result.equipments);
+        append(all.cats, result.cats);
+    }
+    AddToInbox(call, type, all);
+}
+
 void SendInboxUnread(Call& call) {
     SendUnread(call);
 }

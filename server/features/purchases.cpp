@@ -71,6 +71,7 @@ void CreditPurchase(Call& call, const Rules::Product& product) {
     }
     purchases.creditedProduct = product.id;
     purchases.credit = Grant(call, product.rewards);
+    AddToInbox(call, INBOX_PURCHASE, purchases.credit);
     call.Count("buy_shop");
     ShowIfSettled(call, purchases);
 }

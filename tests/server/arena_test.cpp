@@ -160,6 +160,16 @@ TEST_F(ServedArena, ASeasonsPrizeIsOfferedUntilItIsClaimedOnce) {
     EXPECT_EQ(Ask(request::InboxRequestMore{}).Get<reply::InboxContent>().read_msg_id, 1U);
 }
 
+TEST_F(ServedArena, TenDrawsMakeOneInboxEntry) {
+    Command("gold 1000");
+    const auto drawn = Ask(request::GachaOpen{"standard", 1}).Get<reply::GachaResult>();
+    ASSERT_EQ(drawn.data.size(), 10U);
+    const auto inbox = Ask(request::InboxRequestMore{}).Get<reply::InboxContent>().content;
+    ASSERT_EQ(inbox.size(), 1U);
+    EXPECT_EQ(inbox[0].type, 2U);
+    EXPECT_FALSE(inbox[0].content.empty());
+}
+
 TEST_F(ServedArena, ASweepPaysForEachRoundOfAClearedStage) {
     EXPECT_EQ(Ask(request::PlaySinglePlayerSweep{0, 1}).Get<reply::DialogCode>().code, "stage_not_cleared");
     Command("clear 3");
