@@ -107,6 +107,9 @@ void BadgePartList::Setup(const std::vector<UniqueSelectionEntry>& badgePartList
         if (const Handle<ToggleGroup> group = badgePartParent->GetComponent<ToggleGroup>()) {
             toggle->SetGroup(group);
         }
+        if (const Handle<Node> none = part->Find("None")) {
+            none->SetActive(entry.id == 0);
+        }
         const Handle<Node> picture = toggle->GetNode().Find("Picture");
         const Handle<Image> image =
             picture ? picture->GetComponent<Image>() : toggle->GetComponentInChildren<Image>();
