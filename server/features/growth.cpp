@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "data/formulas/cat_classes.h"
+#include "data/tables/const_tables.h"
 #include "data/tables/enum_text.h"
 #include "match_engine/const.h"
 #include "server/features/features.h"
 #include "server/game/cats.h"
 #include "server/game/inventory.h"
+#include "server/game/wallet.h"
 
 namespace qf::server {
 namespace {
@@ -143,6 +145,59 @@ void Ascend(Call& call, const request::CatAscension& ascension) {
     call.Send(reply::CatAscensionResult{static_cast<uint32_t>(cat.id), cat.rank});
 }
 
+constexpr size_t FUSION_MATERIALS = 5;
+constexpr uint32_t TOP_EQUIPMENT_RANK = 20;
+
+/// A piece from the outcome table: a group by its rate, then any of its pieces.
+std::pair<uint32_t, uint32_t> RollFusion(Call& call) {
+    const std::vector<table::EquipmentFusionRateData>& groups = call.database.GetEquipmentFusionRate().Rate;
+    int total = 0;
+    for (const table::EquipmentFusionRateData& group : groups) {
+        total += std::max(group.GroupRate, 0);
+    }
+    Require(total > 0 && !groups.empty());
+    auto roll = static_cast<int>(call.realm.Roll(static_cast<size_t>(total)));
+    for (const table::EquipmentFusionRateData& group : groups) {
+        roll -= std::max(group.GroupRate, 0);
+        if (roll < 0 && !group.Equipments.empty()) {
+            return {group.Equipments[call.realm.Roll(group.Equipments.size())],
+                    static_cast<uint32_t>(group.Effect)};
+        }
+    }
+    Require(false);
+    return {};
+}
+
+/// Five pieces of one rank make one of the next: five of one stack make that piece again, a mixture a piece
+/// from the outcome table.
+void FuseEquipment(Call& call, const request::EquipmentFusionRequest& fusion) {
+    Require(fusion.slots.size() == FUSION_MATERIALS);
+    const std::vector<wire::Equipment>& stacks = call.account.inventory.equipments;
+    std::map<uint32_t, uint32_t> used;
+    for (const uint32_t slot : fusion.slots) {
+        ++used[slot];
+    }
+    const uint32_t rank = AtSlot(stacks, fusion.slots.front()).rank;
+    for (const auto& [slot, count] : used) {
+        const wire::Equipment& stack = AtSlot(stacks, slot);
+        Require(stack.rank == rank && count <= stack.quantity);
+    }
+    Require(rank < TOP_EQUIPMENT_RANK);
+    const auto cost = Qen::Const::FUSION_COST.find(static_cast<int>(rank) + 1);
+    Pay(call, Purse::Silver, cost == Qen::Const::FUSION_COST.end() ? 0 : static_cast<uint64_t>(cost->second));
+    const auto [id, effect] =
+        used.size() == 1 ? std::pair{stacks[fusion.slots.front()].id, 0U} : RollFusion(call);
+    for (auto stack = used.rbegin(); stack != used.rend(); ++stack) {
+        TakeEquipment(call, stack->first, stack->second);
+    }
+    Grant(call, {{.Type = RewardTypeRaw::EQUIPMENT,
+                  .Id = std::to_string(id),
+                  .Quantity = 1,
+                  .Rank = static_cast<int>(rank + 1)}});
+    call.Count("fuse_equipment");
+    call.Send(reply::EquipmentFusionResult{effect, id, rank + 1});
+}
+
 }  // namespace
 
 void AddGrowth(Handlers& handlers) {
@@ -151,6 +206,7 @@ void AddGrowth(Handlers& handlers) {
     handlers.Add(LevelUp);
     handlers.Add(RankUp);
     handlers.Add(Ascend);
+    handlers.Add(FuseEquipment);
 }
 
 }  // namespace qf::server

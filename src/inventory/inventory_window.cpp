@@ -100,8 +100,8 @@ void UIInventory::SetupForPlayer(Tab tab, std::function<void(std::optional<uint3
     user.SubscribeOnUpdateEquipment(this, [this](const auto& list) { UpdateEquipmentData(list); });
 }
 
-template <class View, class Shelf>
-void UIInventory::SetUpShelf(Shelf& shelf, const ResourceLoader& loader) {
+template <class View, class Shelved>
+void UIInventory::SetUpShelf(Shelved& shelf, const ResourceLoader& loader) {
     Handle<View> view = shelf.grid->template GetComponent<View>();
     if (!view) {
         view = shelf.grid->template AddComponent<View>();
@@ -128,8 +128,8 @@ void UIInventory::UpdateUniqueData(const std::vector<UserData::UniqueData>& list
     Take(others, list);
 }
 
-template <class Shelf, class Data>
-void UIInventory::Take(Shelf& shelf, const std::vector<Data>& list) {
+template <class Shelved, class Data>
+void UIInventory::Take(Shelved& shelf, const std::vector<Data>& list) {
     shelf.all = list;
     // The slots of the chosen entry may have moved: it has to be chosen again.
     if (shelf.toggle && shelf.toggle->IsOn()) {
@@ -149,10 +149,10 @@ void UIInventory::Take(Shelf& shelf, const std::vector<Data>& list) {
     }
 }
 
-template <class Shelf>
-void UIInventory::Refresh(Shelf& shelf) const {
+template <class Shelved>
+void UIInventory::Refresh(Shelved& shelf) const {
     shelf.list.Clear();
-    if (shelf.shown.empty() && std::is_same_v<Shelf, ItemShelf>) {
+    if (shelf.shown.empty() && std::is_same_v<Shelved, ItemShelf>) {
         shelf.emptyList->Setup({param.OpenGacha});
     }
     for (const auto& entry : shelf.shown) {

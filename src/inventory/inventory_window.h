@@ -62,13 +62,13 @@ private:
     using UniqueShelf = Shelf<UserData::UniqueData, UniqueSelectionEntry, UIUniqueSortAndFilter>;
 
     void OnDestroyed() override { CallIfSet(param.OnDestroy); }
-    template <class View, class Shelf>
-    void SetUpShelf(Shelf& shelf, const ResourceLoader& loader);
+    template <class View, class Shelved>
+    void SetUpShelf(Shelved& shelf, const ResourceLoader& loader);
     /// The whole list, which the shelf's sorter then orders and filters.
-    template <class Shelf, class Data>
-    void Take(Shelf& shelf, const std::vector<Data>& list);
-    template <class Shelf>
-    void Refresh(Shelf& shelf) const;
+    template <class Shelved, class Data>
+    void Take(Shelved& shelf, const std::vector<Data>& list);
+    template <class Shelved>
+    void Refresh(Shelved& shelf) const;
     void ClearDetail() const;
     void ShowDetail(const std::string& name, const std::string& description) const;
     void Select(const UserData::ItemData& item) const;

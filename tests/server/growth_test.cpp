@@ -100,5 +100,41 @@ TEST_F(Growth, DiscardingTakesNoMoreThanAStackHolds) {
     EXPECT_EQ(Inventory().equipments.size(), pieces - 1);
 }
 
+TEST_F(Growth, FiveOfOneRankFuseIntoOneOfTheNextForSilver) {
+    Command("equipment 3 5 2");  // five Compass Collars of rank 2
+    Command("equipment 8 1 2");
+    const std::vector<wire::Equipment> before = Inventory().equipments;
+    const auto collars = static_cast<uint32_t>(before.size() - 2);
+    const uint32_t silver = Balance(Purse::Silver);
+
+    const auto fused = Ask(request::EquipmentFusionRequest{std::vector<uint32_t>(5, collars)})
+                           .Get<reply::EquipmentFusionResult>();
+    EXPECT_EQ(std::tuple(fused.effect, fused.id, fused.rank), std::tuple(0U, 3U, 3U));
+    EXPECT_EQ(Balance(Purse::Silver), silver - 1500);
+    const std::vector<wire::Equipment> after = Inventory().equipments;
+    EXPECT_EQ(after.size(), before.size());  // the collars' stack is gone, and the new piece is a stack
+    EXPECT_EQ(after.back().id, 3U);
+    EXPECT_EQ(after.back().rank, 3U);
+
+    // A mixture, more than a stack holds, other ranks and too little silver are all refused.
+    Command("equipment 3 4 2");
+    const auto mittens = static_cast<uint32_t>(after.size() - 2);
+    const auto last = static_cast<uint32_t>(after.size());
+    EXPECT_TRUE(Refused(Ask(request::EquipmentFusionRequest{{last, last, last, last, last}})));
+    EXPECT_TRUE(Refused(Ask(request::EquipmentFusionRequest{{last, last, last, last, 0}})));
+    const auto mixed = Ask(request::EquipmentFusionRequest{{last, last, last, last, mittens}});
+    EXPECT_GT(mixed.Get<reply::EquipmentFusionResult>().effect, 0U);
+    EXPECT_EQ(mixed.Get<reply::EquipmentFusionResult>().rank, 3U);
+
+    Command("equipment 3 5 5");  // rank 6 costs 3750, more than is left
+    const uint32_t left = Balance(Purse::Silver);
+    ASSERT_LT(left, 3750U);
+    const auto dear = static_cast<uint32_t>(Inventory().equipments.size() - 1);
+    EXPECT_EQ(Ask(request::EquipmentFusionRequest{std::vector<uint32_t>(5, dear)}).ids,
+              std::vector<uint32_t>{reply::DialogCode::KIND.id});
+    EXPECT_EQ(Balance(Purse::Silver), left);
+    EXPECT_EQ(Inventory().equipments.at(dear).quantity, 5U);
+}
+
 }  // namespace
 }  // namespace qf::server
