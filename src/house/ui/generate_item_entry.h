@@ -24,7 +24,7 @@ public:
 
     struct Param {
         bool ShowBubbleText = false;
-        CollectRewardType CollectRewardType = CollectRewardType::Manual;
+        GenerateItemEntry::CollectRewardType CollectRewardType = GenerateItemEntry::CollectRewardType::Manual;
         Action OnShop;
         Action OnClaimReward;
         Action OnDestroy;
