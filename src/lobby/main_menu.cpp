@@ -16,6 +16,10 @@ void Bind(ButtonManager& button, const Action& action) {
 
 QF_COMPONENT(UIMainMenu);
 
+void UIMainMenu::ActiveBindAccount(bool active) {
+    bindAccount->SetActive(active);
+}
+
 void UIMainMenu::Describe(Fields& fields) {
     fields("singleplayer", singleplayer);
     fields("singleplayerHint", singleplayerHint);
@@ -34,6 +38,7 @@ void UIMainMenu::Describe(Fields& fields) {
     fields("mission", mission);
     fields("missionNoti", missionNoti);
     fields("inventory", inventory);
+    fields("bindAccount", bindAccount);
 }
 
 void UIMainMenu::Setup(const Param& param) {
@@ -50,6 +55,8 @@ void UIMainMenu::Setup(const Param& param) {
     Bind(*promotion, param.ActivePromotion ? param.OnPromotion : Action());
     Bind(*badgeEditor, param.OnBadgeEditor);
     Bind(*inventory, param.OnInventory);
+    Bind(*bindAccount, param.OnBindAccount);
+    ActiveBindAccount(param.ActiveBindAccout && param.OnBindAccount);
 
     UserData& userData = param.userData;
     if (missionNoti) {

@@ -51,6 +51,9 @@ public:
         Action OnPromotion;
         bool ActivePromotion = false;
         Action OnBadgeEditor;
+        /// Offered while no kind of account is bound.
+        Action OnBindAccount;
+        bool ActiveBindAccout = false;
         Action OnInventory;
     };
 
@@ -59,6 +62,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Setup(const Param& param);
+    void ActiveBindAccount(bool active);
 
 private:
     void CreateGenerateItems(const Param& param);
@@ -78,6 +82,7 @@ private:
     Handle<Node> generateItemParent;
     Handle<ButtonManager> cat;
     Handle<ButtonManager> mission;
+    Handle<ButtonManager> bindAccount;
     /// The number of mission rewards that can be claimed.
     Handle<NotificationDot> missionNoti;
     Handle<ButtonManager> badgeEditor;

@@ -1,5 +1,6 @@
 #include "lobby/scene_lobby.h"
 
+#include "account/bind/bind_account.h"
 #include "account/policy/policy_dialog.h"
 #include "core/loading/resource_loader.h"
 #include "core/loading/scene_fade.h"
@@ -120,6 +121,15 @@ void SceneLobby::CreateMainMenu() {
             // The menu goes before the lobby.
             .IsNotifyOpenGacha = [this] { return IsNotifyOpenGacha(); },
             .OnBadgeEditor = Guard([this] { CreateBadgeEditorView(); }),
+            .OnBindAccount =
+                [menu] {
+                    CreateBindAccountDialog(Utility::CurrentDialogBuilder(), [menu] {
+                        if (menu) {
+                            menu->ActiveBindAccount(false);
+                        }
+                    });
+                },
+            .ActiveBindAccout = !Utility::CurrentUserData().BoundAccount(),
             .OnInventory =
                 Guard([this] { CreateInventoryView([this] { CreateMainMenu(); }, UIInventory::Tab::Item); }),
         });

@@ -194,6 +194,22 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
     ExpectNoSecretInTheClear();
 }
 
+TEST_F(AccountJourney, TheLobbyOffersBindingUntilAKindIsBound) {
+    journey.StartAsNewGuest("Japanese");
+    See("MainMenu/BindAccount", "lobby");
+    journey->Click("MainMenu/BindAccount");
+    journey->WaitFor("BindAccount/Providers");
+    journey->Click("Google/Bind");
+    SignInWithStandIn("Kinako");
+    Dismiss(BOUND);
+    EXPECT_FALSE(journey->Find("MainMenu/BindAccount"));
+
+    journey.Start();
+    journey.WaitForLobby();
+    journey->WaitFor("MainMenu/SinglePlayer");
+    EXPECT_FALSE(journey->Find("MainMenu/BindAccount"));
+}
+
 TEST_F(AccountJourney, TheAccountIsDeletedOnlyWithTheExactWord) {
     journey.StartAsNewGuest("Thai");
     const int guest = UserId();
