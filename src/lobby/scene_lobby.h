@@ -155,6 +155,12 @@ public:
     void SubscribeHouseReplies();
     void OnHomeGenResult(const wire::RewardResult& result);
     void CreateSelectCatInHouseView();
+    /// The room buttons, with the next room to buy; and the purchase itself.
+    void CreateSelectRoomView();
+    void CreateBuyRoomView();
+    static void BuyRoom(CurrencyType currency);
+    /// Shows that home in the room.
+    void UpdateCurrentHomeData(const wire::HomeData& home);
     void OnHouseWarning(const std::string& key);
     /// A picked furniture or cat hides the window; letting it go shows it again.
     void OnSelectObject(Handle<Node> object);

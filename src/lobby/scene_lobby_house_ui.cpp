@@ -5,12 +5,18 @@
 #include "core/state/window_controller.h"
 #include "data/store/current_data.h"
 #include "house/cat_house.h"
+#include "house/codec/home_codec.h"
+#include "house/ui/buy_room_view.h"
 #include "house/ui/furniture_inventory.h"
+#include "house/ui/room_selector.h"
 #include "house/ui/select_cat_in_house.h"
 #include "lobby/header/ui_header.h"
 #include "lobby/rewards/reward_view.h"
 #include "lobby/scene_lobby.h"
+#include "match_engine/const.h"
 #include "net/client/delegate_receiver.h"
+#include "net/client/network_helper.h"
+#include "shop/checks/currency_check.h"
 #include "ui/game/dialog_builder.h"
 
 namespace qf {
@@ -22,7 +28,15 @@ void NotReady() {
 
 }  // namespace
 
+void SceneLobby::UpdateCurrentHomeData(const wire::HomeData& home) {
+    if (catHouse && catHouse->IsReady()) {
+        catHouse->UpdateCurrentHomeData(Utility::ConvertHomeDataToFurnitureRoomData(home));
+    }
+}
+
 void SceneLobby::SubscribeHouseReplies() {
+    Utility::CurrentUserData().SubscribeOnUpdateCurrentRoomData(
+        this, [this](const wire::HomeData& home) { UpdateCurrentHomeData(home); });
     if (state->param.Receiver == nullptr) {
         return;
     }
@@ -97,6 +111,72 @@ void SceneLobby::CreateSelectCatInHouseView() {
                            .catHouse = catHouse});
         },
         [this] { CreateMainMenu(); });
+}
+
+void SceneLobby::CreateSelectRoomView() {
+    if (!catHouse || !catHouse->IsReady()) {
+        NotReady();
+        return;
+    }
+    UserData& player = Utility::CurrentUserData();
+    Utility::CurrentDialogBuilder().Open<FurnitureRoomSelector>(
+        "Dialogs/SelectRoom",
+        FurnitureRoomSelector::Param{
+            .CurrentIndex = player.GetCurrentHomeIndex(),
+            .MaxIndex = static_cast<int>(player.GetHomeData().size()),
+            .OnSelectRoom = [](int index) { Utility::CurrentUserData().SetCurrentCatRoomIdx(index); },
+            .OnCreateRoom = Guard([this] { CreateBuyRoomView(); }),
+        });
+    PlayClientTutorial("tutorial_select_cat_room");
+}
+
+void SceneLobby::CreateBuyRoomView() {
+    UpdateCurrentHomeData(Utility::GetEmptyHomeData());
+    const auto number = static_cast<int>(Utility::CurrentUserData().GetHomeData().size());
+    WindowController::CreateUI<BuyRoomView>(
+        "BuyRoom", this,
+        [this, number](const Handle<BuyRoomView>& window) {
+            header->SetHeaderTitle(UIHeader::HeaderPage::Back, "buy_room_title");
+            header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
+            std::vector<BuyRoomView::BuyRoomCost> costs;
+            for (const table::CostData& cost : Utility::CurrentDatabase().GetBuyRoomCost()) {
+                costs.push_back({.Cost = cost.Cost,
+                                 .Currency = cost.CurrencyType,
+                                 .OnLoadImage = [currency = cost.CurrencyType](SpriteSetter show) {
+                                     if (currency == CurrencyType::Gold || currency == CurrencyType::Silver) {
+                                         Utility::CurrentResourceLoader().LoadCurrency(
+                                             currency == CurrencyType::Gold ? "gold" : "silver",
+                                             Owner::Forever(), std::move(show));
+                                     }
+                                 }});
+            }
+            window->Setup({
+                // Rooms are counted from 1 on the screen, as the room buttons name them.
+                .Description = LocalizedString("buy_room_id", {number + 1}),
+                .Costs = std::move(costs),
+                .OnBuy = [](CurrencyType currency) { BuyRoom(currency); },
+                .OnSubscribeRoomIndex =
+                    [](Owner owner, std::function<void(int)> handler) {
+                        Utility::CurrentUserData().SubscribeOnUpdateCatRoomIdx(owner, std::move(handler));
+                    },
+                .OnUnsubscribeRoomIndex =
+                    [](Owner owner) { Utility::CurrentUserData().UnsubscribeOnUpdateCatRoomIdx(owner); },
+            });
+        },
+        [this, number] {
+            if (number != Utility::CurrentUserData().GetCurrentHomeIndex()) {
+                UpdateCurrentHomeData(Utility::CurrentUserData().GetCurrentHomeData());
+            }
+            CreateMainMenu();
+        });
+}
+
+void SceneLobby::BuyRoom(CurrencyType currency) {
+    const bool silver = currency == CurrencyType::Silver;
+    const uint32_t slot = silver ? Qen::Const::NEW_ROOM_SILVER_SLOT : Qen::Const::NEW_ROOM_GOLD_SLOT;
+    const Database::Const& prices = Utility::CurrentDatabase().GetConst();
+    Utility::CheckCurrencyExchange(currency, silver ? prices.HomeUnlockSilver : prices.HomeUnlockGold,
+                                   [slot] { NetworkHelper::SendUpdateHome(slot, Utility::GetEmptyRoom()); });
 }
 
 }  // namespace qf

@@ -6,6 +6,7 @@
 #include "data/store/user_data.h"
 #include "engine/scene/world.h"
 #include "house/cat_house.h"
+#include "lobby/scene_lobby.h"
 #include "net/client/network_helper.h"
 #include "tests/support/journey/journey.h"
 
@@ -122,6 +123,33 @@ TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
     See("MainMenu/EditRoom", "demo house again");
     EXPECT_EQ(World::Current().FindComponent<CatHouse>()->GetFurnitureRoomData().Furnitures.size(),
               starter + 1);
+}
+
+TEST_P(DecoratingJourney, ASecondRoomIsBoughtAndTheRoomsAreSwitched) {
+    journey.StartAsNewGuest(GetParam());
+    WaitForHouse();
+    const auto lobby = [] { return World::Current().FindComponent<SceneLobby>(); };
+    lobby()->CreateSelectRoomView();
+    See("SelectRoom/new", "rooms");
+    journey->Click("SelectRoom/new");
+    See("BuyRoom/Silver", "buy room");
+    journey.Command("silver 20000");
+    journey->Click("BuyRoom/Silver");
+    journey->StepUntil([] { return User().GetHomeData().size() == 2 && User().GetCurrentHomeIndex() == 1; });
+    journey->WaitUntilGone("BuyRoom");
+    WaitForHouse();
+    See("MainMenu/EditRoom", "new room");
+    EXPECT_TRUE(World::Current().FindComponent<CatHouse>()->GetFurnitureRoomData().Furnitures.empty());
+
+    lobby()->CreateSelectRoomView();
+    See("SelectRoom/room_0", "two rooms");
+    journey->Click("SelectRoom/room_0");
+    journey->StepUntil([] { return User().GetCurrentHomeIndex() == 0; });
+    journey->StepUntil([] {
+        const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
+        return house && house->IsReady() && !house->GetFurnitureRoomData().Furnitures.empty();
+    });
+    See("MainMenu/EditRoom", "first room again");
 }
 
 INSTANTIATE_TEST_SUITE_P(In, DecoratingJourney, testing::Values("English", "Thai"),
