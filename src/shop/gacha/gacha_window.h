@@ -81,7 +81,7 @@ private:
 class UIGacha : public Component {
 public:
     struct CostData {
-        CurrencyType CurrencyType{};
+        qf::CurrencyType CurrencyType{};
         int Cost = 0;
     };
 
