@@ -86,6 +86,8 @@ public:
 
     // Inventory: scene_lobby_inventory.cpp
     void CreateInventoryView(Action onClose, UIInventory::Tab tab);
+    /// With a stack, that stack fills the first slots and the way back is the inventory.
+    void CreateFusionView(std::optional<uint32_t> selectedIndex);
     /// The server's answer when a list is full: says so, and runs the action that the last check kept.
     void OnFullInventoryDialog(uint32_t itemFull, uint32_t equipmentFull, uint32_t catFull);
     void ListenForFullInventory();

@@ -182,6 +182,51 @@ TEST_F(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
     EXPECT_EQ(User().GetEquiupmentData().size(), 1U);
 }
 
+TEST_F(CatCare, EquipmentIsFusedAndTooLittleSilverLosesNothing) {
+    journey.Command("equipment 8 5 1");  // five more Keeper's Mittens of rank 1
+    const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
+    journey->Click("MainMenu/Inventory");
+    journey->Click("Tabs/EquipmentTab");
+    journey->WaitFor("Equipment/Grid/InventorySlot");
+    const auto& pieces = User().GetEquiupmentData();
+    const auto mittens =
+        std::ranges::find(pieces, 8U, [](const auto& piece) { return piece.Equipment.Id; })->Slot;
+    journey->Click(journey->FindAll("Equipment/Grid/InventorySlot").at(pieces.size() - 1 - mittens));
+    journey->Click("Detail/FusionButton");
+    See("Fusion", "fusion");
+    journey->Click("FuseButton");
+    See("EquipmentFusionAnimation0", "fusion-cut-scene", 1.2F);
+    See("Result", "fused");
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver - 750);
+    const auto fused = [] {
+        const auto& list = User().GetEquiupmentData();
+        return std::ranges::count_if(
+            list, [](const auto& piece) { return piece.Equipment.Id == 8 && piece.Rank == 2; });
+    };
+    EXPECT_EQ(fused(), 1);
+    journey->Click("Result/CloseButton");
+
+    // Rank 10 costs more than is left: the dialog says so, and the pieces and the button stay.
+    journey.Command("equipment 3 5 9");
+    journey->Click("Ring/Materials/EquipmentSlot");
+    journey->Click("EquipmentSelectionWindow/EquipmentSlot");  // the newest stack comes first
+    for (int slot = 1; slot < 5; ++slot) {
+        journey->Click(journey->FindAll("Ring/Materials/EquipmentSlot").at(slot));
+        journey->Click("EquipmentSelectionWindow/EquipmentSlot");
+    }
+    journey->Click("FuseButton");
+    See("InsufficientCurrencyDialog", "too-little-silver");
+    journey->Click("InsufficientCurrencyDialog/CloseButton");
+    journey->StepSeconds(0.5F);
+    EXPECT_TRUE(journey->Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver - 750);
+
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(fused(), 1);
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver - 750);
+}
+
 TEST_F(CatCare, AFullClubRefusesAMatchButLosesNothingAndShowsTheWayToTheCats) {
     journey.Command("cat shot_stopper 140");
     const uint32_t tickets = User().GetCurrency(CurrencyType::Ticket_Single);

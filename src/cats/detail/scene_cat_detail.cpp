@@ -3,6 +3,7 @@
 #include "cats/detail/cat_inventory.h"
 #include "cats/detail/cat_up_level.h"
 #include "cats/detail/cat_up_rank.h"
+#include "cats/fusion/equipment_fusion.h"
 #include "characters/character_animation.h"
 #include "core/loading/scene_fade.h"
 #include "core/state/game_state.h"
@@ -92,6 +93,12 @@ void SceneCatDetail::SubscribeReplies() {
     receiver.OnDialogInventoryFull.Add(this, [this](uint32_t item, uint32_t equipment, uint32_t cat) {
         OnFullInventoryDialog(item, equipment, cat);
     });
+    receiver.OnEquipmentFusionResult.Add(this, [](uint32_t effect, uint32_t id, uint32_t rank) {
+        if (const auto window = OpenWindow<UIFusion>()) {
+            window->OnFusionResult({Utility::CurrentDatabase().MapIdToEquipmentEntry(id), 0, 1, rank},
+                                   effect);
+        }
+    });
     receiver.OnExpToMax.Add(this, [](uint32_t exp) {
         if (const auto window = OpenWindow<UICatUpLevel>()) {
             window->AutoFillMat(exp);
@@ -164,7 +171,7 @@ void SceneCatDetail::CreateCatDetailView(uint32_t slot) {
             .OnUpRank = Guard([this](uint32_t cat) { CreateCatUpRank(cat); }),
             .OnAscension = Guard([this](uint32_t cat) { CreateCatAscension(cat); }),
             .OnUpLevel = Guard([this](uint32_t cat) { CreateCatUpLevel(cat); }),
-            .OnEquipmentFusion = {},
+            .OnEquipmentFusion = Guard([this] { CreateFusionView(std::nullopt); }),
             .SetAnimation = Guard([this](const ModelAnimParam& anim) { SetAnimation(anim); }),
         });
     };
@@ -223,10 +230,36 @@ void SceneCatDetail::CreateCatUpLevel(uint32_t slot) {
 void SceneCatDetail::CreateInventoryView(Action onClose) {
     const auto onLoaded = [this](const Handle<UIInventory>& window) {
         if (OnWindowLoaded("inventory", std::nullopt, static_cast<bool>(window))) {
-            window->SetupForPlayer(UIInventory::Tab::Item);
+            window->SetupForPlayer(UIInventory::Tab::Item,
+                                   Guard([this](std::optional<uint32_t> slot) { CreateFusionView(slot); }));
         }
     };
     WindowController::CreateUI<UIInventory>(UIInventoryViewPath, this, onLoaded, std::move(onClose));
+}
+
+void SceneCatDetail::CreateFusionView(std::optional<uint32_t> index) {
+    const auto onLoaded = [this, index](const Handle<UIFusion>& window) {
+        if (OnWindowLoaded("fusion_equipment", std::vector{CurrencyType::Silver},
+                           static_cast<bool>(window))) {
+            UserData& user = Utility::CurrentUserData();
+            window->Setup({
+                .equipmentData = user.GetEquiupmentData(),
+                .prefixSelectedIndex = index,
+                .playFusionAnim =
+                    Guard([this](Action onFinish, uint32_t rank, std::vector<uint32_t> ids, uint32_t effect) {
+                        UIFusion::PlayEquipmentFusionAnimationm(std::move(onFinish), rank, std::move(ids),
+                                                                effect, this, header);
+                    }),
+                .checkInventory = Guard([this](Action allowed, Action onClose) {
+                    CheckInventory(std::move(allowed), std::move(onClose));
+                }),
+            });
+            user.SubscribeOnUpdateEquipment(
+                window, [window = window.Get()](const auto& list) { window->UpdateEquipmentData(list); });
+        }
+        PlayTutorialIfActive("tutorial_equipment_fusion");
+    };
+    WindowController::CreateUI<UIFusion>("Fusion", this, onLoaded, Guard([this] { BackToDetail(); }));
 }
 
 void SceneCatDetail::OnFullInventoryDialog(uint32_t /*itemFull*/, uint32_t equipmentFull, uint32_t catFull) {

@@ -56,6 +56,8 @@ public:
     void CreateCatAscension(uint32_t slot);
     void CreateCatUpLevel(uint32_t slot);
     void CreateInventoryView(Action onClose);
+    /// With a stack, that stack fills the first slots.
+    void CreateFusionView(std::optional<uint32_t> index);
 
     void OnFullInventoryDialog(uint32_t itemFull, uint32_t equipmentFull, uint32_t catFull);
     /// Runs `callback`, and keeps `onClose` for the next inventory-full dialog.
