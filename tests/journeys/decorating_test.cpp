@@ -152,7 +152,7 @@ TEST_P(DecoratingJourney, ASecondRoomIsBoughtAndTheRoomsAreSwitched) {
     See("MainMenu/EditRoom", "first room again");
 }
 
-INSTANTIATE_TEST_SUITE_P(In, DecoratingJourney, testing::Values("English", "Thai"),
+INSTANTIATE_TEST_SUITE_P(In, DecoratingJourney, testing::Values("English", "Thai", "Japanese"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
