@@ -81,7 +81,9 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
             param.SuggestTypes = Utility::GetMatchSuggest(gameState.GetResultMatchState());
             gameState.SetResultMatchState({});
         }
-        LoadBehindCover([param, ui] { SceneLobby::LoadScene(param, ui); }, {});
+        param.House = std::make_shared<LobbyHousePreload>();
+        LoadBehindCover([param, ui] { SceneLobby::LoadScene(param, ui); },
+                        {LoadingTaskAction::New(SceneLobby::HouseLoadingTask(param.House))});
     };
     if (scene == "Loading") {
         load();

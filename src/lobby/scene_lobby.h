@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "characters/character_builder.h"
+#include "core/loading/loading_task.h"
 #include "core/loading/scene_loader.h"
 #include "core/state/game_state.h"
 #include "data/store/match_advice.h"
@@ -29,6 +30,15 @@ class HeaderController;
 class SceneFadeUp;
 class UIGacha;
 class UISetupTeam;
+
+/// The objects of the player's room, built behind the loading screen so that the lobby opens with its house.
+struct LobbyHousePreload {
+    /// Holds them across the change of scene.
+    Handle<Node> PreloadParentObject;
+    Handle<qf::CharacterBuilder> CharacterBuilder;
+    CatHouseInitData InitData;
+    bool Loaded = false;
+};
 
 struct SceneLobbyState : ISceneState {
     enum class OpenedUI {
@@ -51,6 +61,8 @@ struct SceneLobbyState : ISceneState {
         std::function<void(const std::string& key)> OnPlayTutorial;
         /// Shown once, before the story's or the arena's window.
         std::optional<std::vector<MatchSuggestType>> SuggestTypes;
+        /// Without it, or before it has loaded, the lobby loads its room itself.
+        std::shared_ptr<LobbyHousePreload> House;
     };
 
     Param param;
@@ -65,6 +77,8 @@ public:
 
     /// The only way into the lobby.
     static void LoadScene(Param param, OpenedUI openedUI);
+    /// The loading screen's task that builds the player's current room into `preload`.
+    static LoadingTaskDelegate HouseLoadingTask(std::shared_ptr<LobbyHousePreload> preload);
 
     void OnRecvState(std::shared_ptr<SceneLobbyState> received) override;
 

@@ -10,15 +10,70 @@
 
 namespace qf {
 
+namespace {
+
+FurnitureRoomData CurrentRoom() {
+    FurnitureRoomData room =
+        Utility::ConvertHomeDataToFurnitureRoomData(Utility::CurrentUserData().GetCurrentHomeData());
+    // An empty room shows the default cat.
+    if (room.Cats.empty()) {
+        room.Cats.push_back(GetDefaultRoomCat());
+    }
+    return room;
+}
+
+}  // namespace
+
+LoadingTaskDelegate SceneLobby::HouseLoadingTask(std::shared_ptr<LobbyHousePreload> preload) {
+    return [preload](Handle<Component>, Action done) {
+        const ResourceLoader& loader = Utility::CurrentResourceLoader();
+        const Handle<Node> parent = Node::Create("HousePreload");
+        parent->MakePersistent();
+        preload->PreloadParentObject = parent;
+        preload->CharacterBuilder = CharacterBuilder::New(loader);
+        preload->CharacterBuilder->GetNode().MakePersistent();
+        preload->CharacterBuilder->Initialize(Guarded(parent.Get(), [preload, parent, &loader, done] {
+            const CatHouse::Loader houseLoader =
+                MakeHouseLoader(parent.Get(), loader, preload->CharacterBuilder);
+            LoadHouseInitData(houseLoader, CurrentRoom(), parent.Get(),
+                              [preload, parent, done](CatHouse::InitData init) {
+                                  for (const Handle<Node>& object : init.FurnitureObjects) {
+                                      object->SetParent(parent, Keep::World);
+                                  }
+                                  for (const Handle<Node>& cat : init.CatModels) {
+                                      if (cat) {
+                                          cat->SetParent(parent, Keep::World);
+                                      }
+                                  }
+                                  if (init.ThemeObject) {
+                                      init.ThemeObject->SetParent(parent, Keep::World);
+                                  }
+                                  preload->InitData = std::move(init);
+                                  preload->Loaded = true;
+                                  done();
+                              });
+        }));
+    };
+}
+
 void SceneLobby::CreateCatHouse() {
     const ResourceLoader& loader = Utility::CurrentResourceLoader();
-    characterBuilder = CharacterBuilder::New(loader);
     catHouse = Instantiate("Prefabs/House/CatHouse")->GetComponent<CatHouse>();
+    if (const std::shared_ptr<LobbyHousePreload> preload = state->param.House; preload && preload->Loaded) {
+        Scene& scene = *GetNode().GetScene();
+        characterBuilder = preload->CharacterBuilder;
+        scene.Adopt(characterBuilder->GetNode());
+        scene.Adopt(*preload->PreloadParentObject);
+        SetupCatHouse(MakeHouseLoader(this, loader, characterBuilder), std::exchange(preload->InitData, {}));
+        // The house has taken every object it keeps.
+        preload->PreloadParentObject->Destroy();
+        return;
+    }
+    characterBuilder = CharacterBuilder::New(loader);
     characterBuilder->Initialize(Guard([this, &loader] {
         const CatHouse::Loader houseLoader = MakeHouseLoader(this, loader, characterBuilder);
-        const FurnitureRoomData room =
-            Utility::ConvertHomeDataToFurnitureRoomData(Utility::CurrentUserData().GetCurrentHomeData());
-        LoadHouseInitData(houseLoader, room, this, Guard([this, houseLoader](CatHouse::InitData init) {
+        LoadHouseInitData(houseLoader, CurrentRoom(), this,
+                          Guard([this, houseLoader](CatHouse::InitData init) {
                               SetupCatHouse(houseLoader, std::move(init));
                           }));
     }));
