@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "match/pitch/match_renderer.h"
 #include "tests/match/demo_half/demo_half.h"
 
 namespace qf {
@@ -111,6 +112,48 @@ TEST_F(MatchControllerTest, AnEffectFindsItsCatAfterAChangeOfOrder) {
     }
     half.controller->Skip();
     EXPECT_THAT(half.results.at(0).PlayerOrder, ElementsAre(6, 5, 4, 3, 2, 1, 0));
+}
+
+TEST_F(MatchControllerTest, TheHalfEndsOnceWhateverWasShownBeforeAndAGoalTakesAnEndingEffectAway) {
+    DemoHalf half(stage, {});
+    int ends = 0;
+    MatchRenderer renderer({
+        .playerPos1 = std::vector<Vec3>(Qen::Const::MAX_PLAYER),
+        .playerPos2 = std::vector<Vec3>(Qen::Const::MAX_PLAYER),
+        .AutoCameraParam = {.OnRequestEnterZoom = [] { return 10.0F; },
+                            .OnRequestExitZoom = [] { return 2.0F; }},
+        .listener = {
+            .OnGameEnd = [&] { ++ends; },
+            .OnItemEffect = [](int, const OnEffectObject& deliver) { deliver(Node::Create("Effect")); }},
+    });
+    renderer.BindPlayers(half.mine, half.theirs);
+    renderer.BindBall(half.controller->GetBall());
+    float time = 0;
+    const auto show = [&](SoccerState state, int itemId) {
+        RenderDisplay tick;
+        tick.State = state;
+        tick.beginTime = time;
+        tick.ItemEffectDisplay[0] = {.itemId = itemId, .playerTeam1 = {2}};
+        for (int index = 0; index < Qen::Const::MAX_PLAYER; ++index) {
+            for (TeamRenderData* team : {&tick.team1RenderData, &tick.team2RenderData}) {
+                (*team)[index] = {{time, time + 1}};
+                (*team)[index].index = index;
+            }
+        }
+        renderer.UpdateState(tick);
+        renderer.Render(time += 1);
+        stage.Step();
+    };
+
+    // A goal in the last tick but one: the engine goes from its celebration straight to the end.
+    show(SoccerState::PLAYING, 0);
+    show(SoccerState::PLAYING, 1);
+    EXPECT_EQ(half.mine[2]->GetEffectParent()->ChildCount(), 1);
+    show(SoccerState::CELEBRATE, 0);
+    EXPECT_EQ(EffectsOn(half.mine), 0);
+    show(SoccerState::END, 0);
+    show(SoccerState::END, 0);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(MatchControllerTest, AReplayShowsTheGoalAgainWithoutCountingItOrEndingTheHalfTwice) {

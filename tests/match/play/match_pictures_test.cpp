@@ -79,6 +79,32 @@ TEST(MatchPictures, EveryItem) {
     }
 }
 
+TEST(MatchPictures, TheAlarmClockRingsOverTheCatItWakes) {
+    constexpr int WAKE_UP = 8;
+    GameStage stage;
+    DemoHalf half(stage, {.items = {WAKE_UP}});
+    const auto sleeper = [&] {
+        const auto& cats = half.ticks.back().team1RenderData;
+        const auto found = std::ranges::find(cats, PlayerAction::SLEEP, &PlayerRenderData::action);
+        return found == cats.end() ? -1 : found->index;
+    };
+    half.controller->StartGame();
+    while (half.results.empty() && (half.ticks.empty() || sleeper() < 0)) {
+        half.Step();
+    }
+    const int index = sleeper();
+    ASSERT_GE(index, 0) << "none of my cats fell asleep";
+
+    half.UseItem(0);
+    stage.Step(8);
+    stage.Picture("item-8");
+    EXPECT_EQ(half.mine[index]->GetEffectParent()->ChildCount(), 1);
+    const auto& cats = half.ticks.back().team1RenderData;
+    EXPECT_NE(std::ranges::find(cats, index, &PlayerRenderData::index)->action, PlayerAction::SLEEP);
+    half.controller->Skip();
+    EXPECT_EQ(half.results.at(0).UsedItems.size(), 1U);
+}
+
 TEST(MatchPictures, TheAutomaticCameraKeepsTheBallInView) {
     GameStage stage;
     for (const uint32_t number : {1, 2}) {

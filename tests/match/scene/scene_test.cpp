@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "match/hud/giveup.h"
 #include "tests/match/scene/match_stage.h"
 
 namespace qf {
@@ -94,6 +95,47 @@ TEST(MatchScene, AWholeMatchFromIntroToResult) {
     stage.Click("Continue");
     EXPECT_EQ(stage.returnsToLobby, 1);
     EXPECT_EQ(stage.results.size(), 2);
+}
+
+TEST(MatchScene, TheBusiestScreensInJapanese) {
+    MatchStage stage(Language::ja);
+    stage.Load(stage.NewHalf(1));
+    stage.StepSeconds(2);
+    stage.Picture("intro");
+    stage.StepUntil([&] { return stage.IsPlaying(); });
+    stage.Click("MatchItem_3001");
+    stage.StepSeconds(0.8F);
+    stage.Picture("item");
+    EXPECT_TRUE(stage.scene->GetSceneState().MyTeam.Items[0].IsUsed);
+
+    stage.Click("ManageTeam");
+    stage.WaitFor("SetupTeam");
+    stage.StepSeconds(0.5F);
+    stage.Picture("plan");
+    stage.Click("BtnStartMatch");
+    stage.WaitUntilGone("SetupTeam");
+    stage.Click("Setting");
+    stage.WaitFor("SettingInSimu");
+    stage.StepSeconds(0.5F);
+    stage.Picture("settings");
+    stage.Click("CloseButton");
+
+    stage.SkipToTheEnd();
+    stage.ReplyHalftime();
+    stage.StepSeconds(0.5F);
+    stage.Picture("half-time");
+    EXPECT_TRUE(stage.Shows(stage.game.database.GetText("start_second_half")));
+    stage.Click("MatchReport/OtherPage");
+    stage.WaitFor("Highlight");
+    stage.StepSeconds(0.5F);
+    stage.Picture("highlights");
+
+    int confirmed = 0;
+    stage.Open<UIGiveup>("Giveup")->Setup([&] { ++confirmed; });
+    stage.StepSeconds(0.5F);
+    stage.Picture("give-up");
+    stage.Click("Confirm");
+    EXPECT_EQ(confirmed, 1);
 }
 
 TEST(MatchScene, TheSecondHalfStartsByItselfUnlessThePlayerLooksAround) {
