@@ -14,6 +14,16 @@ void WatchToTheEnd(MatchStage& stage) {
     stage.StepUntil([&] { return stage.results.size() > before; }, 240);
 }
 
+/// Opens the team during play and goes back to the match without a change.
+void LookAtThePlanAndPlayOn(MatchStage& stage) {
+    stage.Click("ManageTeam");
+    stage.WaitFor("SetupTeam");
+    stage.StepSeconds(0.5F);
+    stage.Picture("plan");
+    stage.Click("BtnStartMatch");
+    stage.WaitUntilGone("SetupTeam");
+}
+
 TEST(MatchScene, AWholeMatchFromIntroToResult) {
     MatchStage stage;
     stage.Load(stage.NewHalf(1));
@@ -35,12 +45,7 @@ TEST(MatchScene, AWholeMatchFromIntroToResult) {
         stage.Picture(fmt::format("camera-{}", camera));
     }
 
-    stage.Click("ManageTeam");
-    stage.WaitFor("SetupTeam");
-    stage.StepSeconds(0.5F);
-    stage.Picture("plan");
-    stage.Click("BtnStartMatch");
-    stage.WaitUntilGone("SetupTeam");
+    LookAtThePlanAndPlayOn(stage);
 
     stage.WaitFor("Goal/Body", 120);
     stage.StepSeconds(0.8F);
@@ -108,12 +113,7 @@ TEST(MatchScene, TheBusiestScreensInJapanese) {
     stage.Picture("item");
     EXPECT_TRUE(stage.scene->GetSceneState().MyTeam.Items[0].IsUsed);
 
-    stage.Click("ManageTeam");
-    stage.WaitFor("SetupTeam");
-    stage.StepSeconds(0.5F);
-    stage.Picture("plan");
-    stage.Click("BtnStartMatch");
-    stage.WaitUntilGone("SetupTeam");
+    LookAtThePlanAndPlayOn(stage);
     stage.Click("Setting");
     stage.WaitFor("SettingInSimu");
     stage.StepSeconds(0.5F);
