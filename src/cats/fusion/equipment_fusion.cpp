@@ -180,6 +180,7 @@ void UIFusion::OnSelectEquipment(size_t slotIdx, uint32_t equipmentIdx) {
     selectedData.at(slotIdx) = equipmentIdx;
     const UserData::EquipmentData& stack = param.equipmentData.at(equipmentIdx);
     const Handle<SlotScript>& slot = slotList.at(slotIdx);
+    slot->ClearSlot();
     slot->Setup({.rank = stack.Rank});
     LoadImage(stack, slot);
     slot->SetHoldToViewDetailBySlot(SlotType::Equipment, equipmentIdx);

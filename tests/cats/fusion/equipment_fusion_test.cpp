@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "cats/fusion/equipment_fusion.h"
+#include "tests/support/game_stage/game_stage.h"
+
+namespace qf {
+namespace {
+
+class FusionTest : public testing::Test {
+protected:
+    Handle<UIFusion> Open(std::vector<UserData::EquipmentData> stacks, std::optional<uint32_t> preselected) {
+        const Handle<UIFusion> window = stage.Open<UIFusion>("Fusion");
+        window->Setup({.equipmentData = std::move(stacks), .prefixSelectedIndex = preselected});
+        return window;
+    }
+
+    static UserData::EquipmentData Stack(uint32_t id, uint32_t slot, uint32_t quantity, uint32_t rank) {
+        return {Utility::CurrentDatabase().MapIdToEquipmentEntry(id), slot, quantity, rank};
+    }
+
+    GameStage stage;
+};
+
+TEST_F(FusionTest, APreselectedStackFillsAsManySlotsAsItHolds) {
+    const Handle<UIFusion> window = Open({Stack(3, 0, 2, 14)}, 0);
+    EXPECT_EQ(window->GetSelectedSlotAmount(), (std::map<uint32_t, uint32_t>{{0, 2}}));
+    EXPECT_EQ(stage.TextOf("Cost/Amount"), "10,500");
+    EXPECT_TRUE(stage.Find("Warning"));
+    EXPECT_FALSE(stage.Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
+
+    stage.Click(stage.FindAll("Ring/Materials/EquipmentSlot").at(1));  // a filled slot empties at once
+    EXPECT_EQ(window->GetSelectedSlotAmount(), (std::map<uint32_t, uint32_t>{{0, 1}}));
+    EXPECT_FALSE(stage.Find("EquipmentSelectionWindow"));
+}
+
+TEST_F(FusionTest, FiveOfOneStackPreviewTheNextRankAndMixturesAreASurprise) {
+    const Handle<UIFusion> window = Open({Stack(3, 0, 7, 15), Stack(3, 1, 1, 15)}, 0);
+    EXPECT_EQ(stage.TextOf("Cost/Amount"), "0");  // no price is set from rank 16 on
+    EXPECT_EQ(stage.TextOf("Preview/Name"), LocalizedTextCenter::GetText(Stack(3, 0, 1, 1).Equipment.Name()));
+    EXPECT_TRUE(stage.Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
+    EXPECT_FALSE(window->GetIsChaosFusion());
+    stage.Picture("five");
+
+    window->OnSelectEquipment(4, 1);
+    window->DoPreviewResult();
+    EXPECT_TRUE(window->GetIsChaosFusion());
+    EXPECT_EQ(stage.TextOf("Preview/Name"), "????");
+    EXPECT_TRUE(stage.Find("ChaosWarning"));
+
+    window->ClearAllSlots();
+    EXPECT_TRUE(stage.Find("Instruction"));
+    EXPECT_EQ(stage.TextOf("Cost/Amount"), "0");
+    EXPECT_EQ(window->GetCurrentFusionRank(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qf
