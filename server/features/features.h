@@ -88,7 +88,8 @@ void SendInboxUnread(Call& call);
 /// How often an account may still buy a store row that has a limit.
 uint64_t StorePurchasesLeft(Call& call, const table::ShopEntry& row);
 
-/// The day's offer, once a day: the first promotion that the player may still buy.
+/// The day's offer, once a day from a team's second day on: the first promotion that the player may still
+/// buy.
 std::vector<wire::ShopPromotion> TakeDailyOffer(Call& call);
 
 /// The gachas that are open.

@@ -129,6 +129,10 @@ void ListPromotions(Call& call, const request::ShopPromotionRequest& request) {
 
 std::vector<wire::ShopPromotion> TakeDailyOffer(Call& call) {
     Shopping& shopping = ShoppingOf(call);
+    // A new team's first day goes without offers.
+    if (shopping.offerDay == 0) {
+        shopping.offerDay = Today(call);
+    }
     if (shopping.offerDay == Today(call)) {
         return {};
     }

@@ -12,6 +12,7 @@
 #include "services/device/vibrate_manager.h"
 #include "services/firebase/firebase_at.h"
 #include "services/push/firebase_notification.h"
+#include "shop/promotion/promotion_window.h"
 #include "shop/window/shop_window.h"
 #include "ui/kit/overlays/loading.h"
 
@@ -176,6 +177,8 @@ void Game::OnShopResult(const wire::RewardResult& result) {
 void Game::OnShopUpdateAttribute(const wire::ShopAttribute& attribute) {
     if (const Handle<UIShop> shop = WindowController::GetCurrentUI<UIShop>()) {
         shop->UpdateItemAttribute(attribute);
+    } else if (const Handle<UIPromotion> promotion = WindowController::GetCurrentUI<UIPromotion>()) {
+        promotion->UpdateItemAttribute(attribute);
     }
 }
 

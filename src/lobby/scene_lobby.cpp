@@ -40,6 +40,7 @@ void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     Subscribe();
     SubscribeShop();
     OpenUIReal();
+    ShowDailyPromotion();
     PlayMusic();
 }
 
@@ -120,6 +121,8 @@ void SceneLobby::CreateMainMenu() {
             }),
             // The menu goes before the lobby.
             .IsNotifyOpenGacha = [this] { return IsNotifyOpenGacha(); },
+            .OnPromotion = [] { Utility::SendShopPromotionRequest(0); },
+            .ActivePromotion = Utility::CurrentGameState().IsActiveFeature(ActiveFeature::PROMOTION),
             .OnBadgeEditor = Guard([this] { CreateBadgeEditorView(); }),
             .OnBindAccount =
                 [menu] {

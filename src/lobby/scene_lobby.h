@@ -161,6 +161,8 @@ public:
     // Shop: scene_lobby_shop.cpp
     /// Opens the shop or the promotions whenever the server lists them.
     void SubscribeShop();
+    /// Pops up the day's offer that came with the player's data, once.
+    void ShowDailyPromotion();
     void OnRecvShop(const std::vector<wire::ShopNormalData>& shopNormal,
                     const std::vector<wire::ShopIAPData>& shopIAP,
                     const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab);

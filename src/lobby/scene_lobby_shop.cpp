@@ -2,6 +2,7 @@
 #include "core/state/window_controller.h"
 #include "lobby/scene_lobby.h"
 #include "net/client/delegate_receiver.h"
+#include "shop/promotion/promotion_window.h"
 #include "shop/purchases/remote_shop_iap.h"
 #include "shop/window/shop_window.h"
 
@@ -25,6 +26,23 @@ void SceneLobby::SubscribeShop() {
         this, [this](const auto& normal, const auto& iap, const auto& attributes, uint32_t tab) {
             OnRecvShop(normal, iap, attributes, tab);
         });
+    state->param.Receiver->OnShopPromotion.Add(
+        this, [this](const auto& normal, const auto& iap, const auto& attributes, uint32_t tab) {
+            Utility::CreatePromotionShop(normal, iap, attributes, Utility::CurrentRemoteShopIap().GetRemote(),
+                                         header, this, Guard([this] { CreateMainMenu(); }), tab, PassAtOnce);
+        });
+}
+
+void SceneLobby::ShowDailyPromotion() {
+    UserData& user = Utility::CurrentUserData();
+    const std::vector<wire::ShopPromotion> daily = user.GetDailyPromotion();
+    if (daily.empty()) {
+        return;
+    }
+    const wire::ShopPromotion& first = daily.front();
+    Utility::CreateShopPromotionWindow(first.shopNormal, first.shopIAP, first.shopAttribute,
+                                       Utility::CurrentRemoteShopIap().GetRemote(), PassAtOnce);
+    user.SetDailyPromotion({});
 }
 
 void SceneLobby::OnRecvShop(const std::vector<wire::ShopNormalData>& shopNormal,

@@ -157,6 +157,10 @@ TEST_F(ArenaJourney, ASeasonsEndBringsItsPrizeIntoTheInboxAndAMissionPaysOnce) {
     journey->TestClock().start += std::chrono::hours(7 * 24);
     journey.Start();
     journey.WaitForLobby();
+    // The day's offer greets a returning player.
+    journey->WaitFor("PromotionWindow/CloseButton");
+    journey->Click("PromotionWindow/CloseButton");
+    journey->WaitUntilGone("PromotionWindow");
     journey->Click("MainMenu/MultiPlayer");
     See("GetRewardTemplate", "season-prize");
     EXPECT_EQ(journey->TextOf("GetRewardTemplate/TitleText"), "Season prize");

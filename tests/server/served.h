@@ -34,8 +34,6 @@ protected:
         password = guest["password"].Text().value();
         token.user_id = guest["user_id"].Integer<uint32_t>().value();
         token.token = LogInAsGuest(password).json["token"]["token"].Text().value();
-        firstSnapshot = Reconnect();
-        // The day's offer comes with the first only.
         snapshot = Reconnect();
     }
 
@@ -79,7 +77,6 @@ protected:
     std::string password;
     wire::AccessToken token{};
     std::optional<Client> client;
-    Replies firstSnapshot;
     Replies snapshot;
 };
 

@@ -66,8 +66,10 @@ TEST_F(ServedShop, TooLittleGoldBuysNothingAndDrawsNothing) {
     EXPECT_EQ(Balance(Purse::Gold), gold);
 }
 
-TEST_F(ServedShop, TheDaysOfferIsShownOnceADayUntilItIsBought) {
-    const auto offers = firstSnapshot.Get<reply::UserData>().shop_promotion;
+TEST_F(ServedShop, TheDaysOfferIsShownOnceADayFromTheSecondDay) {
+    EXPECT_THAT(snapshot.Get<reply::UserData>().shop_promotion, IsEmpty());
+    now += 24 * 60 * 60;
+    const auto offers = Reconnect().Get<reply::UserData>().shop_promotion;
     ASSERT_EQ(offers.size(), 1U);
     EXPECT_EQ(offers.front().shopIAP.at(0).id, 7U);
     EXPECT_THAT(Reconnect().Get<reply::UserData>().shop_promotion, IsEmpty());

@@ -1,0 +1,51 @@
+// The special offers: their banners, the pop-up of one, and the day's offer at the lobby's start.
+#include <gtest/gtest.h>
+
+#include "core/state/services.h"
+#include "tests/support/journey/journey.h"
+
+namespace qf {
+namespace {
+
+constexpr double ONE_DAY = 24 * 60 * 60;
+
+TEST(PromotionJourney, AnOfferIsBoughtOnceAndTheNextDayOffersAnother) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    EXPECT_FALSE(journey->Find("PromotionWindow"));
+    journey->Click("MainMenu/Promotion");
+    journey->WaitFor("promotion_9/Art/Mount/Picture");
+    journey->StepSeconds(1);
+    journey->Picture("offers");
+
+    const uint32_t gold = Utility::CurrentUserData().GetCurrency(CurrencyType::Gold);
+    journey->Click("promotion_7/Buy");
+    journey->Click("PurchasePrompt/Confirm");
+    journey->WaitFor("GetRewardTemplate");
+    journey->StepSeconds(1);
+    journey->Click("GetRewardTemplate/Collect");
+    journey->WaitUntilGone("GetRewardTemplate");
+    EXPECT_EQ(Utility::CurrentUserData().GetCurrency(CurrencyType::Gold), gold + 120);
+    EXPECT_TRUE(journey->Find("promotion_7/Lock")->IsActive());
+    journey->Picture("bought");
+
+    journey->Click("promotion_8/Art");
+    journey->WaitFor("PromotionWindow/Art/Picture");
+    journey->StepSeconds(1);
+    journey->Picture("offer");
+    journey->Click("PromotionWindow/CloseButton");
+    journey->WaitUntilGone("PromotionWindow");
+
+    journey->TestClock().Advance(ONE_DAY);
+    journey.Start();
+    journey.WaitForLobby();
+    journey->WaitFor("PromotionWindow/Art/Picture");
+    journey->StepSeconds(1);
+    journey->Picture("days-offer");
+    EXPECT_TRUE(journey->Shows("Rising Star Pack"));
+    journey->Click("PromotionWindow/CloseButton");
+    journey->WaitUntilGone("PromotionWindow");
+}
+
+}  // namespace
+}  // namespace qf
