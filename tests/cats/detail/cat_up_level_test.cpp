@@ -133,5 +133,15 @@ TEST_F(CatUpLevelTest, ASnackForAnotherClassIsPenalised) {
     EXPECT_FALSE(UICatUpLevel::CheckExpPenalty(TUNA_TREAT, Archetype::SHOT_STOPPER));
 }
 
+TEST(CatUpLevelLook, InThaiAndJapanese) {
+    for (const Language language : {Language::th, Language::ja}) {
+        GameStage stage(language);
+        const Handle<UICatUpLevel> window = stage.Open<UICatUpLevel>("CatUpLevel");
+        window->Setup({.catSlot = 0});
+        stage.StepSeconds(0.5F);
+        stage.Picture(language == Language::th ? "thai" : "japanese");
+    }
+}
+
 }  // namespace
 }  // namespace qf
