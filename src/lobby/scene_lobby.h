@@ -30,6 +30,7 @@ class HeaderController;
 class SceneFadeUp;
 class UIGacha;
 class UISetupTeam;
+class UIDragCatInfo;
 
 /// The objects of the player's room, built behind the loading screen so that the lobby opens with its house.
 struct LobbyHousePreload {
@@ -214,6 +215,8 @@ private:
     bool isAlreadyOpenGachaUI = false;
     Handle<UIGacha> gachaWindow;
     Handle<CatHouse> catHouse;
+    /// The card of a cat that the player carries.
+    Handle<UIDragCatInfo> dragCatInfo;
     Handle<CharacterBuilder> characterBuilder;
 };
 

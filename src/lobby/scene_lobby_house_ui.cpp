@@ -4,9 +4,12 @@
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "data/store/current_data.h"
+#include "data/store/player_cats.h"
 #include "house/cat_house.h"
+#include "house/cat_model.h"
 #include "house/codec/home_codec.h"
 #include "house/ui/buy_room_view.h"
+#include "house/ui/drag_cat_info.h"
 #include "house/ui/furniture_inventory.h"
 #include "house/ui/room_selector.h"
 #include "house/ui/select_cat_in_house.h"
@@ -35,6 +38,9 @@ void SceneLobby::UpdateCurrentHomeData(const wire::HomeData& home) {
 }
 
 void SceneLobby::SubscribeHouseReplies() {
+    Utility::CurrentResourceLoader().LoadAndNewUI("DragCatInfo", this, [this](const Handle<Node>& card) {
+        dragCatInfo = card->GetComponentInChildren<UIDragCatInfo>();
+    });
     Utility::CurrentUserData().SubscribeOnUpdateCurrentRoomData(
         this, [this](const wire::HomeData& home) { UpdateCurrentHomeData(home); });
     if (state->param.Receiver == nullptr) {
@@ -54,12 +60,32 @@ void SceneLobby::OnHouseWarning(const std::string& key) {
     Utility::CurrentDialogBuilder().CreateNoticeDialog("notice", key);
 }
 
-void SceneLobby::OnSelectObject(Handle<Node> /*object*/) {
+void SceneLobby::OnSelectObject(Handle<Node> object) {
     WindowController::SetActive(false);
+    if (!dragCatInfo || !catHouse || catHouse->IsEditMode() || !object) {
+        return;
+    }
+    const Handle<CatModel> cat = object->GetComponent<CatModel>();
+    if (!cat) {
+        return;
+    }
+    const uint64_t id = cat->GetCatId();
+    const std::optional<UserData::CatData> data = id == DEFAULT_ROOM_CAT_ID
+                                                      ? std::optional(Utility::GetDefaultCatData())
+                                                      : Utility::CurrentUserData().GetCatDataById(id);
+    if (!data) {
+        Log::Warning("Not found cat data from cat id {}", id);
+        return;
+    }
+    dragCatInfo->SetCatData(*data);
+    dragCatInfo->Show(true);
 }
 
 void SceneLobby::OnDeselectObject(Handle<Node> /*object*/) {
     WindowController::SetActive(true);
+    if (dragCatInfo && catHouse && !catHouse->IsEditMode()) {
+        dragCatInfo->Show(false);
+    }
 }
 
 void SceneLobby::OnGroundFurnitureFull() {

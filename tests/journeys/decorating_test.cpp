@@ -4,8 +4,11 @@
 #include "app/game.h"
 #include "core/state/services.h"
 #include "data/store/user_data.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/scene/world.h"
 #include "house/cat_house.h"
+#include "house/cat_model.h"
+#include "house/room_view.h"
 #include "lobby/scene_lobby.h"
 #include "net/client/network_helper.h"
 #include "tests/support/journey/journey.h"
@@ -89,6 +92,23 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     See("MainMenu/EditRoom", "after restart");
     EXPECT_EQ(User().GetCurrentHomeData(), left);
     EXPECT_EQ(left.prop, furnished.prop);
+}
+
+TEST_P(DecoratingJourney, ACarriedCatShowsItsCard) {
+    journey.StartAsNewGuest(GetParam());
+    WaitForHouse();
+    const Handle<SceneLobby> lobby = World::Current().FindComponent<SceneLobby>();
+    const Handle<CatHouse> house = lobby->GetCatHouse();
+    ASSERT_FALSE(house->GetController()->GetCats().empty());
+    const Handle<Node> cat = house->GetController()->GetCats().begin()->second;
+    lobby->OnSelectObject(cat);
+    See("DragCatInfo/Card", "carried cat");
+    EXPECT_EQ(journey->Find("MainMenu")->GetComponent<CanvasGroup>()->alpha, 0) << "the window steps aside";
+    EXPECT_TRUE(journey->Shows(User().GetCatDataById(cat->GetComponent<CatModel>()->GetCatId())->cat.name));
+    lobby->OnDeselectObject(cat);
+    journey->StepSeconds(1);
+    EXPECT_EQ(journey->Find("DragCatInfo/Card")->GetComponent<CanvasGroup>()->alpha, 0);
+    See("MainMenu/EditRoom", "cat let go");
 }
 
 TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
