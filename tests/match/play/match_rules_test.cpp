@@ -7,6 +7,7 @@
 #include "match/demo/demo_simulation_const.h"
 #include "match/pitch/ball_controller.h"
 #include "match/play/item_handler.h"
+#include "match/play/scoreline_controller.h"
 #include "match/report/match_report.h"
 #include "tests/support/stage.h"
 
@@ -57,6 +58,24 @@ TEST(ItemHandler, TheNextItemWaitsForTheEffectAndItsCooldown) {
     for (const int refused : {-1, 0, 2}) {
         EXPECT_FALSE(items.CanUseItem(refused));
     }
+}
+
+TEST(ScorelineController, CountsEachSideAtOnceAndTellsOfAGoalOnceItsTimeHasPassed) {
+    std::vector<int> told;
+    ScorelineController score({.Half = 2, .ScoreTeam1 = 1, .OnScored = [&](int team, uint32_t, uint32_t) {
+                                   told.push_back(team);
+                               }});
+    score.UpdateScored(1, 1.0F);
+    score.UpdateScored(0, 2.0F);
+    score.UpdateScored(2, 0.0F);
+    EXPECT_EQ(score.GetScored(), std::pair(2U, 1U));
+
+    score.Update(1.0F);
+    EXPECT_TRUE(told.empty());
+    score.Update(1.5F);
+    EXPECT_THAT(told, testing::ElementsAre(1));
+    score.Update(9);
+    EXPECT_THAT(told, testing::ElementsAre(1, 0));
 }
 
 TEST(BallController, SeveralTurnsInOneFrameAreOneBounceAndACatchIsNone) {
