@@ -235,11 +235,19 @@ template <class Reply>
 void UIArena::WaitForReply(const Handle<ButtonManager>& button, Reply& reply, void (*send)()) {
     if (button) {
         button->Interatable(false);
-        reply.AddOnce(this, [button](const auto&...) {
+        // The reply or a refusal in its place gives the button back; whichever comes first takes the other.
+        const Owner waiting = button;
+        const auto done = [receiver = receiver, &reply, button, waiting](const auto&...) {
+            reply.Remove(waiting);
+            receiver->OnDialogCode.Remove(waiting);
+            receiver->OnError.Remove(waiting);
             if (button) {
                 button->Interatable(true);
             }
-        });
+        };
+        reply.Add(waiting, done);
+        receiver->OnDialogCode.Add(waiting, done);
+        receiver->OnError.Add(waiting, done);
     }
     send();
 }

@@ -64,6 +64,14 @@ TEST_F(ArenaTest, TheListShowsEachOpponentAndOnlyOpenOnesCanBeChallenged) {
     EXPECT_TRUE(IsOpen(stage.Find("Refresh")));
     EXPECT_EQ(stage.FindAll("OpponentListItem(Clone)").size(), 2U);
 
+    // Too little gold: the refusal comes in place of the list and gives the button back.
+    stage.Click("Refresh");
+    requests.Take();
+    stage.game.receiver.OnDialogCode.Invoke("not_enough_currency");
+    stage.Settle();
+    EXPECT_TRUE(IsOpen(stage.Find("Refresh")));
+    EXPECT_FALSE(stage.game.receiver.OnDialogCode.HasHandlers());
+
     arena->SetLowestPowerFirstSibling();
     stage.Step(2);
     EXPECT_EQ(stage.TextOf("Opponents/Content/OpponentListItem(Clone)/Name"), "Miso");
