@@ -2,6 +2,7 @@
 
 #include "core/state/services.h"
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "engine/canvas/button.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/world.h"
@@ -32,8 +33,7 @@ void NoticeNotify::Recount() {
 namespace Notice {
 
 NoticeNotify& Notify() {
-    static NoticeNotify notify;
-    return notify;
+    return RunState<NoticeNotify>();
 }
 
 void Setup(const std::string& path, Action on_ready) {

@@ -7,6 +7,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/base/data_tree.h"
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
@@ -64,8 +65,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    return RunState<State>();
 }
 
 float Number(const DataTree& map, std::string_view key) {
