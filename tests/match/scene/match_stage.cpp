@@ -43,7 +43,8 @@ SimulationParam MatchStage::NewHalf(uint32_t half) {
     param.OnStartSecondHalf = [this](const auto&... lineUp) { secondHalves.push_back({lineUp...}); };
     param.OnGiveup = [this] { ++giveups; };
     param.OnBackLobby = [this] { ++returnsToLobby; };
-    param.OnPlaySfx = [](auto sound, bool loop, auto onLoop) {
+    param.OnPlaySfx = [this](auto sound, bool loop, auto onLoop) {
+        sounds.push_back(sound);
         SoundFxPlayerEx::PlaySfx(sound, loop, onLoop);
     };
     return param;

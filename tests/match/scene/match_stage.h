@@ -6,6 +6,7 @@
 #include "lobby/header/header_controller.h"
 #include "match/scene/scene_simulation.h"
 #include "tests/support/game_stage/game_stage.h"
+#include "ui/sound/sound_fx_player.h"
 
 namespace qf {
 
@@ -31,6 +32,8 @@ public:
     Handle<SceneSimulation> scene;
     std::vector<HalfResult> results;
     std::vector<SetupTeamData> secondHalves;
+    /// The effect sounds that the scene asked for, in order.
+    std::vector<SoundFxPlayerEx::SfxSoundType> sounds;
     int giveups = 0;
     int returnsToLobby = 0;
 

@@ -7,7 +7,9 @@
 namespace qf {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 void WatchToTheEnd(MatchStage& stage) {
     const std::size_t before = stage.results.size();
@@ -100,6 +102,26 @@ TEST(MatchScene, AWholeMatchFromIntroToResult) {
     stage.Click("Continue");
     EXPECT_EQ(stage.returnsToLobby, 1);
     EXPECT_EQ(stage.results.size(), 2);
+}
+
+TEST(MatchScene, KicksTacklesGoalsAndTheWhistleAreHeard) {
+    using Sfx = SoundFxPlayerEx::SfxSoundType;
+    MatchStage stage;
+    stage.game.userData.SetGameSpeed(4);
+    stage.Play(stage.NewHalf(1));
+    stage.WaitFor("Goal/Body", 240);
+    EXPECT_THAT(stage.sounds, Contains(Sfx::BallKick));
+    EXPECT_THAT(stage.sounds, Contains(Sfx::BallTackle));
+    EXPECT_EQ(stage.sounds.back(), Sfx::BallGoal);
+
+    WatchToTheEnd(stage);
+    const auto heard = [&](Sfx sound) {
+        return std::ranges::find(stage.sounds, sound) - stage.sounds.begin();
+    };
+    EXPECT_LT(heard(Sfx::BallGoal), heard(Sfx::FadeIn));
+    EXPECT_LT(heard(Sfx::FadeIn), heard(Sfx::FadeOut));
+    EXPECT_THAT(stage.sounds, Contains(Sfx::HalfGame));
+    EXPECT_THAT(stage.sounds, Not(Contains(Sfx::EndGame)));
 }
 
 TEST(MatchScene, TheBusiestScreensInJapanese) {
