@@ -1,5 +1,7 @@
 #include "characters/character_emotion.h"
 
+#include <algorithm>
+
 #include "characters/character_texture_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/base/clock.h"
@@ -27,6 +29,25 @@ CatEmotion CharacterEmotionDB::FindEmotion(const std::function<bool(std::string_
         }
     }
     return NORMAL;
+}
+
+CatEmotion CharacterEmotionDB::FindEmotion(std::string_view tag) {
+    return FindEmotion([tag](std::string_view listed) { return listed == tag; });
+}
+
+void CharacterEmotion::EmotionState::Describe(Fields& fields) {
+    fields("State", State);
+    fields("Emotion", Emotion);
+}
+
+void CharacterEmotion::Describe(Fields& fields) {
+    fields("emotionStates", emotionStates);
+}
+
+CatEmotion CharacterEmotion::FindEmotion(const AnimatorStateInfo& state) const {
+    const auto found = std::ranges::find_if(
+        emotionStates, [&](const EmotionState& entry) { return state.IsTag(entry.State); });
+    return found != emotionStates.end() ? found->Emotion : NORMAL;
 }
 
 void CharacterEmotion::OnStateEnter(Animator& animator, const AnimatorStateInfo& state) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/state_behaviour.h"
 
@@ -17,6 +19,8 @@ namespace CharacterEmotionDB {
 
 /// One of the emotions of the first tag that matches, at random; `NORMAL` when none matches.
 CatEmotion FindEmotion(const std::function<bool(std::string_view tag)>& isMatch);
+/// One of the emotions of `tag`, at random; `NORMAL` for a tag that has none.
+CatEmotion FindEmotion(std::string_view tag);
 
 }  // namespace CharacterEmotionDB
 
@@ -26,15 +30,28 @@ public:
     static constexpr float MAX_WINK_TIMEOUT = 4.0F;
     static constexpr float WINK_DURATION = 0.2F;
 
+    /// A face that a graph gives to the states of one tag.
+    struct EmotionState {
+        std::string State;
+        CatEmotion Emotion = CatEmotion::NORMAL;
+
+        void Describe(Fields& fields);
+    };
+
+    void Describe(Fields& fields) override;
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& state) override;
     void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) override;
     void OnStateExit(Animator&, const AnimatorStateInfo&) override { ResetTimeout(); }
 
-private:
+    /// The face that the graph gives to the first of its tags that `state` has; `NORMAL` when none.
+    CatEmotion FindEmotion(const AnimatorStateInfo& state) const;
     void ResetTimeout();
+
+private:
     void SetWink(bool wink);
     void Show(CatEmotion emotion);
 
+    std::vector<EmotionState> emotionStates;
     Handle<CharacterTextureController> textureController;
     CatEmotion selectEmotion = CatEmotion::NORMAL;
     bool isWink = false;

@@ -56,11 +56,42 @@ private:
     std::vector<int> idleAnimations;
 };
 
-/// Marks the states that a cat idles in. They are left through the graph's parameters, not by time.
-class ExitIdleBehavior : public StateBehaviour {};
+/// Marks the states that a cat idles in, and draws how long the cat means to stay. The states are left
+/// through the graph's parameters, which the cat's own behaviour sets.
+class ExitIdleBehavior : public StateBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo&) override {
+        Timer = 0;
+        WaitTime = static_cast<float>(Random::Range(SHORTEST_STAY, LONGEST_STAY + 1));
+    }
+
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo&) override {
+        canTransition = animator.GetBool("CanTransition");
+    }
+
+    float Timer = 0;
+    /// In whole seconds.
+    float WaitTime = 10;
+    bool canTransition = true;
+
+private:
+    static constexpr int SHORTEST_STAY = 3;
+    static constexpr int LONGEST_STAY = 8;
+};
+
+/// Marks a state that plays one of several idles; the graph gives their number.
+class RandomIdleBehavior : public StateBehaviour {
+public:
+    void Describe(Fields& fields) override { fields("StateCount", StateCount); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo&) override { Timer = 0; }
+
+    int StateCount = 0;
+    float Timer = 0;
+};
 
 QF_STATE_BEHAVIOUR(IdleBehavior);
 QF_STATE_BEHAVIOUR(ExitIdleBehavior);
+QF_STATE_BEHAVIOUR(RandomIdleBehavior);
 
 }  // namespace
 }  // namespace qf

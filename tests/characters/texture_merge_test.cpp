@@ -21,10 +21,49 @@ TEST(TextureMerge, BlendsEveryChannelByTheOverlaysAlphaAndTruncates) {
     }
 }
 
-TEST(TextureMerge, AClearTintStillWeighsByTheUntintedAlpha) {
-    const auto merged = TexturesUtility::MergeTexturesWithColor(Plain({1, 2, 3, 255}), {255, 0, 255, 0},
-                                                                {Plain({50, 60, 70, 255})});
-    EXPECT_EQ(merged->Pixel(0, 0), (Color32{50, 0, 70, 0}));
+TEST(TextureMerge, TintsMultiplyAndRoundWhileTheBlendWeighsByTheUntintedAlpha) {
+    struct Case {
+        Color32 tint;
+        Color32 overlay;
+        Color32 expected;
+    };
+    const Case cases[]{
+        {{255, 0, 255, 0}, {50, 60, 70, 255}, {50, 0, 70, 0}},
+        {{255, 255, 255, 255}, {200, 100, 100, 128}, {150, 149, 50, 191}},
+        {{128, 255, 0, 255}, {200, 100, 50, 255}, {100, 100, 0, 255}},
+    };
+    for (const auto& [tint, overlay, expected] : cases) {
+        const auto merged =
+            TexturesUtility::MergeTexturesWithColor(Plain({100, 200, 0, 255}), tint, {Plain(overlay)});
+        EXPECT_EQ(merged->Pixel(0, 0), expected) << testing::PrintToString(tint);
+    }
+    const auto clear = TexturesUtility::MergeTexturesWithColor(Plain({1, 2, 3, 255}), {255, 0, 255, 0},
+                                                               {Plain({50, 60, 70, 255})});
+    EXPECT_EQ(clear->Pixel(0, 0), (Color32{50, 0, 70, 0}));
+}
+
+TEST(TextureMerge, ANumberOffsetByAHalfAndAQuarterTakesThePixelsFromThatFarIn) {
+    constexpr Color32 MARK{1, 2, 3, 255};
+    std::vector<Color32> digits(256 * 256);
+    digits[(64 + 5) * 256 + 128 + 3] = MARK;
+    const auto number = std::make_shared<Texture>(Vec2i(256), std::move(digits));
+    const auto merged =
+        TexturesUtility::MergeTextures(Plain({9, 9, 9, 255}, Vec2i(256)), {{number, {0.5F, 0.25F}}});
+    EXPECT_EQ(merged->Pixel(3, 5), MARK);
+    EXPECT_EQ(merged->Pixel(131, 69), (Color32{9, 9, 9, 255}));
+}
+
+TEST(TextureMerge, AnEmptyBatchAnswersAtOnce) {
+    const Lifetime owner;
+    bool answered = false;
+    TexturesUtility::MergeTexturesBatch(
+        {}, owner, [&](const std::vector<Ref<Texture>>& results) { answered = results.empty(); });
+    EXPECT_TRUE(answered);
+}
+
+TEST(TextureMerge, BadgeColoursRoundHalvesToTheEvenByte) {
+    EXPECT_EQ((Color{0.5F, 0.498F, 2.5F / 255, 1}.ToBytes()), (Color32{128, 127, 2, 255}));
+    EXPECT_EQ((Color{0.0019607842F, 1.5F, -1, 0}.ToBytes()), (Color32{0, 255, 0, 0}));
 }
 
 TEST(TextureMerge, AnOffsetMovesTheOverlayLeftAndRoundsHalvesToEven) {

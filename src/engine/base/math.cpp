@@ -33,8 +33,9 @@ constexpr std::array<NamedColor, 13> NAMED_COLORS{{
     {"yellow", "#FFFF00"},
 }};
 
+/// Halves go to the even byte; adding a half first would also round 0.49999997 up.
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * BYTE_MAX + 0.5F);
+    return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * BYTE_MAX));
 }
 
 }  // namespace
