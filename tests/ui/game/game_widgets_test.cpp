@@ -4,6 +4,7 @@
 #include "ui/game/scene_loading.h"
 #include "ui/game/slot_script.h"
 #include "ui/game/template_widgets.h"
+#include "ui/kit/buttons/button_manager.h"
 #include "ui/kit/overlays/announce.h"
 #include "ui/kit/overlays/loading.h"
 
@@ -88,6 +89,30 @@ TEST_F(GameWidgetTest, ALoginErrorTakesTheBlockerAway) {
     stage.Picture("blocked");
     stage.game.dialogBuilder.LoginErrorDialog("No luck");
     stage.Click("CloseButton");
+}
+
+TEST_F(GameWidgetTest, ARoleButtonExplainsTheChartAndLockedPartsHideOnTheReleaseServers) {
+    stage.Build(R"(
+name: Role
+size: [200, 100]
+Image: {}
+ButtonManager: {}
+RoleDetailButton: {}
+children:
+  - {name: Cleared, LockObjByCondition: {stage: 0}}
+  - {name: ReleaseLocked, LockObjByCondition: {stage: 0, lockInRelease: true}}
+)",
+                stage.CanvasNode());
+    bool earlier = false;
+    stage.Find("Role")->GetComponent<ButtonManager>()->AddListener([&] { earlier = true; });
+    stage.Step();
+    EXPECT_TRUE(stage.Find("Cleared"));
+    EXPECT_FALSE(stage.Find("ReleaseLocked"));
+
+    stage.Click("Role");
+    stage.StepSeconds(0.5F);
+    EXPECT_FALSE(earlier);
+    EXPECT_TRUE(stage.Find("Explanation"));
 }
 
 TEST_F(GameWidgetTest, ChoosingALanguageChangesTheTexts) {
