@@ -198,7 +198,7 @@ TEST_F(AccountJourney, TheLobbyOffersBindingUntilAKindIsBound) {
     journey.StartAsNewGuest("Japanese");
     See("MainMenu/BindAccount", "lobby");
     journey->Click("MainMenu/BindAccount");
-    journey->WaitFor("BindAccount/Providers");
+    See("BindAccount/Providers", "bind");
     journey->Click("Google/Bind");
     SignInWithStandIn("Kinako");
     Dismiss(BOUND);
