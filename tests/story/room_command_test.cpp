@@ -8,8 +8,9 @@ namespace {
 
 using namespace RoomCommand;
 
+/// A copy of the record, since the decoded list that holds it is gone by the next line.
 template <class T>
-const T& As(const CommandPtr& command) {
+T As(const CommandPtr& command) {
     const auto* record = dynamic_cast<const T*>(command.get());
     if (record == nullptr) {
         throw std::runtime_error("the command is of another kind");
