@@ -38,6 +38,7 @@ void UIMainMenu::Describe(Fields& fields) {
     fields("mission", mission);
     fields("missionNoti", missionNoti);
     fields("inventory", inventory);
+    fields("upgrade", upgrade);
     fields("bindAccount", bindAccount);
 }
 
@@ -55,6 +56,7 @@ void UIMainMenu::Setup(const Param& param) {
     Bind(*promotion, param.ActivePromotion ? param.OnPromotion : Action());
     Bind(*badgeEditor, param.OnBadgeEditor);
     Bind(*inventory, param.OnInventory);
+    Bind(*upgrade, param.OnUpgrade);
     Bind(*bindAccount, param.OnBindAccount);
     ActiveBindAccount(param.ActiveBindAccout && param.OnBindAccount);
 

@@ -55,6 +55,8 @@ public:
         Action OnBindAccount;
         bool ActiveBindAccout = false;
         Action OnInventory;
+        /// The upgrade hub.
+        Action OnUpgrade;
     };
 
     /// What the heart generator collects.
@@ -87,6 +89,7 @@ private:
     Handle<NotificationDot> missionNoti;
     Handle<ButtonManager> badgeEditor;
     Handle<ButtonManager> inventory;
+    Handle<ButtonManager> upgrade;
 };
 
 }  // namespace qf

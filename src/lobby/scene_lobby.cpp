@@ -65,6 +65,8 @@ void SceneLobby::OpenUIReal() {
         CreateMissionView();
     } else if (state->openUI == OpenedUI::GACHA) {
         CreateGachaView(0);
+    } else if (state->openUI == OpenedUI::UPGRADE) {
+        CreateUpgradeView();
     } else {
         CreateMainMenu();
     }
@@ -135,6 +137,7 @@ void SceneLobby::CreateMainMenu() {
             .ActiveBindAccout = !Utility::CurrentUserData().BoundAccount(),
             .OnInventory =
                 Guard([this] { CreateInventoryView([this] { CreateMainMenu(); }, UIInventory::Tab::Item); }),
+            .OnUpgrade = Guard([this] { CreateUpgradeView(); }),
         });
     });
 }

@@ -99,7 +99,16 @@ public:
     /// Leaves for the cat scene, at that cat or at the list; its way back reopens `back`.
     void LoadSceneCatDetail(std::optional<uint32_t> catSlot, OpenedUI back);
 
-    // Inventory: scene_lobby_inventory.cpp
+    // Inventory, upgrades and fusion: scene_lobby_inventory.cpp
+    /// The hub of training, cat fusion and equipment fusion.
+    void CreateUpgradeView();
+    void CreateCatFusion();
+    /// Builds the three cats, then plays the cut-scene with the window and the header hidden.
+    void PlayCatFusionAnimation(Action onFinish, wire::CatAppearance catAppearance1,
+                                wire::CatAppearance catAppearance2, UserData::CatData catResultData);
+    /// Hand the server's cat fusion answers to the open window, if there is one.
+    void OnRecvCatFusionPreview(const std::vector<uint32_t>& statsMin, const std::vector<uint32_t>& statsMax);
+    void OnRecvCatFusionResult(const wire::Cat& cat);
     void CreateInventoryView(Action onClose, UIInventory::Tab tab);
     /// With a stack, that stack fills the first slots and the way back is the inventory.
     void CreateFusionView(std::optional<uint32_t> selectedIndex);

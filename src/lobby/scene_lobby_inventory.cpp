@@ -1,12 +1,119 @@
 // The lobby's inventory, and what it says when the server finds a list full.
+#include "cats/fusion/cat_fusion.h"
 #include "cats/fusion/equipment_fusion.h"
+#include "cats/fusion/upgrade_hub.h"
 #include "core/state/services.h"
+#include "core/loading/main_canvas.h"
+#include "core/loading/resource_loader.h"
 #include "core/state/window_controller.h"
 #include "inventory/inventory_full_dialog.h"
 #include "lobby/scene_lobby.h"
 #include "net/client/delegate_receiver.h"
+#include "ui/game/dialog_builder.h"
+#include "ui/sound/animation_signal_receiver.h"
 
 namespace qf {
+
+void SceneLobby::CreateUpgradeView() {
+    const auto onLoaded = [this](const Handle<UIUpgrade>& window) {
+        header->SetHeaderTitle(UIHeader::HeaderPage::Both, "upgrade", false);
+        header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
+        if (!window) {
+            return;
+        }
+        window->Setup({
+            // Training and rank-ups are done on the cat's own page.
+            .TrainCat = Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::UPGRADE); }),
+            .FusionCat = Guard([this] { CreateCatFusion(); }),
+            .FusionEquipment = Guard([this] { CreateFusionView(std::nullopt); }),
+        });
+    };
+    WindowController::CreateUI<UIUpgrade>("Upgrade", this, onLoaded, Guard([this] { CreateMainMenu(); }));
+}
+
+void SceneLobby::CreateCatFusion() {
+    const auto onLoaded = [this](const Handle<UICatFusion>& window) {
+        header->SetHeaderTitle(UIHeader::HeaderPage::Both, "fusion_cat", false);
+        header->ShowCurrency({CurrencyType::Fusion, CurrencyType::Silver, CurrencyType::Gold});
+        if (!window) {
+            return;
+        }
+        UserData& user = Utility::CurrentUserData();
+        window->Setup({
+            .catData = user.GetCatData(),
+            .itemData = user.GetItemData(),
+            .playFusionAnim = Guard([this](Action onFinish, const wire::CatAppearance& first,
+                                           const wire::CatAppearance& second, const UserData::CatData& result) {
+                PlayCatFusionAnimation(std::move(onFinish), first, second, result);
+            }),
+            .showDialogLockAppearanceDetail =
+                [] {
+                    Utility::CurrentDialogBuilder().CreateNoticeDialog("lock_appearance_detail_title",
+                                                                       "lock_appearance_detail_content");
+                },
+        });
+    };
+    WindowController::CreateUI<UICatFusion>("CatFusion", this, onLoaded, Guard([this] { CreateUpgradeView(); }));
+}
+
+void SceneLobby::PlayCatFusionAnimation(Action onFinish, wire::CatAppearance catAppearance1,
+                                        wire::CatAppearance catAppearance2, UserData::CatData catResultData) {
+    WindowController::SetActive(false);
+    header->SetActive(false);
+    struct Models {
+        std::array<Handle<Node>, 3> cats;
+        int loaded = 0;
+    };
+    const auto models = std::make_shared<Models>();
+    const Action play = Guard([this, models, onFinish = std::move(onFinish), catAppearance1, catAppearance2,
+                             catResultData] {
+        Utility::CurrentResourceLoader().LoadAnimationLobby(
+            "CatFusionAnimation", this,
+            [models, onFinish, catAppearance1, catAppearance2, catResultData,
+             shownHeader = header](const Ref<TemplateAsset>& cutScene) {
+                const Handle<Node> shown = Utility::MoveUIToMainCanvas(Instantiate(cutScene), true);
+                if (const Handle<CatFusionAnimation> scene = shown->GetComponent<CatFusionAnimation>()) {
+                    scene->Setup(models->cats[1], models->cats[0], models->cats[2], catAppearance1.shape,
+                                 catAppearance2.shape, catResultData.cat.appearance.shape,
+                                 catResultData.cat.name, catResultData.cat.rank);
+                }
+                if (const Handle<AnimationSignalReceiver> receiver = shown->GetComponent<AnimationSignalReceiver>()) {
+                    receiver->Setup([onFinish, shownHeader] {
+                        CallIfSet(onFinish);
+                        WindowController::SetActive(true);
+                        if (shownHeader) {
+                            shownHeader->SetActive(true);
+                        }
+                    });
+                }
+            });
+    });
+    const std::array<wire::CatAppearance, 3> looks{catAppearance1, catAppearance2, catResultData.cat.appearance};
+    for (size_t index = 0; index < looks.size(); ++index) {
+        CreateCharacterModel({.ModelId = looks[index].shape, .FaceId = looks[index].face,
+                              .SkinId = looks[index].texture, .OutfitId = 0, .Number = 0, .HasCollider = false},
+                             [models, index, play](Handle<Node> model) mutable {
+                                 model->SetActive(false);
+                                 models->cats[index] = model;
+                                 if (++models->loaded == 3) {
+                                     play();
+                                 }
+                             });
+    }
+}
+
+void SceneLobby::OnRecvCatFusionPreview(const std::vector<uint32_t>& statsMin,
+                                        const std::vector<uint32_t>& statsMax) {
+    if (const Handle<UICatFusion> window = WindowController::GetCurrentUI<UICatFusion>()) {
+        window->OnPreviewResult(statsMin, statsMax);
+    }
+}
+
+void SceneLobby::OnRecvCatFusionResult(const wire::Cat& cat) {
+    if (const Handle<UICatFusion> window = WindowController::GetCurrentUI<UICatFusion>()) {
+        window->OnCatFusionResult({cat, 0});
+    }
+}
 
 void SceneLobby::CreateInventoryView(Action onClose, UIInventory::Tab tab) {
     const auto onLoaded = [this, tab](const Handle<UIInventory>& window) {
@@ -44,10 +151,10 @@ void SceneLobby::CreateFusionView(std::optional<uint32_t> selectedIndex) {
             window, [window = window.Get()](const auto& list) { window->UpdateEquipmentData(list); });
         PlayClientTutorial("tutorial_equipment_fusion");
     };
-    const Action toMenu = Guard([this] { CreateMainMenu(); });
-    const Action back =
-        selectedIndex ? Action(Guard([this, toMenu] { CreateInventoryView(toMenu, UIInventory::Tab::Item); }))
-                      : toMenu;
+    const Action back = selectedIndex ? Action(Guard([this] {
+        CreateInventoryView(Guard([this] { CreateMainMenu(); }), UIInventory::Tab::Item);
+    }))
+                                      : Action(Guard([this] { CreateUpgradeView(); }));
     WindowController::CreateUI<UIFusion>("Fusion", this, onLoaded, back);
 }
 

@@ -4,6 +4,7 @@
 #include "cats/detail/scene_cat_detail.h"
 #include "core/state/services.h"
 #include "tests/support/journey/journey.h"
+#include "engine/canvas/toggle.h"
 #include "ui/kit/buttons/button_manager.h"
 #include "ui/kit/localization/localized_string.h"
 
@@ -248,6 +249,79 @@ TEST_F(CatCare, AFullClubRefusesAMatchButLosesNothingAndShowsTheWayToTheCats) {
     See("CatInventory", "club-cats");
     EXPECT_EQ(journey->TextOf("Capacity/Count"), "150/150");
     EXPECT_EQ(User().GetCurrency(CurrencyType::Ticket_Single), tickets);
+}
+
+TEST_F(CatCare, TheUpgradeHubLeadsToCatFusionWhichShowsItsCostAndSendsNothing) {
+    journey.Command("cat shot_stopper 2");
+    journey.Command("item 1006 5");
+    journey->Click("MainMenu/Upgrade");
+    See("Upgrade", "upgrade-hub");
+
+    journey->Click("Cards/CatFusion/Go");
+    See("CatFusion", "cat-fusion-empty");
+    EXPECT_EQ(journey->TextOf("Cost/Amount"), "0");
+    EXPECT_FALSE(journey->Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
+
+    // One cat placed: the picker for the other offers only cats of its rank, and never the same cat.
+    journey->Click("Materials/Detail#0/Portrait");
+    journey->WaitFor("CatSelectionWindow/CatInventorySlot");
+    journey->Click("CatSelectionWindow/CatInventorySlot");
+    journey->StepSeconds(0.3F);
+    EXPECT_TRUE(journey->Find("Ring/Guide1"));
+    EXPECT_EQ(journey->TextOf("Cost/Amount"), "0");
+    const UserData::CatData& first = User().GetCatData().at(0);
+    journey->Click("Materials/Detail#1/Portrait");
+    journey->WaitFor("CatSelectionWindow/CatInventorySlot");
+    const size_t offered = journey->FindAll("CatSelectionWindow/CatInventorySlot").size();
+    const size_t sameRank = static_cast<size_t>(std::ranges::count_if(
+        User().GetCatData(), [&](const UserData::CatData& cat) { return cat.cat.rank == first.cat.rank; }));
+    EXPECT_EQ(offered, sameRank - 1);
+    journey->Click("CatSelectionWindow/CatInventorySlot");
+
+    // Two items, the same stack twice: each adds a point.
+    for (int item = 0; item < 2; ++item) {
+        journey->Click("Items/Add");
+        journey->WaitFor("ItemSelectionWindow/Slot");
+        journey->Click("ItemSelectionWindow/Slot");
+    }
+    journey->StepSeconds(0.3F);
+    EXPECT_EQ(journey->TextOf("Cost/Amount"), std::to_string(4 * first.cat.rank + 2));
+    EXPECT_TRUE(journey->Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
+    See("CatFusion", "cat-fusion-chosen");
+
+    // Keeping one cat's looks explains itself once, and lets go of the other's.
+    journey->Click(journey->Find("Materials/Detail#0/Lock/Switch"));
+    See("NoticeDialog", "cat-fusion-lock-notice", 0.5F);
+    journey->Click("NoticeDialog/CloseButton");
+    journey->StepSeconds(0.3F);
+    journey->Click(journey->Find("Materials/Detail#1/Lock/Switch"));
+    journey->StepSeconds(0.3F);
+    EXPECT_FALSE(journey->Find("NoticeDialog"));
+    EXPECT_FALSE(journey->Find("Materials/Detail#0/Lock/Switch")->GetComponent<Toggle>()->IsOn());
+    EXPECT_TRUE(journey->Find("Materials/Detail#1/Lock/Switch")->GetComponent<Toggle>()->IsOn());
+
+    // The server makes no cat fusion yet: pressing the button spends nothing and changes no cat.
+    const auto cats = User().GetCatData();
+    const uint32_t points = User().GetCurrency(CurrencyType::Fusion);
+    journey->Click("FuseButton");
+    journey->StepSeconds(1);
+    EXPECT_FALSE(journey->Find("InsufficientCurrencyDialog"));
+    EXPECT_FALSE(journey->Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Fusion), points);
+    EXPECT_EQ(User().GetCatData().size(), cats.size());
+
+    // A placed cat leaves at a click; the back button returns to the hub.
+    journey->Click("Materials/Detail#1/Portrait");
+    journey->StepSeconds(0.3F);
+    EXPECT_EQ(journey->TextOf("Cost/Amount"), "0");
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("Upgrade");
+    journey->Click("Cards/EquipmentFusion/Go");
+    journey->WaitFor("Fusion");
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("Upgrade");
+    journey->Click("Cards/Train/Go");
+    See("CatInventory", "upgrade-train");
 }
 
 }  // namespace
