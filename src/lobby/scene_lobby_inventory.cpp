@@ -2,9 +2,9 @@
 #include "cats/fusion/cat_fusion.h"
 #include "cats/fusion/equipment_fusion.h"
 #include "cats/fusion/upgrade_hub.h"
-#include "core/state/services.h"
 #include "core/loading/main_canvas.h"
 #include "core/loading/resource_loader.h"
+#include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "inventory/inventory_full_dialog.h"
 #include "lobby/scene_lobby.h"
@@ -42,10 +42,11 @@ void SceneLobby::CreateCatFusion() {
         window->Setup({
             .catData = user.GetCatData(),
             .itemData = user.GetItemData(),
-            .playFusionAnim = Guard([this](Action onFinish, const wire::CatAppearance& first,
-                                           const wire::CatAppearance& second, const UserData::CatData& result) {
-                PlayCatFusionAnimation(std::move(onFinish), first, second, result);
-            }),
+            .playFusionAnim =
+                Guard([this](Action onFinish, const wire::CatAppearance& first,
+                             const wire::CatAppearance& second, const UserData::CatData& result) {
+                    PlayCatFusionAnimation(std::move(onFinish), first, second, result);
+                }),
             .showDialogLockAppearanceDetail =
                 [] {
                     Utility::CurrentDialogBuilder().CreateNoticeDialog("lock_appearance_detail_title",
@@ -53,7 +54,8 @@ void SceneLobby::CreateCatFusion() {
                 },
         });
     };
-    WindowController::CreateUI<UICatFusion>("CatFusion", this, onLoaded, Guard([this] { CreateUpgradeView(); }));
+    WindowController::CreateUI<UICatFusion>("CatFusion", this, onLoaded,
+                                            Guard([this] { CreateUpgradeView(); }));
 }
 
 void SceneLobby::PlayCatFusionAnimation(Action onFinish, wire::CatAppearance catAppearance1,
@@ -65,33 +67,39 @@ void SceneLobby::PlayCatFusionAnimation(Action onFinish, wire::CatAppearance cat
         int loaded = 0;
     };
     const auto models = std::make_shared<Models>();
-    const Action play = Guard([this, models, onFinish = std::move(onFinish), catAppearance1, catAppearance2,
-                             catResultData] {
-        Utility::CurrentResourceLoader().LoadAnimationLobby(
-            "CatFusionAnimation", this,
-            [models, onFinish, catAppearance1, catAppearance2, catResultData,
-             shownHeader = header](const Ref<TemplateAsset>& cutScene) {
-                const Handle<Node> shown = Utility::MoveUIToMainCanvas(Instantiate(cutScene), true);
-                if (const Handle<CatFusionAnimation> scene = shown->GetComponent<CatFusionAnimation>()) {
-                    scene->Setup(models->cats[1], models->cats[0], models->cats[2], catAppearance1.shape,
-                                 catAppearance2.shape, catResultData.cat.appearance.shape,
-                                 catResultData.cat.name, catResultData.cat.rank);
-                }
-                if (const Handle<AnimationSignalReceiver> receiver = shown->GetComponent<AnimationSignalReceiver>()) {
-                    receiver->Setup([onFinish, shownHeader] {
-                        CallIfSet(onFinish);
-                        WindowController::SetActive(true);
-                        if (shownHeader) {
-                            shownHeader->SetActive(true);
-                        }
-                    });
-                }
-            });
-    });
-    const std::array<wire::CatAppearance, 3> looks{catAppearance1, catAppearance2, catResultData.cat.appearance};
+    const Action play =
+        Guard([this, models, onFinish = std::move(onFinish), catAppearance1, catAppearance2, catResultData] {
+            Utility::CurrentResourceLoader().LoadAnimationLobby(
+                "CatFusionAnimation", this,
+                [models, onFinish, catAppearance1, catAppearance2, catResultData,
+                 shownHeader = header](const Ref<TemplateAsset>& cutScene) {
+                    const Handle<Node> shown = Utility::MoveUIToMainCanvas(Instantiate(cutScene), true);
+                    if (const Handle<CatFusionAnimation> scene = shown->GetComponent<CatFusionAnimation>()) {
+                        scene->Setup(models->cats[1], models->cats[0], models->cats[2], catAppearance1.shape,
+                                     catAppearance2.shape, catResultData.cat.appearance.shape,
+                                     catResultData.cat.name, catResultData.cat.rank);
+                    }
+                    if (const Handle<AnimationSignalReceiver> receiver =
+                            shown->GetComponent<AnimationSignalReceiver>()) {
+                        receiver->Setup([onFinish, shownHeader] {
+                            CallIfSet(onFinish);
+                            WindowController::SetActive(true);
+                            if (shownHeader) {
+                                shownHeader->SetActive(true);
+                            }
+                        });
+                    }
+                });
+        });
+    const std::array<wire::CatAppearance, 3> looks{catAppearance1, catAppearance2,
+                                                   catResultData.cat.appearance};
     for (size_t index = 0; index < looks.size(); ++index) {
-        CreateCharacterModel({.ModelId = looks[index].shape, .FaceId = looks[index].face,
-                              .SkinId = looks[index].texture, .OutfitId = 0, .Number = 0, .HasCollider = false},
+        CreateCharacterModel({.ModelId = looks[index].shape,
+                              .FaceId = looks[index].face,
+                              .SkinId = looks[index].texture,
+                              .OutfitId = 0,
+                              .Number = 0,
+                              .HasCollider = false},
                              [models, index, play](Handle<Node> model) mutable {
                                  model->SetActive(false);
                                  models->cats[index] = model;

@@ -3,8 +3,9 @@
 
 #include "cats/detail/scene_cat_detail.h"
 #include "core/state/services.h"
-#include "tests/support/journey/journey.h"
 #include "engine/canvas/toggle.h"
+#include "lobby/scene_lobby.h"
+#include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
 #include "ui/kit/localization/localized_string.h"
 
@@ -309,6 +310,32 @@ TEST_F(CatCare, TheUpgradeHubLeadsToCatFusionWhichShowsItsCostAndSendsNothing) {
     EXPECT_FALSE(journey->Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
     EXPECT_EQ(User().GetCurrency(CurrencyType::Fusion), points);
     EXPECT_EQ(User().GetCatData().size(), cats.size());
+
+    // The screens for the server's answers: the range of the new cat, then its cut-scene and popup.
+    const Handle<SceneLobby> lobby = journey->WaitFor<SceneLobby>();
+    std::vector<uint32_t> highest = cats.at(0).cat.stats;
+    for (uint32_t& stat : highest) {
+        stat = stat * 2 + 10;
+    }
+    lobby->OnRecvCatFusionPreview(cats.at(0).cat.stats, highest);
+    See("CatFusion", "cat-fusion-preview", 0.5F);
+    EXPECT_TRUE(journey->Find("Side/Stars"));
+    wire::Cat made = cats.at(0).cat;
+    made.rank += 1;
+    made.name = "Nova";
+    lobby->OnRecvCatFusionResult(made);
+    See("CatFusionAnimation", "cat-fusion-cut-scene", 2.4F);
+    See("NewCat/Name", "cat-fusion-result", 1.0F);
+    EXPECT_EQ(journey->TextOf("NewCat/Name"), "Nova");
+    journey->Click("Close");
+    journey->WaitUntilGone("NewCat");
+    EXPECT_EQ(journey->TextOf("Cost/Amount"), "0");
+    journey->Click("Materials/Detail#0/Portrait");
+    journey->WaitFor("CatSelectionWindow/CatInventorySlot");
+    journey->Click("CatSelectionWindow/CatInventorySlot");
+    journey->Click("Materials/Detail#1/Portrait");
+    journey->WaitFor("CatSelectionWindow/CatInventorySlot");
+    journey->Click("CatSelectionWindow/CatInventorySlot");
 
     // A placed cat leaves at a click; the back button returns to the hub.
     journey->Click("Materials/Detail#1/Portrait");

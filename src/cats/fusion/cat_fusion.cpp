@@ -167,9 +167,9 @@ void CatFusionAnimation::Describe(Fields& fields) {
     fields("catHappyAnim", catHappyAnim);
 }
 
-void CatFusionAnimation::Setup(const Handle<Node>& cat2, const Handle<Node>& cat1, const Handle<Node>& catResult,
-                               int shape1, int shape2, int shape3, const std::string& resultName,
-                               uint32_t resultRank) {
+void CatFusionAnimation::Setup(const Handle<Node>& cat2, const Handle<Node>& cat1,
+                               const Handle<Node>& catResult, int shape1, int shape2, int shape3,
+                               const std::string& resultName, uint32_t resultRank) {
     const auto within = [](int shape, size_t count) {
         return shape >= 0 && static_cast<size_t>(shape) < count ? static_cast<size_t>(shape) : size_t{0};
     };
@@ -298,7 +298,8 @@ void UICatFusion::CheckUIState() {
     guide1->SetActive(true);
     fusionBtn->Interatable(true);
     const UserData::CatData* first = CatAt(selectedData[0]);
-    cellCost = static_cast<int32_t>(Utility::GetFusionCellCost(first ? first->cat.rank : 0) + usedItem.size());
+    cellCost =
+        static_cast<int32_t>(Utility::GetFusionCellCost(first ? first->cat.rank : 0) + usedItem.size());
     costText->SetNonLocalizedText(Utility::NumberFormat(cellCost));
 }
 
@@ -312,7 +313,8 @@ void UICatFusion::OnCreateSelectPanel(size_t idx) {
         }
     }
     if (placed) {
-        entries = Lists::ExcludeSelectedCat(Lists::FilterCatByRank(entries, placed->cat.rank), {placed->Slot});
+        entries =
+            Lists::ExcludeSelectedCat(Lists::FilterCatByRank(entries, placed->cat.rank), {placed->Slot});
     }
     Lists::CreateSelectCatPanel(entries, Guard([this, idx](const CatSelectionEntry& entry) {
                                     if (const UserData::CatData* cat = CatAt(entry.slot)) {
@@ -327,7 +329,8 @@ void UICatFusion::OnSelectCat(size_t slotIdx, const UserData::CatData& data) {
     selectedData.at(slotIdx) = data.Slot;
     const Handle<UICatFusionDetail>& panel = details.at(slotIdx);
     panel->Setup(data);
-    LoadPortrait(data.cat.appearance, panel, [panel](Ref<Sprite> sprite) { panel->SetImage(std::move(sprite)); });
+    LoadPortrait(data.cat.appearance, panel,
+                 [panel](Ref<Sprite> sprite) { panel->SetImage(std::move(sprite)); });
     CheckUIState();
 }
 
@@ -397,7 +400,8 @@ void UICatFusion::SendCatCombineRequest(std::optional<uint32_t> slot1, std::opti
                                    });
 }
 
-void UICatFusion::OnPreviewResult(const std::vector<uint32_t>& statsMin, const std::vector<uint32_t>& statsMax) {
+void UICatFusion::OnPreviewResult(const std::vector<uint32_t>& statsMin,
+                                  const std::vector<uint32_t>& statsMax) {
     preview->Clear();
     const UserData::CatData* first = CatAt(selectedData[0]);
     preview->Setup(statsMin, statsMax, (first ? first->cat.rank : 0) + 1);

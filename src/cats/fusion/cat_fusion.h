@@ -103,8 +103,9 @@ public:
     static constexpr size_t maxSlot = 2;
     static constexpr size_t maxItemSlot = 5;
 
-    using PlayFusionAnim = std::function<void(Action onFinish, const wire::CatAppearance& first,
-                                              const wire::CatAppearance& second, const UserData::CatData& result)>;
+    using PlayFusionAnim =
+        std::function<void(Action onFinish, const wire::CatAppearance& first,
+                           const wire::CatAppearance& second, const UserData::CatData& result)>;
 
     struct Param {
         std::vector<UserData::CatData> catData;
@@ -142,7 +143,8 @@ public:
 
 private:
     const UserData::CatData* CatAt(std::optional<uint32_t> slot) const;
-    void LoadPortrait(const wire::CatAppearance& look, Owner owner, std::function<void(Ref<Sprite>)> done) const;
+    void LoadPortrait(const wire::CatAppearance& look, Owner owner,
+                      std::function<void(Ref<Sprite>)> done) const;
 
     Template<UICatFusionDetail> detailTemplate;
     Handle<Node> detailParent;
