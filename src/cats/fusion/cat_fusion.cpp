@@ -33,8 +33,10 @@ void ShowStats(const Template<UICatStatDetailDialog>& dialogTemplate, const CatS
     dialog->Setup(stats, {});
 }
 
-void ShowChart(const Handle<RaderChart>& chart, const CatStats& stats) {
+void ShowChart(const Handle<RaderChart>& chart, CatStats stats) {
     if (chart) {
+        // A short list counts the missing abilities as nothing.
+        stats.resize(std::max(stats.size(), CAT_STAT_COUNT));
         const std::array<float, 6> values = CombineData::NormalizeStatsToRadarChart(stats);
         chart->SetValues(values);
     }

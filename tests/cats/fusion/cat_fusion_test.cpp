@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "cats/fusion/cat_fusion.h"
+#include "cats/fusion/upgrade_hub.h"
+#include "tests/support/game_stage/game_stage.h"
+
+namespace qf {
+namespace {
+
+UserData::CatData Cat(uint32_t slot, uint32_t rank) {
+    wire::Cat cat;
+    cat.id = 100 + slot;
+    cat.name = "Cat" + std::to_string(slot);
+    cat.rank = rank;
+    cat.level = 1;
+    cat.stats = std::vector<uint32_t>(CAT_STAT_COUNT, 10);
+    return {cat, slot};
+}
+
+UserData::ItemData Item(uint32_t id, uint32_t slot, uint32_t quantity) {
+    return {Utility::CurrentDatabase().MapIdToItemEntry(id), slot, quantity};
+}
+
+class CatFusionTest : public testing::Test {
+protected:
+    Handle<UICatFusion> Open() {
+        const Handle<UICatFusion> window = stage.Open<UICatFusion>("CatFusion");
+        window->Setup({.catData = {Cat(0, 3), Cat(1, 3), Cat(2, 3), Cat(3, 4), Cat(4, 20)},
+                       .itemData = {Item(1006, 0, 4)}});
+        return window;
+    }
+
+    GameStage stage;
+};
+
+TEST_F(CatFusionTest, TheCostIsFourPointsARankAndOneAnItemAndTheSecondCatMatchesTheFirst) {
+    const Handle<UICatFusion> window = Open();
+    stage.Click("Materials/Detail#0/Portrait");
+    EXPECT_EQ(stage.FindAll("CatSelectionWindow/CatInventorySlot").size(), 4U);  // rank 20 is never offered
+    window->OnSelectCat(0, Cat(0, 3));
+    stage.Find("CatSelectionWindow")->Destroy();
+    stage.StepSeconds(0.2F);
+    EXPECT_TRUE(stage.Find("Ring/Guide1"));
+    EXPECT_EQ(stage.TextOf("Cost/Amount"), "0");
+    EXPECT_FALSE(stage.Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
+
+    stage.Click("Materials/Detail#1/Portrait");
+    EXPECT_EQ(stage.FindAll("CatSelectionWindow/CatInventorySlot").size(), 2U);  // rank 3, not the first
+    stage.Click("CatSelectionWindow/CatInventorySlot");
+    window->SelectUsedItem(0);
+    window->SelectUsedItem(0);
+    EXPECT_EQ(stage.TextOf("Cost/Amount"), "14");
+    EXPECT_TRUE(stage.Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
+
+    stage.Click("Items/Add");
+    EXPECT_EQ(stage.TextOf("ItemSelectionWindow/Slot/Quantity"), "2");  // the stack of four, less two
+
+    stage.Find("ItemSelectionWindow")->Destroy();
+    stage.StepSeconds(0.2F);
+    stage.Click("Materials/Detail#1/Portrait");  // a placed cat leaves at once
+    EXPECT_EQ(stage.TextOf("Cost/Amount"), "0");
+}
+
+TEST_F(CatFusionTest, TheAddButtonGoesWithTheFifthItemAndComesBack) {
+    const Handle<UICatFusion> window = Open();
+    for (int item = 0; item < 5; ++item) {
+        EXPECT_TRUE(stage.Find("Items/Add"));
+        window->SelectUsedItem(0);
+    }
+    EXPECT_FALSE(stage.Find("Items/Add"));
+    stage.StepSeconds(0.3F);
+    stage.Click(stage.FindAll("Items/ItemSlot").at(2));
+    EXPECT_EQ(window->GetUsedItem().size(), 4U);
+    EXPECT_TRUE(stage.Find("Items/Add"));
+}
+
+TEST(CatFusionLook, InThaiAndJapanese) {
+    for (const Language language : {Language::th, Language::ja}) {
+        GameStage stage(language);
+        const Handle<UICatFusion> window = stage.Open<UICatFusion>("CatFusion");
+        window->Setup({.catData = {Cat(0, 3), Cat(1, 3)}, .itemData = {Item(1006, 0, 3)}});
+        window->OnSelectCat(0, Cat(0, 3));
+        window->OnSelectCat(1, Cat(1, 3));
+        window->SelectUsedItem(0);
+        window->OnPreviewResult(std::vector<uint32_t>(CAT_STAT_COUNT, 10), {40, 60, 80});  // a short list too
+        stage.StepSeconds(0.5F);
+        stage.Picture(language == Language::th ? "fusion-thai" : "fusion-japanese");
+        const Handle<UIUpgrade> hub = stage.Open<UIUpgrade>("Upgrade");
+        hub->Setup({});
+        stage.StepSeconds(0.5F);
+        stage.Picture(language == Language::th ? "hub-thai" : "hub-japanese");
+    }
+}
+
+}  // namespace
+}  // namespace qf
