@@ -1,0 +1,1 @@
+#include "tutorial/steps/controller.h"
