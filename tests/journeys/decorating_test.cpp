@@ -5,9 +5,11 @@
 #include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/io/prefs.h"
 #include "engine/scene/world.h"
 #include "house/cat_house.h"
 #include "house/cat_model.h"
+#include "house/demo/cat_house_demo_helper.h"
 #include "house/room_view.h"
 #include "lobby/scene_lobby.h"
 #include "net/client/network_helper.h"
@@ -114,6 +116,8 @@ TEST_P(DecoratingJourney, ACarriedCatShowsItsCard) {
 TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
     journey.StartAsNewGuest(GetParam());
     WaitForHouse();
+    // A player who has had the house tutorial already.
+    Prefs::SetString(CatHouseDemoHelper::TUTORIAL_KEY, CatHouseDemoHelper::TUTORIAL_COMPLETE);
     journey.GetGame().GoToHouseDemo();
     journey->StepUntil([] { return World::Current().ActiveScene()->Name() == "HouseDemo"; });
     WaitForHouse();
