@@ -32,7 +32,7 @@ TEST(Console, TheHiddenGestureShowsTheLogAndItsCommandsDriveTheGame) {
     journey->Click("Setting/CloseButton");
 
     journey->Click("LogButton");
-    journey->WaitFor("LogWindow/Window");
+    journey->WaitFor("UILog/Window");
     Type(journey, "lang ja");
     journey->StepUntil([&journey] { return journey->Shows("ログ"); });
     Type(journey, "lang");

@@ -249,6 +249,10 @@ void LogController::OnCreated() {
         return;
     }
     live.instance = this;
+    // The tutorial never locks or hides what lies below a root of this name.
+    if (GetNode().ParentNode() == nullptr) {
+        GetNode().name = "UILog";
+    }
     Template->SetActive(false);
     Window->SetActive(false);
     Option->SetActive(false);

@@ -36,7 +36,9 @@ void ButtonManager::OnPointerUp(const PointerEvent&) {
 }
 
 void ButtonManager::OnPointerClick(const PointerEvent&) {
-    if (!std::exchange(isHold, false) && interactable) {
+    // A disabled button beside it ignores touches, and so does its manager.
+    const Handle<Button> button = GetComponent<Button>();
+    if (!std::exchange(isHold, false) && interactable && (!button || button->Enabled())) {
         ButtonAction();
     }
 }
