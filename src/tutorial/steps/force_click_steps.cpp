@@ -1,0 +1,80 @@
+#include "tutorial/steps/force_click_steps.h"
+
+#include "tutorial/steps/internal_helper.h"
+#include "tutorial/steps/wait_handles.h"
+
+namespace qf::TutorialStep {
+
+StepForceClickCore::~StepForceClickCore() {
+    if (waitingHandle) {
+        waitingHandle->Cleanup();
+    }
+    if (forceClickEventHandle) {
+        forceClickEventHandle->Remove();
+    }
+}
+
+void StepForceClickCore::ExecuteStep(Function function, StepCallback stepCallback) {
+    Cleanup();
+    func = std::move(function);
+    callback = std::move(stepCallback);
+    // Until the control is there, nothing is locked and the player can still use the screen.
+    waitingHandle = WaitingHandle::New([this] { return IsOnScreen(); }, [this] { Arm(); });
+}
+
+bool StepForceClickCore::IsOnScreen() const {
+    return InternalHelper::TryFindTarget(gameObjectName, parentName) &&
+           (gameObjectMaskName == gameObjectName ||
+            InternalHelper::TryFindTarget(gameObjectMaskName, parentName));
+}
+
+void StepForceClickCore::Arm() {
+    InternalHelper::SetEnableButtonAndToggle(false);
+    InternalHelper::SetHoldEnable(false);
+    InternalHelper::SetDraggingEnable(false);
+
+    const Handle<Node> target = InternalHelper::FindTarget(gameObjectName, parentName);
+    const Handle<Node> mask = gameObjectMaskName == gameObjectName
+                                  ? target
+                                  : InternalHelper::FindTarget(gameObjectMaskName, parentName);
+    const Handle<Component> control = FindControl(*target);
+    if (!control) {
+        Fail("find {} component not found in {}", ControlKind(), InternalHelper::GetFullPath(*target));
+    }
+    control->SetEnabled(true);
+    forceClickEventHandle = control->GetNode().AddComponent<ForceClickEventHandle>();
+    forceClickEventHandle->Setup([this] {
+        const StepCallback done = callback;
+        CallIfSet(done, ChangeStep::Next);
+    });
+
+    if (!message.empty()) {
+        Log::Info("Pointer at {} with message {}", gameObjectName, message);
+        if (func.MaskWithDialogGameObject) {
+            func.MaskWithDialogGameObject(mask, message);
+        }
+    } else if (func.MaskGameObject) {
+        func.MaskGameObject(mask);
+    }
+
+    if (waitingHandle) {
+        waitingHandle->Cleanup();
+    }
+    waitingHandle = nullptr;
+}
+
+void StepForceClickCore::Cleanup() {
+    InternalHelper::SetEnableButtonAndToggle(true);
+    InternalHelper::SetHoldEnable(true);
+    InternalHelper::SetDraggingEnable(true);
+    if (waitingHandle) {
+        waitingHandle->Cleanup();
+    }
+    waitingHandle = nullptr;
+    if (forceClickEventHandle) {
+        forceClickEventHandle->Remove();
+    }
+    forceClickEventHandle = nullptr;
+}
+
+}  // namespace qf::TutorialStep
