@@ -40,7 +40,13 @@ public:
         callback = std::move(stepCallback);
     }
 
-    void Cleanup() override { log += name + "~ "; }
+    void Cleanup() override {
+        log += name + "~ ";
+        // As a picture does whose close action runs when the overlay is cleared.
+        if (reportsOnCleanup && callback) {
+            Report(ChangeStep::Next);
+        }
+    }
 
     /// Reports as a running step does, with a copy, since reporting cleans the step up.
     void Report(ChangeStep move) const {
@@ -52,6 +58,7 @@ public:
     std::string answers;
     std::string& log;
     std::size_t asked = 0;
+    bool reportsOnCleanup = false;
     Function function;
     StepCallback callback;
 };
@@ -179,6 +186,16 @@ TEST_F(SequencerTest, AReportOfAStepAlreadyCleanedUpIsVoid) {
     stale(ChangeStep::Skip);
     EXPECT_EQ(Take(), "");
     EXPECT_EQ(controller.StepIndex(), 0);
+
+    // The running step of a list being replaced reports while it is cleaned up: that moves nothing.
+    const StepList closing = Steps({"0", "0"});
+    made[4]->reportsOnCleanup = true;
+    controller.RunStep({}, closing);
+    made[3]->Report(ChangeStep::Next);
+    EXPECT_EQ(controller.StepIndex(), 1);
+    Take();
+    controller.RunStep({}, Steps({"0"}));
+    EXPECT_EQ(Take(), "3~ 4~ clear clear 5?0 5! ");
 }
 
 TEST_F(SequencerTest, InputIsOffWhileItDecidesAndOnWhileAStepRuns) {
