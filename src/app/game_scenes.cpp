@@ -74,9 +74,13 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
         return;
     }
     const auto load = [this, ui] {
-        SceneLobby::Param param{.Receiver = &network->GetReceiver(),
-                                .GameTimer = &*gameTimer,
-                                .HeaderController = &*headerController};
+        SceneLobby::Param param{
+            .Receiver = &network->GetReceiver(),
+            .GameTimer = &*gameTimer,
+            .HeaderController = &*headerController,
+            .OnDemoScene = [this] { GoToDemoFirstHalf(SimulationMode::Normal, 0, 0, 0, ""); },
+            .OnHouseDemoScene = [this] { GoToHouseDemo(); },
+        };
         if (gameState.GetResultMatchState()) {
             param.SuggestTypes = Utility::GetMatchSuggest(gameState.GetResultMatchState());
             gameState.SetResultMatchState({});

@@ -1,5 +1,7 @@
 #include "lobby/main_menu.h"
 
+#include <utility>
+
 #include "data/store/user_data.h"
 #include "house/ui/generate_item_entry.h"
 #include "net/client/network_helper.h"
@@ -7,9 +9,19 @@
 namespace qf {
 namespace {
 
-void Bind(ButtonManager& button, const Action& action) {
-    button.SetActive(action != nullptr);
-    button.AddListener(action);
+void Bind(const Handle<ButtonManager>& button, const Action& action) {
+    if (button) {
+        button->SetActive(action != nullptr);
+        button->AddListener(action);
+    }
+}
+
+const Action NO_ACTION;
+
+void Hide(const Handle<ButtonManager>& button) {
+    if (button) {
+        button->SetActive(false);
+    }
 }
 
 }  // namespace
@@ -17,7 +29,9 @@ void Bind(ButtonManager& button, const Action& action) {
 QF_COMPONENT(UIMainMenu);
 
 void UIMainMenu::ActiveBindAccount(bool active) {
-    bindAccount->SetActive(active);
+    if (bindAccount) {
+        bindAccount->SetActive(active);
+    }
 }
 
 void UIMainMenu::Describe(Fields& fields) {
@@ -40,24 +54,39 @@ void UIMainMenu::Describe(Fields& fields) {
     fields("inventory", inventory);
     fields("upgrade", upgrade);
     fields("bindAccount", bindAccount);
+    fields("demo", demo);
+    fields("houseDemo", houseDemo);
+    fields("selectRoom", selectRoom);
+    fields("capture", capture);
 }
 
 void UIMainMenu::Setup(const Param& param) {
-    Bind(*singleplayer, param.OnSingleplayer);
-    Bind(*multiplayer, param.OnMultiplayer);
-    Bind(*team, param.OnTeam);
-    Bind(*furnitureInv, param.OnFurnitureInv);
-    Bind(*selectCatInHouseBtn, param.OnSelectCatInHouse);
-    Bind(*cat, param.OnCat);
-    Bind(*mission, param.OnMission);
-    Bind(*shop,
-         param.OnShop ? Action([onShop = param.OnShop] { onShop(Utility::ShopType::Money); }) : Action());
-    Bind(*findStuff, param.OnFindStuff);
-    Bind(*promotion, param.ActivePromotion ? param.OnPromotion : Action());
-    Bind(*badgeEditor, param.OnBadgeEditor);
-    Bind(*inventory, param.OnInventory);
-    Bind(*upgrade, param.OnUpgrade);
-    Bind(*bindAccount, param.OnBindAccount);
+    onDestroy = param.OnDestroy;
+    const Action onShop =
+        param.OnShop ? Action([open = param.OnShop] { open(Utility::ShopType::Money); }) : Action();
+    const std::pair<const Handle<ButtonManager>&, const Action&> bindings[] = {
+        {singleplayer, param.OnSingleplayer},
+        {multiplayer, param.OnMultiplayer},
+        {team, param.OnTeam},
+        {furnitureInv, param.OnFurnitureInv},
+        {selectCatInHouseBtn, param.OnSelectCatInHouse},
+        {cat, param.OnCat},
+        {mission, param.OnMission},
+        {shop, onShop},
+        {findStuff, param.OnFindStuff},
+        {promotion, param.ActivePromotion ? param.OnPromotion : NO_ACTION},
+        {badgeEditor, param.OnBadgeEditor},
+        {inventory, param.OnInventory},
+        {upgrade, param.OnUpgrade},
+        {bindAccount, param.OnBindAccount},
+        {demo, param.OnDemoScene},
+        {houseDemo, param.OnHouseDemoScene},
+        {selectRoom, param.OnSelectRoom},
+        {capture, param.OnCapture},
+    };
+    for (const auto& [button, action] : bindings) {
+        Bind(button, action);
+    }
     ActiveBindAccount(param.ActiveBindAccout && param.OnBindAccount);
 
     UserData& userData = param.userData;
@@ -65,18 +94,51 @@ void UIMainMenu::Setup(const Param& param) {
         userData.SubscribeMissionNoti(this, [dot = missionNoti](int count) { dot->SetNotiNumber(count); });
     }
     userData.SubscribeCurrency(CurrencyType::Ticket_Single, this, [this, &userData](uint32_t tickets) {
-        singleplayerHint->SetActive(tickets >= userData.GetCurrencyLimit(CurrencyType::Ticket_Single));
+        if (singleplayerHint) {
+            singleplayerHint->SetActive(tickets >= userData.GetCurrencyLimit(CurrencyType::Ticket_Single));
+        }
     });
     const auto updateGachaHint = [this, isNotify = param.IsNotifyOpenGacha](uint32_t /*amount*/) {
-        findStuffHint->SetActive(isNotify && isNotify());
+        if (findStuffHint) {
+            findStuffHint->SetActive(isNotify && isNotify());
+        }
     };
     userData.SubscribeCurrency(CurrencyType::Silver, this, updateGachaHint);
     userData.SubscribeCurrency(CurrencyType::Gold, this, updateGachaHint);
     CreateGenerateItems(param);
+    SetupMode(param.Mode);
+}
+
+void UIMainMenu::SetupMode(Mode mode) {
+    if (mode != Mode::NORMAL) {
+        for (const Handle<ButtonManager>& button :
+             {singleplayer, multiplayer, cat, inventory, findStuff, upgrade, mission, shop}) {
+            Hide(button);
+        }
+    }
+    if (mode != Mode::ROOM_TUTORIAL) {
+        Hide(demo);
+    }
+    Hide(houseDemo);
+    Hide(selectRoom);
+    if (mode == Mode::ROOM_TUTORIAL) {
+        for (const Handle<ButtonManager>& button : {furnitureInv, capture, selectCatInHouseBtn}) {
+            Hide(button);
+        }
+    }
+}
+
+void UIMainMenu::OnDestroyed() {
+    CallIfSet(onDestroy);
 }
 
 void UIMainMenu::CreateGenerateItems(const Param& param) {
-    if (!param.OnLookupHomeGenData || !generateItemParent) {
+    if (!generateItemParent) {
+        return;
+    }
+    // Without generators their column makes no gap.
+    generateItemParent->SetActive(param.OnLookupHomeGenData && !param.HomeGenData.empty());
+    if (!param.OnLookupHomeGenData) {
         return;
     }
     for (const wire::HomeGenData& data : param.HomeGenData) {

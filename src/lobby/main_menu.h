@@ -20,10 +20,14 @@ class UserData;
 
 class UIMainMenu : public Component {
 public:
-    /// A button whose action is unset stays hidden.
+    /// Which buttons show: the lobby's, the house demo's, or the lobby's during the room tutorial.
+    enum class Mode : int32_t { NORMAL = 0, ROOM_DEMO = 1, ROOM_TUTORIAL = 2 };
+
+    /// A button whose action is unset stays hidden, and so does one that the mode leaves out.
     struct Param {
         /// Must outlive the window.
         UserData& userData;
+        UIMainMenu::Mode Mode = UIMainMenu::Mode::NORMAL;
         Action OnSingleplayer;
         Action OnMultiplayer;
         Action OnTeam;
@@ -57,6 +61,14 @@ public:
         Action OnInventory;
         /// The upgrade hub.
         Action OnUpgrade;
+        /// The demo match, offered during the room tutorial.
+        Action OnDemoScene;
+        Action OnHouseDemoScene;
+        Action OnSelectRoom;
+        /// A picture of the room.
+        Action OnCapture;
+        /// Runs when the window goes.
+        Action OnDestroy;
     };
 
     /// What the heart generator collects.
@@ -67,7 +79,9 @@ public:
     void ActiveBindAccount(bool active);
 
 private:
+    void OnDestroyed() override;
     void CreateGenerateItems(const Param& param);
+    void SetupMode(Mode mode);
 
     Handle<ButtonManager> singleplayer;
     /// Shows while the story tickets are full, and so no longer come back.
@@ -90,6 +104,11 @@ private:
     Handle<ButtonManager> badgeEditor;
     Handle<ButtonManager> inventory;
     Handle<ButtonManager> upgrade;
+    Handle<ButtonManager> demo;
+    Handle<ButtonManager> houseDemo;
+    Handle<ButtonManager> selectRoom;
+    Handle<ButtonManager> capture;
+    Action onDestroy;
 };
 
 }  // namespace qf

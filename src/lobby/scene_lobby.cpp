@@ -9,7 +9,10 @@
 #include "core/state/lookups.h"
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
+#include "devtools/log/log_controller.h"
+#include "engine/canvas/canvas_group.h"
 #include "lobby/header/header_controller.h"
+#include "ui/kit/transitions/show_hide_ui.h"
 #include "ui/sound/bgm_player.h"
 #include "ui/sound/sound_cache.h"
 
@@ -34,6 +37,9 @@ void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     Utility::CheckAcceptPolicyRequest();
     Utility::SendActivity("enter_lobby");
     header = state->param.HeaderController->Setup({CurrencyType::None});
+    Utility::CurrentResourceLoader().LoadAndNewUI("LogoOverlay", this, [this](const Handle<Node>& overlay) {
+        logoOverlay = overlay->GetComponentInChildren<ShowHideUI>(Inactive::Include);
+    });
     SubscribeHouseReplies();
     ListenForFullInventory();
     CreateCatHouse();
@@ -67,6 +73,11 @@ void SceneLobby::OpenUIReal() {
         CreateGachaView(0);
     } else if (state->openUI == OpenedUI::UPGRADE) {
         CreateUpgradeView();
+    } else if (state->openUI == OpenedUI::MENU_TUTORIAL) {
+        header->SetActive(false);
+        CreateMainMenu(UIMainMenu::Mode::ROOM_TUTORIAL);
+    } else if (state->openUI == OpenedUI::FURNITURE) {
+        CreateFurnitureInvView();
     } else {
         CreateMainMenu();
     }
@@ -83,13 +94,37 @@ void SceneLobby::PlayClientTutorial(const std::string& key) const {
     }
 }
 
-void SceneLobby::CreateMainMenu() {
-    WindowController::CreateUI<UIMainMenu>("MainMenu", this, [this](const Handle<UIMainMenu>& menu) {
+void SceneLobby::CaptureScreen() {
+    ShowCaptureScreenUI(true);
+    Utility::CaptureScreenWithDatetime(
+        "cat_house.png", this, [this](const std::string&, const auto&) { ShowCaptureScreenUI(false); });
+}
+
+void SceneLobby::ShowCaptureScreenUI(bool isShown) {
+    WindowController::SetActive(!isShown);
+    header->SetActive(!isShown);
+    if (logoOverlay) {
+        isShown ? logoOverlay->Show() : logoOverlay->Hide();
+    }
+    if (const Handle<Vusk::LogController> log = Vusk::LogController::Instance()) {
+        const Handle<CanvasGroup> group = log->GetNode().GetOrAddComponent<CanvasGroup>();
+        group->alpha = isShown ? 0 : 1;
+        group->interactable = !isShown;
+        group->catchesTouches = !isShown;
+    }
+}
+
+void SceneLobby::CreateMainMenu(UIMainMenu::Mode mode) {
+    WindowController::CreateUI<UIMainMenu>("MainMenu", this, [this, mode](const Handle<UIMainMenu>& menu) {
         state->openUI = OpenedUI::MAIN;
         header->SetHeaderTitle(UIHeader::HeaderPage::Logo, "title_default", true);
+        if (!menu) {
+            return;
+        }
         header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
         menu->Setup({
             .userData = Utility::CurrentUserData(),
+            .Mode = mode,
             .OnSingleplayer = Guard([this] { CreateSinglePlayer(); }),
             .OnMultiplayer = Guard([this] { TryCreateArena(); }),
             .OnTeam = Guard([this] { CreateTeamPreset(0, [this] { CreateMainMenu(); }); }),
@@ -138,6 +173,10 @@ void SceneLobby::CreateMainMenu() {
             .OnInventory =
                 Guard([this] { CreateInventoryView([this] { CreateMainMenu(); }, UIInventory::Tab::Item); }),
             .OnUpgrade = Guard([this] { CreateUpgradeView(); }),
+            .OnDemoScene = state->param.OnDemoScene,
+            .OnHouseDemoScene = state->param.OnHouseDemoScene,
+            .OnSelectRoom = Guard([this] { CreateSelectRoomView(); }),
+            .OnCapture = Guard([this] { CaptureScreen(); }),
         });
     });
 }

@@ -31,6 +31,7 @@ class SceneFadeUp;
 class UIGacha;
 class UISetupTeam;
 class UIDragCatInfo;
+class ShowHideUI;
 
 /// The objects of the player's room, built behind the loading screen so that the lobby opens with its house.
 struct LobbyHousePreload {
@@ -59,6 +60,9 @@ struct SceneLobbyState : ISceneState {
         DelegateReceiver* Receiver = nullptr;
         qf::GameTimer* GameTimer = nullptr;
         qf::HeaderController* HeaderController = nullptr;
+        /// The demo match, offered by the room tutorial's menu.
+        Action OnDemoScene;
+        Action OnHouseDemoScene;
         std::function<void(const std::string& key)> OnPlayTutorial;
         /// Shown once, before the story's or the arena's window.
         std::optional<std::vector<MatchSuggestType>> SuggestTypes;
@@ -93,7 +97,10 @@ public:
     void CheckTutorialInstruction() const { PlayClientTutorial("tutorial_instruction"); }
     void CheckTutorialEnergy() const { PlayClientTutorial("tutorial_energy"); }
 
-    void CreateMainMenu();
+    void CreateMainMenu(UIMainMenu::Mode mode = UIMainMenu::Mode::NORMAL);
+    /// Saves a picture of the room with the game's logo, and without the windows.
+    void CaptureScreen();
+    void ShowCaptureScreenUI(bool isShown);
 
     // Cats: scene_lobby_cats.cpp
     /// Leaves for the cat scene, at that cat or at the list; its way back reopens `back`.
@@ -214,6 +221,8 @@ private:
     std::shared_ptr<SceneLobbyState> state;
     Handle<SceneFadeUp> sceneFadeUp;
     Handle<UIHeader> header;
+    /// The game's logo, shown on pictures of the room.
+    Handle<ShowHideUI> logoOverlay;
     /// Run once when the next inventory-full dialog closes.
     Action onCloseFullInvDialog;
     /// The gacha of the last draw from the gacha window; drawing again uses it too.

@@ -7,6 +7,7 @@
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "data/store/user_data.h"
+#include "devtools/log/log_controller.h"
 #include "engine/io/prefs.h"
 #include "house/codec/home_codec.h"
 #include "house/demo/cat_house_demo_helper.h"
@@ -16,11 +17,35 @@
 #include "lobby/header/header_controller.h"
 #include "lobby/header/ui_header.h"
 #include "lobby/main_menu.h"
+#include "lobby/settings/setting_window.h"
+#include "services/collectors/activity_collector.h"
 #include "ui/game/dialog_builder.h"
 #include "ui/sound/bgm_player.h"
 #include "ui/sound/sound_cache.h"
 
 namespace qf {
+namespace {
+
+/// The room as the activity collector records it, its members in their order.
+Json::Object RoomRecord(const FurnitureRoomData& room) {
+    Json::Array cats;
+    for (const RoomCatParam& cat : room.Cats) {
+        cats.emplace_back(Json::Object{{"CatId", cat.CatId},
+                                       {"Appearance", Json::Object{{"shape", cat.Appearance.shape},
+                                                                   {"texture", cat.Appearance.texture},
+                                                                   {"face", cat.Appearance.face}}}});
+    }
+    Json::Array furnitures;
+    for (const FurnitureParam& furniture : room.Furnitures) {
+        furnitures.emplace_back(
+            Json::Object{{"Id", furniture.Id},
+                         {"Position", Json::Array{furniture.Position[0], furniture.Position[1]}},
+                         {"Direction", static_cast<uint32_t>(furniture.Direction)}});
+    }
+    return {{"Theme", room.Theme}, {"Cats", std::move(cats)}, {"Furnitures", std::move(furnitures)}};
+}
+
+}  // namespace
 
 QF_COMPONENT(SceneHouseDemo);
 
@@ -33,7 +58,7 @@ void SceneHouseDemo::LoadScene(SceneHouseDemoState::Param param) {
 void SceneHouseDemo::OnRecvState(std::shared_ptr<SceneHouseDemoState> received) {
     state = std::move(received);
     header = state->param.Header->Setup({CurrencyType::None});
-    header->SetHeaderTitle(UIHeader::HeaderPage::Back, "title_default");
+    SetupHeader();
     // The house tutorial plays on a first visit. A game without it counts the visit as its end at once.
     if (Prefs::GetString(CatHouseDemoHelper::TUTORIAL_KEY, CatRoomTutorial) == CatRoomTutorial) {
         Utility::SendActivity("tutorial_begin");
@@ -89,16 +114,59 @@ void SceneHouseDemo::SetupCathouse(const CatHouse::Loader& loader, CatHouse::Ini
         }));
 }
 
+void SceneHouseDemo::SetupHeader() {
+    header->SetHeaderTitle(UIHeader::HeaderPage::Back, "title_default", true);
+    header->ActiveInboxNotice(false);
+    header->SetSettingAction(Guard([this] { OpenSetting(); }));
+}
+
+void SceneHouseDemo::OpenSetting() {
+    state->param.ResourceLoader->LoadAndNewUI("Setting", this, [this](const Handle<Node>& node) {
+        const Handle<UISetting> window = node->GetComponent<UISetting>();
+        // The demo has only the sound and the vibration: its player has no account to manage.
+        UISetting::Param param = UISetting::ParamOf(*state->param.UserData);
+        param.HideButton = true;
+        window->Setup(param);
+    });
+}
+
 void SceneHouseDemo::CreateMainMenu() {
     WindowController::CreateUI<UIMainMenu>(UIMainMenuPath, this, [this](const Handle<UIMainMenu>& menu) {
-        header->SetHeaderTitle(UIHeader::HeaderPage::Back, "title_default");
+        header->SetHeaderTitle(UIHeader::HeaderPage::Back, "title_default", true);
         header->SetBackAction([this] { CallIfSet(state->param.OnLobby); });
         menu->Setup({
             .userData = *state->param.UserData,
+            .Mode = UIMainMenu::Mode::ROOM_DEMO,
             .OnFurnitureInv = Guard([this] { CreateFurnitureInventory(); }),
             .OnSelectCatInHouse = Guard([this] { CreateSelectCatInHouse(); }),
+            .OnHouseDemoScene = state->param.OnLobby,
+            .OnCapture = Guard([this] { CaptureScreen(); }),
         });
     });
+}
+
+void SceneHouseDemo::CaptureScreen() {
+    const Handle<Vusk::LogController> log = Vusk::LogController::Instance();
+    // Hiding the log button also forgets the choice to show it, so it is put back as it was.
+    const bool logShown = log && Vusk::LogController::IsEnabled();
+    WindowController::SetActive(false);
+    header->SetActive(false);
+    if (log) {
+        log->DoEnabled(false);
+    }
+    Utility::CaptureScreenWithDatetime(
+        "cat_house.png", this, [this, logShown](const std::string&, const auto&) {
+            WindowController::SetActive(true);
+            header->SetActive(true);
+            if (const Handle<Vusk::LogController> shown = Vusk::LogController::Instance();
+                shown && logShown) {
+                shown->DoEnabled(true);
+            }
+            Vusk::ActivityCollector::SendUserActivity("capture_screen",
+                                                      catHouse && catHouse->IsReady()
+                                                          ? RoomRecord(catHouse->GetFurnitureRoomData())
+                                                          : Json::Object{});
+        });
 }
 
 void SceneHouseDemo::CreateFurnitureInventory() {

@@ -47,7 +47,11 @@ public:
 
 private:
     void SetupCathouse(const CatHouse::Loader& loader, CatHouse::InitData init);
+    void SetupHeader();
+    void OpenSetting();
     void CreateMainMenu();
+    /// A picture of the room alone: the windows, the header and the log button step aside for it.
+    void CaptureScreen();
     void CreateFurnitureInventory();
     void CreateSelectCatInHouse();
     void SaveFurnitureRoomData(const FurnitureRoomData& room);

@@ -1,0 +1,223 @@
+// The lobby's main menu around the player's room, on every shape of screen, and the photos it takes.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
+
+#include "app/game.h"
+#include "devtools/log/log_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/text.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/scene/world.h"
+#include "house/cat_house.h"
+#include "tests/support/journey/journey.h"
+#include "ui/kit/buttons/button_manager.h"
+
+namespace qf {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Screen {
+    std::string_view name;
+    Vec2i size;
+};
+
+const Screen SCREENS[] = {{"16x9", {1280, 720}}, {"21x9", {1680, 720}}, {"4x3", {960, 720}}};
+
+void WaitForHouse(Journey& journey) {
+    journey->StepUntil([] {
+        const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
+        return house && house->IsReady();
+    });
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 common = a.Intersect(b).size;
+    return common.x > 0 && common.y > 0;
+}
+
+std::string NameOf(const Handle<Node>& node) {
+    return node->Parent() ? node->Parent()->name + "/" + node->name : node->name;
+}
+
+/// The controls that a player sees on the menu and its header.
+std::vector<Handle<Node>> VisibleControls(Journey& journey) {
+    std::vector<Handle<Node>> controls;
+    for (const std::string_view root : {"MainMenu", "Header"}) {
+        for (const Handle<ButtonManager>& button :
+             journey->WaitFor(root)->GetComponentsInChildren<ButtonManager>()) {
+            controls.push_back(button->GetNode());
+        }
+    }
+    return controls;
+}
+
+bool IsPlaying(std::string_view sound) {
+    for (const Handle<AudioSource>& source : World::Current().FindComponents<AudioSource>()) {
+        if (source->IsPlaying() && source->clip && source->clip->Key() == "sounds/" + std::string(sound)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+float Alpha(Journey& journey, std::string_view path) {
+    const Handle<Node> node = journey->Find(path);
+    const Handle<CanvasGroup> group = node ? node->GetComponent<CanvasGroup>() : Handle<CanvasGroup>();
+    return group ? group->alpha : 1;
+}
+
+/// The photos in a folder, by name.
+std::vector<std::string> Photos(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code absent;
+    for (const auto& entry : fs::directory_iterator(folder, absent)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// "yyyyMMdd-HH-mm-ss" of a local time.
+std::string Stamp(const DateTime& time) {
+    return fmt::format("{:04}{:02}{:02}-{:02}-{:02}-{:02}", time.year, time.month, time.day, time.hour,
+                       time.minute, time.second);
+}
+
+class MainMenuLayout : public testing::TestWithParam<std::tuple<std::string_view, Screen>> {
+protected:
+    Journey journey;
+};
+
+TEST_P(MainMenuLayout, EveryButtonShowsItsWholeLabelAroundAClearRoom) {
+    const auto& [language, screen] = GetParam();
+    journey.StartAsNewGuest(language);
+    WaitForHouse(journey);
+    journey->Resize(screen.size);
+    journey->WaitFor("MainMenu/Capture");
+    journey->StepSeconds(1);
+    journey->Picture("menu");
+
+    const std::vector<Handle<Node>> controls = VisibleControls(journey);
+    for (const std::string_view name :
+         {"TeamPreset", "Cat", "Inventory", "Upgrade", "Mission", "Badge", "EditRoom", "SelectCatBtn",
+          "Capture", "Gacha", "Shop", "BindAccount", "SinglePlayer", "MultiPlayer"}) {
+        EXPECT_TRUE(journey->CanTouch(fmt::format("MainMenu/{}", name))) << name;
+    }
+    const Vec2 pixels(static_cast<float>(screen.size.x), static_cast<float>(screen.size.y));
+    // What the room shows in its middle: the floor before the back wall.
+    const Rect middle{pixels * Vec2(0.3F, 0.35F), pixels * Vec2(0.4F, 0.35F)};
+    const Rect whole{Vec2(0), pixels};
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Rect rect = controls[i]->WorldRect();
+        SCOPED_TRACE(NameOf(controls[i]));
+        EXPECT_EQ(rect.Intersect(whole), rect) << "off the screen";
+        EXPECT_FALSE(Overlap(rect, middle)) << "over the middle of the room";
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            if (!controls[j]->IsWithin(*controls[i]) && !controls[i]->IsWithin(*controls[j])) {
+                EXPECT_FALSE(Overlap(rect, controls[j]->WorldRect())) << NameOf(controls[j]);
+            }
+        }
+    }
+    for (const Handle<Text>& label : journey->Find("MainMenu")->GetComponentsInChildren<Text>()) {
+        if (!label->GetText().empty()) {
+            EXPECT_LE(label->PreferredWidth(), label->GetNode().Size().x) << label->GetText() << " is shrunk";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, MainMenuLayout,
+                         testing::Combine(testing::Values("English", "Thai", "Japanese"),
+                                          testing::ValuesIn(SCREENS)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param),
+                                                std::get<1>(info.param).name);
+                         });
+
+class RoomPhoto : public testing::Test {
+protected:
+    Journey journey;
+};
+
+TEST_F(RoomPhoto, TheLobbyPhotoIsSavedUnderTheLocalTimeWithTheLogoAndWithoutTheMenu) {
+    journey.StartAsNewGuest();
+    WaitForHouse(journey);
+    journey->TestClock().utcOffset = std::chrono::hours(7);
+    const DateTime before = Time::LocalNow();
+    journey->Click("MainMenu/Capture");
+    journey->StepUntil([] { return IsPlaying("sfx/save_screen"); });
+    EXPECT_FALSE(journey->Find("Header"));
+    EXPECT_EQ(Alpha(journey, "MainMenu"), 0);
+    EXPECT_EQ(Alpha(journey, "LogoOverlay/Logo"), 1) << "the game's name is on the photo";
+    EXPECT_EQ(Alpha(journey, "LogWindow"), 0);
+    journey->StepUntil([&] { return Alpha(journey, "MainMenu") == 1; });
+    const DateTime after = Time::LocalNow();
+    EXPECT_TRUE(journey->Find("Header"));
+    EXPECT_EQ(Alpha(journey, "LogoOverlay/Logo"), 0);
+    EXPECT_EQ(Alpha(journey, "LogWindow"), 1);
+    journey->Picture("after the photo");
+
+    const std::vector<std::string> saved = Photos(Folders::Data());
+    std::vector<std::string> photos;
+    std::ranges::copy_if(saved, std::back_inserter(photos), [](const std::string& name) {
+        return std::regex_match(name, std::regex(R"(\d{8}-\d\d-\d\d-\d\d_cat_house\.png)"));
+    });
+    ASSERT_EQ(photos.size(), 1U) << testing::PrintToString(saved);
+    const std::string stamp = photos[0].substr(0, 17);
+    EXPECT_GE(stamp, Stamp(before));
+    EXPECT_LE(stamp, Stamp(after));
+    EXPECT_EQ(stamp.substr(9, 2), "19") << "noon in UTC is seven in the evening here";
+    EXPECT_THAT(Photos(Folders::Pictures() / "Screenshots"),
+                testing::ElementsAre(photos[0].substr(0, photos[0].size() - 4) + ".png"));
+    const Ref<Texture> picture = Texture::Decode(Files::Read(Folders::Data() / photos[0]).value());
+    EXPECT_EQ(picture->Size(), Vec2i(1280, 720));
+}
+
+TEST_F(RoomPhoto, TheDemoHouseHasItsSettingsAndPhotoAndPutsTheLogButtonBack) {
+    journey.StartAsNewGuest();
+    WaitForHouse(journey);
+    journey.GetGame().GoToHouseDemo();
+    journey->StepUntil([] { return World::Current().ActiveScene()->Name() == "HouseDemo"; });
+    WaitForHouse(journey);
+    journey->WaitFor("MainMenu/Capture");
+    EXPECT_FALSE(journey->Find("MainMenu/SinglePlayer"));
+    EXPECT_FALSE(journey->Find("MainMenu/Shop"));
+
+    journey->Click("HeaderSettingBtn");
+    journey->WaitFor("Setting");
+    journey->StepSeconds(1);
+    journey->Picture("demo settings");
+    EXPECT_TRUE(journey->Find("Setting/Music"));
+    for (const std::string_view button : {"Setting/Language", "Setting/Logout", "Setting/UserId"}) {
+        EXPECT_FALSE(journey->Find(button)) << button;
+    }
+    journey->Click("Setting/CloseButton");
+    journey->WaitUntilGone("Setting");
+
+    // The player has switched the log button on.
+    Vusk::LogController::Instance()->DoEnabled(true);
+    journey->Click("MainMenu/Capture");
+    journey->StepUntil([] { return IsPlaying("sfx/save_screen"); });
+    EXPECT_FALSE(journey->Find("Header"));
+    EXPECT_FALSE(journey->Find("LogWindow/LogButton")) << "the log button steps aside";
+    journey->StepUntil([&] { return Alpha(journey, "MainMenu") == 1; });
+    EXPECT_TRUE(journey->Find("Header"));
+    EXPECT_TRUE(Vusk::LogController::IsEnabled()) << "and comes back, as the player had it";
+    EXPECT_TRUE(journey->Find("LogWindow/LogButton"));
+    journey->Picture("after the photo");
+
+    EXPECT_THAT(Photos(Folders::Data()), testing::Contains(testing::EndsWith("_cat_house.png")));
+    journey->StepUntil([&] {
+        std::ifstream log(journey.ServerFolder() / "activity.log");
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        return text.find("capture_screen") != std::string::npos &&
+               text.find("Furnitures") != std::string::npos;
+    });
+}
+
+}  // namespace
+}  // namespace qf
