@@ -155,6 +155,12 @@ TEST_F(WaitingStepsTest, SceneWaitsGoOnWhenTheirSceneLoadsAndLogAfterwards) {
     EXPECT_EQ(Take(), "reached ");
     Run(StepCheckSimulationScene::New());
     EXPECT_EQ(Take(), "reached ");
+
+    // A poll outlives the scene it started in.
+    Run(StepWaitUIOpen::New("Lobby"));
+    World::Current().LoadScene("Scenes/Lobby");
+    stage.Step(2);
+    EXPECT_EQ(Take(), "reached ");
 }
 
 TEST_F(WaitingStepsTest, AStageWaitHoldsOnlyOnTheFirstMapBeforeThatStage) {
