@@ -65,9 +65,13 @@ bool IsPlaying(std::string_view sound) {
     return false;
 }
 
+/// -1 when there is no such node.
 float Alpha(Journey& journey, std::string_view path) {
     const Handle<Node> node = journey->Find(path);
-    const Handle<CanvasGroup> group = node ? node->GetComponent<CanvasGroup>() : Handle<CanvasGroup>();
+    if (!node) {
+        return -1;
+    }
+    const Handle<CanvasGroup> group = node->GetComponent<CanvasGroup>();
     return group ? group->alpha : 1;
 }
 
@@ -153,12 +157,12 @@ TEST_F(RoomPhoto, TheLobbyPhotoIsSavedUnderTheLocalTimeWithTheLogoAndWithoutTheM
     EXPECT_FALSE(journey->Find("Header"));
     EXPECT_EQ(Alpha(journey, "MainMenu"), 0);
     EXPECT_EQ(Alpha(journey, "LogoOverlay/Logo"), 1) << "the game's name is on the photo";
-    EXPECT_EQ(Alpha(journey, "LogWindow"), 0);
+    EXPECT_EQ(Alpha(journey, "UILog"), 0);
     journey->StepUntil([&] { return Alpha(journey, "MainMenu") == 1; });
     const DateTime after = Time::LocalNow();
     EXPECT_TRUE(journey->Find("Header"));
     EXPECT_EQ(Alpha(journey, "LogoOverlay/Logo"), 0);
-    EXPECT_EQ(Alpha(journey, "LogWindow"), 1);
+    EXPECT_EQ(Alpha(journey, "UILog"), 1);
     journey->Picture("after the photo");
 
     const std::vector<std::string> saved = Photos(Folders::Data());
@@ -203,11 +207,11 @@ TEST_F(RoomPhoto, TheDemoHouseHasItsSettingsAndPhotoAndPutsTheLogButtonBack) {
     journey->Click("MainMenu/Capture");
     journey->StepUntil([] { return IsPlaying("sfx/save_screen"); });
     EXPECT_FALSE(journey->Find("Header"));
-    EXPECT_FALSE(journey->Find("LogWindow/LogButton")) << "the log button steps aside";
+    EXPECT_FALSE(journey->Find("UILog/LogButton")) << "the log button steps aside";
     journey->StepUntil([&] { return Alpha(journey, "MainMenu") == 1; });
     EXPECT_TRUE(journey->Find("Header"));
     EXPECT_TRUE(Vusk::LogController::IsEnabled()) << "and comes back, as the player had it";
-    EXPECT_TRUE(journey->Find("LogWindow/LogButton"));
+    EXPECT_TRUE(journey->Find("UILog/LogButton"));
     journey->Picture("after the photo");
 
     EXPECT_THAT(Photos(Folders::Data()), testing::Contains(testing::EndsWith("_cat_house.png")));
