@@ -1,0 +1,103 @@
+/// The widgets on the tutorial's templates: the block, the pointer with its dialog, and the picture.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/aspect_fit.h"
+#include "engine/canvas/image.h"
+#include "ui/kit/dialogs/dialog.h"
+#include "ui/kit/images/image_async.h"
+#include "ui/kit/localization/localized_text.h"
+
+namespace qf {
+
+/// Darkens the whole screen and catches every touch on it; around a focused control it leaves a soft clear
+/// hole, so that the control lifted above it stands out.
+class UITutorialBlock : public Component {
+public:
+    static constexpr float FADE_SECONDS = 0.2F;
+
+    void Describe(Fields& fields) override;
+
+    /// Follows `target` with the hole until it is gone; an empty one darkens the whole screen.
+    void Focus(Handle<Node> target);
+
+protected:
+    void OnCreated() override;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    std::vector<Handle<Image>> Pictures() const;
+    void PlaceHole();
+
+    Handle<Image> image;
+    Handle<Node> hole;
+    Handle<Node> spot;
+    Handle<Node> top;
+    Handle<Node> bottom;
+    Handle<Node> left;
+    Handle<Node> right;
+    /// How far the clear part reaches beyond the target, and how wide its soft edge is, in units.
+    float holeMargin = 16;
+    float holeEdge = 64;
+
+    Handle<Node> focus;
+};
+
+/// A pointer beside a control, and a box of text beyond it toward the middle of the screen.
+class UITutorialDialog : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Shows the text key `message` and points at `target`; with `hideDialog` only the pointer shows.
+    void Setup(const std::string& message, Handle<Node> target, bool hideDialog);
+
+protected:
+    void OnCreated() override;
+    void LateUpdate() override;
+
+private:
+    void LayOut();
+    /// The target's rectangle in this widget's units.
+    Rect TargetRect() const;
+
+    Handle<Node> dialog;
+    Handle<Node> pointer;
+    Handle<LocalizedText> text;
+    Handle<Node> rect;
+    Handle<Node> target;
+    Rect targetSize;
+    Rect dialogSize;
+    float pointerRotation = 0;
+    float pointerHight = 0;
+    float pointerWidth = 0;
+    float pointerSizeOverX = 0;
+    Vec3 position;
+    bool laidOut = false;
+};
+
+/// A tutorial picture with a button that closes it.
+class UITutorialImage : public UICloseable {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Loads the picture `path`; `onClose` runs when the player closes the picture after it has arrived.
+    void SetImage(const std::string& path, Action onClose);
+
+protected:
+    void OnDestroyed() override;
+    void OnCreated() override;
+
+private:
+    void FitToPicture();
+
+    Handle<ImageAsync> picture;
+    Handle<AspectFit> fitter;
+    Action cleanup;
+    /// Clearing the overlay, or the scene going, must not advance a tutorial that has moved on.
+    bool closedByPlayer = false;
+};
+
+}  // namespace qf

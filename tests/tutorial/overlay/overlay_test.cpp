@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/canvas.h"
+#include "engine/scene/world.h"
+#include "tests/lobby/flows/lobby_stage.h"
+#include "tutorial/overlay/tutorial_ui_controller.h"
+#include "tutorial/overlay/tutorial_widgets.h"
+
+namespace qf {
+namespace {
+
+using enum SceneLobby::OpenedUI;
+
+/// The overlay over the lobby's main menu, with the creators the game gives it.
+class OverlayTest : public testing::Test {
+protected:
+    explicit OverlayTest(Language language = Language::en) : stage(language) {}
+
+    void SetUp() override {
+        stage.Enter(MAIN);
+        if (stage.Find("PolicyDialog(Clone)")) {
+            stage.Click("PolicyDialog(Clone)/Confirm");
+            stage.Settle();
+        }
+        overlay.Setup(Creator("Tutorial/Image"), Creator("Tutorial/Block"),
+                      Creator("Tutorial/DialogWithPointer"), Creator("Tutorial/DialogWithPointer"));
+    }
+
+    TutorialUIController::Creator Creator(std::string key) {
+        return [this, key](TutorialUIController::Consumer take) {
+            stage.game.resourceLoader.LoadAndNewUI(key, Owner::Forever(),
+                                                   [take](Handle<Node> made) { take(made); });
+        };
+    }
+
+    /// Lets templates arrive and fades end.
+    void Settle() { stage.StepSeconds(0.5F); }
+
+    Handle<Node> Control(std::string_view name) { return stage.Find(name); }
+
+    int Count(std::string_view name) { return static_cast<int>(stage.FindAll(name).size()); }
+
+    LobbyStage stage;
+    TutorialUIController overlay;
+};
+
+TEST_F(OverlayTest, AMaskLeavesOnlyItsTargetTouchableAndPointsAtIt) {
+    const Handle<Node> shop = Control("Shop");
+    overlay.Mask(shop);
+    Settle();
+    ASSERT_TRUE(overlay.ShownMask());
+    ASSERT_TRUE(overlay.ShownPoint());
+    EXPECT_TRUE(stage.CanTouch("Shop"));
+    EXPECT_FALSE(stage.CanTouch("Gacha"));
+    EXPECT_FALSE(stage.CanTouch("SinglePlayer"));
+    EXPECT_EQ(stage.Find("DialogWithPointer(Clone)/Dialog"), Handle<Node>());
+    stage.Picture("mask");
+
+    overlay.Clear();
+    stage.Step(2);
+    EXPECT_TRUE(stage.CanTouch("Gacha"));
+    EXPECT_FALSE(shop->GetComponent<Canvas>());
+    EXPECT_EQ(Count("Block(Clone)"), 0);
+    EXPECT_EQ(Count("DialogWithPointer(Clone)"), 0);
+}
+
+TEST_F(OverlayTest, APointerAloneBlocksNothing) {
+    overlay.Point(Control("SinglePlayer"));
+    Settle();
+    EXPECT_FALSE(overlay.ShownMask());
+    EXPECT_TRUE(stage.CanTouch("Gacha"));
+    EXPECT_TRUE(stage.CanTouch("SinglePlayer"));
+    EXPECT_FALSE(Control("SinglePlayer")->GetComponent<Canvas>());
+    stage.Picture("point");
+}
+
+TEST_F(OverlayTest, AHighlightWithoutPointerShowsItsTargetButKeepsItsTouches) {
+    overlay.HighlightWithOutPointer(Control("Shop"));
+    Settle();
+    EXPECT_FALSE(overlay.ShownPoint());
+    EXPECT_TRUE(Control("Shop")->GetComponent<Canvas>());
+    EXPECT_FALSE(stage.CanTouch("Shop"));
+    stage.Picture("highlight-without-pointer");
+    overlay.Clear();
+    stage.Step(2);
+    EXPECT_TRUE(stage.CanTouch("Shop"));
+    EXPECT_FALSE(Control("Shop")->GetComponent<CanvasGroup>());
+}
+
+TEST_F(OverlayTest, BlockAllCoversEverything) {
+    overlay.BlockAll();
+    Settle();
+    for (const char* name : {"Shop", "Gacha", "SinglePlayer", "TeamPreset"}) {
+        EXPECT_FALSE(stage.CanTouch(name)) << name;
+    }
+    stage.Picture("block-all");
+}
+
+TEST_F(OverlayTest, ANewerRequestTakesOrDestroysALateElement) {
+    overlay.Mask(Control("Shop"));
+    overlay.Mask(Control("Gacha"));
+    Settle();
+    EXPECT_EQ(Count("Block(Clone)"), 1);
+    EXPECT_EQ(Count("DialogWithPointer(Clone)"), 1);
+    ASSERT_TRUE(overlay.Layer());
+    EXPECT_EQ(overlay.Layer()->Target(), Control("Gacha"));
+    EXPECT_TRUE(stage.CanTouch("Gacha"));
+    EXPECT_FALSE(stage.CanTouch("Shop"));
+
+    // A clear before anything arrives leaves nothing behind.
+    overlay.Mask(Control("Shop"));
+    overlay.Clear();
+    Settle();
+    EXPECT_EQ(Count("Block(Clone)"), 0);
+    EXPECT_EQ(Count("DialogWithPointer(Clone)"), 0);
+}
+
+TEST_F(OverlayTest, AnAddedCanvasGoesAFrameBeforeTheFollowUp) {
+    const Handle<Node> shop = Control("Shop");
+    overlay.Mask(shop);
+    Settle();
+    ASSERT_TRUE(shop->GetComponent<Canvas>());
+    int followUps = 0;
+    overlay.ClearReal([&followUps] { ++followUps; });
+    EXPECT_EQ(followUps, 0);
+    overlay.ClearReal([&followUps] { followUps += 10; });
+    EXPECT_EQ(followUps, 10);
+    stage.Step();
+    EXPECT_EQ(followUps, 11);
+    EXPECT_FALSE(shop->GetComponent<Canvas>());
+    EXPECT_FALSE(stage.Find("ChangeSortingLayer"));
+}
+
+TEST_F(OverlayTest, ATargetWithItsOwnCanvasGetsItsLayerBackAtOnce) {
+    const Handle<Node> target = stage.Show("Kit/Screen");
+    target->GetComponent<Canvas>()->sortingLayer = "NovelEffect";
+    overlay.Mask(target);
+    Settle();
+    EXPECT_EQ(target->GetComponent<Canvas>()->sortingLayer, "TutorialFocus");
+    bool back = false;
+    overlay.ClearReal(
+        [&back, target] { back = target->GetComponent<Canvas>()->sortingLayer == "NovelEffect"; });
+    EXPECT_TRUE(back);
+}
+
+TEST_F(OverlayTest, ATargetDestroyedWhileLiftedEndsTheLift) {
+    const Handle<Node> target =
+        stage.Build("{name: Doomed, size: [200, 100], Image: {solid: true}}", stage.CanvasNode());
+    overlay.Mask(target);
+    Settle();
+    ASSERT_TRUE(stage.Find("ChangeSortingLayer"));
+    target->Destroy();
+    stage.Step(2);
+    EXPECT_FALSE(stage.Find("ChangeSortingLayer"));
+    bool followed = false;
+    overlay.ClearReal([&followed] { followed = true; });
+    EXPECT_TRUE(followed);
+}
+
+TEST_F(OverlayTest, ThePointerSitsBesideItsTargetOnTheSideOfTheMiddle) {
+    // The main menu's story button is low on the right; the header's back button high on the left.
+    const Handle<Node> low = Control("SinglePlayer");
+    overlay.MaskWithDialog(low, "notice");
+    Settle();
+    const Handle<Node> pointer = stage.Find("DialogWithPointer(Clone)/Pointer");
+    const Handle<Node> box = stage.Find("DialogWithPointer(Clone)/Dialog");
+    ASSERT_TRUE(pointer && box);
+    const Rect target = ScreenBounds(*low);
+    EXPECT_GT(ScreenBounds(*pointer).Center().y, target.Max().y - 1);
+    EXPECT_GT(pointer->LocalScale().x, 0);
+    EXPECT_LT(ScreenBounds(*box).Center().x, target.Center().x);
+    EXPECT_GT(ScreenBounds(*box).min.y, ScreenBounds(*pointer).min.y);
+
+    const Handle<Node> high =
+        stage.Build("{name: High, anchor: top-left, at: [300, -120], size: [160, 100], Image: {solid: true}}",
+                    stage.CanvasNode());
+    overlay.MaskWithDialog(high, "notice");
+    Settle();
+    const Handle<Node> below = stage.Find("DialogWithPointer(Clone)/Pointer");
+    EXPECT_LT(ScreenBounds(*below).Center().y, ScreenBounds(*high).min.y + 1);
+    EXPECT_LT(below->LocalScale().x, 0);
+    EXPECT_GT(ScreenBounds(*stage.Find("DialogWithPointer(Clone)/Dialog")).Center().x,
+              ScreenBounds(*high).Center().x);
+}
+
+TEST_F(OverlayTest, APictureClosedByThePlayerReportsOnce) {
+    int closed = 0;
+    overlay.Image("team_en", [&closed] { ++closed; });
+    Settle();
+    ASSERT_TRUE(stage.Find("tutorial-image-team_en"));
+    EXPECT_FALSE(stage.CanTouch("Shop"));
+    stage.Picture("image");
+    stage.Click("tutorial-image-team_en/Close");
+    stage.Step(2);
+    EXPECT_EQ(closed, 1);
+    overlay.Clear();
+    stage.Step(2);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(OverlayTest, APictureClearedFromOutsideDoesNotReport) {
+    int closed = 0;
+    overlay.Image("team_en", [&closed] { ++closed; });
+    Settle();
+    overlay.Mask(Control("Shop"));
+    Settle();
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(stage.Find("Image(Clone)"));
+
+    // Nor does one that had not arrived yet when it went.
+    overlay.Image("team_en", [&closed] { ++closed; });
+    overlay.Clear();
+    Settle();
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(OverlayTest, APictureWithADialogPointsAtThePicture) {
+    int closed = 0;
+    overlay.ImageWithDialog(
+        "team_en", [&closed] { ++closed; }, "notice");
+    Settle();
+    const Handle<Node> picture = stage.Find("Image(Clone)/Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->GetComponent<Canvas>());
+    EXPECT_TRUE(overlay.ShownMask());
+    EXPECT_TRUE(stage.Find("DialogWithPointer(Clone)/Dialog"));
+    stage.Picture("image-with-dialog");
+    stage.Click("Picture/Close");
+    stage.Step(2);
+    EXPECT_EQ(closed, 1);
+}
+
+const char* Suffix(Language language) {
+    switch (language) {
+        case Language::th:
+            return "th";
+        case Language::ja:
+            return "ja";
+        default:
+            return "en";
+    }
+}
+
+/// How each mode looks over the main menu, in each language.
+class OverlayLook : public OverlayTest, public testing::WithParamInterface<Language> {
+protected:
+    OverlayLook() : OverlayTest(GetParam()) {}
+};
+
+TEST_P(OverlayLook, EachMode) {
+    overlay.MaskWithDialog(Control("SinglePlayer"), "story_start_team");
+    Settle();
+    stage.Picture("dialog");
+    overlay.MaskWithDialog(Control("Shop"), "story_start_hello");
+    Settle();
+    stage.Picture("dialog-left");
+    overlay.Mask(Control("Gacha"));
+    Settle();
+    stage.Picture("mask");
+    overlay.ImageWithDialog(std::string("team_") + Suffix(GetParam()), {}, "story_start_manage");
+    Settle();
+    stage.Picture("image-with-dialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OverlayLook, testing::Values(Language::en, Language::th, Language::ja),
+                         [](const auto& info) { return std::string(Suffix(info.param)); });
+
+}  // namespace
+}  // namespace qf
