@@ -18,7 +18,8 @@ using Words = std::vector<std::string>;
 
 constexpr auto USAGE =
     "gold|silver|fusion|story_ticket|arena_ticket|sweep_ticket AMOUNT; "
-    "item|equipment|unique|furniture|cat ID [COUNT [RANK]]; energy POINTS; level LEVEL; clear STAGES";
+    "item|equipment|unique|furniture|cat ID [COUNT [RANK]]; energy POINTS; level LEVEL; clear STAGES; "
+    "tutorial [ID [STEP]]";
 
 int Number(const Words& words, size_t position) {
     const std::string& word = AtSlot(words, position);
@@ -83,6 +84,9 @@ void RunCommand(Call& call, const std::string& command) {
         SetLevels(call, Number(words, 1));
     } else if (verb == "clear") {
         ClearStages(call, static_cast<size_t>(Number(words, 1)));
+    } else if (verb == "tutorial") {
+        SetTutorial(call, words.size() > 1 ? words[1] : "",
+                    words.size() > 2 ? static_cast<uint32_t>(Number(words, 2)) : 0);
     } else if (const std::optional<Purse> purse = ParseEnum<Purse>(verb)) {
         Require(purse != Purse::Count && purse != Purse::StoryTicketLimit &&
                 purse != Purse::ArenaTicketLimit);

@@ -23,6 +23,7 @@ void AddRegeneration(Handlers& handlers);
 void AddShop(Handlers& handlers);
 void AddStory(Handlers& handlers);
 void AddTeams(Handlers& handlers);
+void AddTutorial(Handlers& handlers);
 
 inline void AddFeatures(Handlers& handlers) {
     AddArena(handlers);
@@ -39,6 +40,7 @@ inline void AddFeatures(Handlers& handlers) {
     AddShop(handlers);
     AddStory(handlers);
     AddTeams(handlers);
+    AddTutorial(handlers);
 }
 
 /// Everything a client needs after it has logged in, ending with the lobby or its unfinished match.
@@ -94,6 +96,23 @@ std::vector<wire::ShopPromotion> TakeDailyOffer(Call& call);
 
 /// The gachas that are open.
 void SendGachas(Call& call);
+
+/// The gacha that only the tutorial opens, and the feature that shows it alone.
+inline constexpr auto TUTORIAL_GACHA = "tutorial";
+inline constexpr uint32_t TUTORIAL_GACHA_FEATURE = 3;
+/// From the tutorial's gacha step until the tutorial that holds it is over.
+bool TutorialGachaOpen(Call& call);
+/// At the gacha step only.
+bool TutorialGachaDrawable(Call& call);
+/// Ends the step that waits for the draw.
+void DrewTutorialGacha(Call& call);
+
+/// At login: goes back to a step that a client coming in afresh can play, and does what that step needs.
+void ResumeTutorial(Call& call);
+/// Names the current step of the tutorial, unless it is over.
+void SendTutorial(Call& call);
+/// An empty id ends the tutorial. Refuses a step that the tutorials of the road do not have.
+void SetTutorial(Call& call, const std::string& id, uint32_t step);
 
 /// A developer's command, whether or not clients may use them.
 void RunCommand(Call& call, const std::string& command);

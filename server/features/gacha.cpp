@@ -38,7 +38,9 @@ wire::GachaResultData DrawOnce(Call& call, const table::GachaEntry& box) {
 }
 
 void OpenGacha(Call& call, const request::GachaOpen& open) {
-    Require(std::ranges::find(call.rules.gachas, open.id) != call.rules.gachas.end() &&
+    const bool tutorial = open.id == TUTORIAL_GACHA;
+    Require((tutorial ? TutorialGachaDrawable(call)
+                      : std::ranges::find(call.rules.gachas, open.id) != call.rules.gachas.end()) &&
             call.database.GetGachaEntry().Contains(open.id));
     const table::GachaEntry& box = call.database.GetGacha(open.id);
     const table::GachaCost& cost = AtSlot(box.Costs, open.index);
@@ -56,6 +58,9 @@ void OpenGacha(Call& call, const request::GachaOpen& open) {
     }
     AddToInbox(call, INBOX_GACHA, drawn);
     call.Send(result);
+    if (tutorial) {
+        DrewTutorialGacha(call);
+    }
 }
 
 void ReloadGachas(Call& call, const request::GachaReload& /*reload*/) {
@@ -66,6 +71,9 @@ void ReloadGachas(Call& call, const request::GachaReload& /*reload*/) {
 
 void SendGachas(Call& call) {
     reply::GachaActiveList gachas;
+    if (TutorialGachaOpen(call)) {
+        gachas.list.push_back({.gacha_id = TUTORIAL_GACHA});
+    }
     for (const std::string& id : call.rules.gachas) {
         gachas.list.push_back({.gacha_id = id});
     }

@@ -33,6 +33,7 @@ void SendTimers(Call& call) {
 void SendSnapshot(Call& call) {
     PassTime(call);
     CountLogin(call);
+    ResumeTutorial(call);
     // The client has nothing yet to apply those pushes to; the snapshot includes them.
     call.TakeFrames();
 
@@ -49,7 +50,12 @@ void SendSnapshot(Call& call) {
     for (const uint32_t feature : call.rules.features) {
         call.Send(reply::EnableFeature{feature});
     }
+    if (TutorialGachaOpen(call)) {
+        call.Send(reply::EnableFeature{TUTORIAL_GACHA_FEATURE});
+    }
     SendArenaFeature(call);
+    // The client chooses its first scene by the step.
+    SendTutorial(call);
     if (!ResumeStoryMatch(call) && !ResumeArenaMatch(call)) {
         call.Send(reply::EnterSceneGame{});
     }

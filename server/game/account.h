@@ -45,6 +45,9 @@ struct Account {
     uint64_t storyTicketSince = 0;
     uint64_t arenaTicketSince = 0;
     uint64_t energySince = 0;
+    /// The tutorial being played and its step; empty once it is over, as for accounts older than it.
+    std::string tutorial;
+    uint32_t tutorialStep = 0;
 
     uint32_t Balance(Purse purse) const { return currency.at(static_cast<size_t>(purse)); }
 
@@ -53,7 +56,7 @@ struct Account {
         fields(self.name, U32(self.currency), self.inventory, U16(self.lastCatId), U16(self.outfit),
                self.badge, self.teams, self.homes, U8(self.activeHome), self.setting, self.map,
                U8(self.clearedStages), self.seenTutorials, Vu64(self.storyTicketSince),
-               Vu64(self.arenaTicketSince), Vu64(self.energySince));
+               Vu64(self.arenaTicketSince), Vu64(self.energySince), self.tutorial, U8(self.tutorialStep));
     }
 };
 

@@ -59,6 +59,11 @@ static void Describe(table::RecordFields& fields, Rules::Starter& starter) {
     fields.Required("sound_volume", starter.soundVolume);
 }
 
+static void Describe(table::RecordFields& fields, Rules::Tutorial& tutorial) {
+    fields.Required("cat", tutorial.cat);
+    fields.Required("furniture", tutorial.furniture);
+}
+
 static void Describe(table::RecordFields& fields, Rules::HomeGenYield& yield) {
     fields.Required("id", yield.id);
     fields.Required("rewards", yield.rewards);
@@ -106,6 +111,7 @@ static void Describe(table::RecordFields& fields, Rules& rules) {
     fields.Required("features", rules.features);
     fields.Required("gachas", rules.gachas);
     fields.Required("starter", rules.starter);
+    fields.Required("tutorial", rules.tutorial);
     fields.Required("home_gens", rules.homeGens);
     fields.Required("products", rules.products);
     fields.Required("shop", rules.shop);

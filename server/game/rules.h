@@ -92,6 +92,14 @@ struct Rules {
         std::vector<Reward> rewards;
     };
 
+    /// What the tutorial gives on its way.
+    struct Tutorial {
+        /// Joins the club after the demo match.
+        StarterCat cat;
+        /// Furniture items that the room lesson places.
+        std::vector<uint32_t> furniture;
+    };
+
     struct Article {
         std::string language;
         std::string title;
@@ -114,6 +122,7 @@ struct Rules {
     std::vector<uint32_t> features;
     std::vector<std::string> gachas;
     Starter starter;
+    Tutorial tutorial;
     HomeGens homeGens;
     std::vector<Product> products;
     std::vector<ShopRow> shop;

@@ -60,6 +60,13 @@ void FillNewAccount(Call& call) {
     account.map = FIRST_MAP;
     account.clearedStages = {0};
     account.energySince = call.now;
+    if (call.realm.options.tutorial) {
+        const std::vector<table::Tutorial>& tutorials = call.database.GetTutorials();
+        const auto first = std::ranges::find_if(tutorials, [](const table::Tutorial& tutorial) {
+            return tutorial.Condition.empty() && !tutorial.Action.empty();
+        });
+        account.tutorial = first != tutorials.end() ? first->Id : "";
+    }
 
     account.currency.resize(static_cast<size_t>(Purse::Count));
     Earn(call, Purse::StoryTicket, call.rules.storyTicket.limit);

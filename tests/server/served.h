@@ -29,7 +29,8 @@ protected:
     static inline const std::vector<uint32_t> FIRST_SEVEN{0, 1, 2, 3, 4, 5, 6};
     static inline const std::vector<uint32_t> NO_ENERGY = std::vector<uint32_t>(7);
 
-    Served() {
+    /// New accounts begin with the tutorial or start past it.
+    explicit Served(bool tutorial = false) : tutorial(tutorial) {
         const Json guest = Post("/api/guest/create", {{"version", 1}}).json;
         password = guest["password"].Text().value();
         token.user_id = guest["user_id"].Integer<uint32_t>().value();
@@ -65,6 +66,7 @@ protected:
 
     std::string ReadFile(const std::string& name) const { return Files::Read(folder / name).value_or(""); }
 
+    const bool tutorial;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quillfen-" + Crypto::RandomIdentifier());
     /// A Tuesday, at noon.
@@ -73,6 +75,7 @@ protected:
                         .dataFolder = folder,
                         .deployment = Deployment::Load("config/deployment.yaml"),
                         .clock = [this] { return std::chrono::system_clock::from_time_t(now); },
+                        .tutorial = tutorial,
                         .seed = 1}};
     std::string password;
     wire::AccessToken token{};

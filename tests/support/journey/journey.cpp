@@ -16,7 +16,10 @@ constexpr uint32_t SERVER_SEED = 1;
 
 }  // namespace
 
-Journey::Journey() : folder(ContentFolder().parent_path() / "test-data" / Stage::TestFolder().filename()) {
+Journey::Journey() : Journey(Options{}) {}
+
+Journey::Journey(Options options)
+    : options(options), folder(ContentFolder().parent_path() / "test-data" / Stage::TestFolder().filename()) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "server");
     StartServer();
@@ -28,6 +31,7 @@ void Journey::StartServer() {
                                                 .deployment = Deployment::Load("config/deployment.yaml"),
                                                 .port = port,
                                                 .clock = [this] { return serverTime.load(); },
+                                                .tutorial = options.tutorial,
                                                 .seed = SERVER_SEED});
     deployment = server->ClientDeployment();
     const std::string& origin = server->Origin();

@@ -18,8 +18,14 @@ class Game;
 /// `journey->Click(...)` plays the client that is running.
 class Journey {
 public:
+    struct Options {
+        /// New accounts begin with the tutorial; by default they start past it.
+        bool tutorial = false;
+    };
+
     /// Starts the server, with no accounts; the client waits for `Start`.
     Journey();
+    explicit Journey(Options options);
 
     /// Starts the client at its logo. One that is running quits first, and its files stay.
     void Start();
@@ -50,6 +56,7 @@ public:
     Deployment& ClientDeployment() { return deployment; }
 
 private:
+    const Options options;
     const std::filesystem::path folder;
     const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     /// The clock's time, for the server's thread.
