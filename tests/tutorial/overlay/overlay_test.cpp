@@ -2,36 +2,18 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/scene/world.h"
-#include "tests/lobby/flows/lobby_stage.h"
-#include "tutorial/overlay/tutorial_ui_controller.h"
+#include "tests/tutorial/overlay/overlay_stage.h"
 #include "tutorial/overlay/tutorial_widgets.h"
 
 namespace qf {
 namespace {
-
-using enum SceneLobby::OpenedUI;
 
 /// The overlay over the lobby's main menu, with the creators the game gives it.
 class OverlayTest : public testing::Test {
 protected:
     explicit OverlayTest(Language language = Language::en) : stage(language) {}
 
-    void SetUp() override {
-        stage.Enter(MAIN);
-        if (stage.Find("PolicyDialog(Clone)")) {
-            stage.Click("PolicyDialog(Clone)/Confirm");
-            stage.Settle();
-        }
-        overlay.Setup(Creator("Tutorial/Image"), Creator("Tutorial/Block"),
-                      Creator("Tutorial/DialogWithPointer"), Creator("Tutorial/DialogWithPointer"));
-    }
-
-    TutorialUIController::Creator Creator(std::string key) {
-        return [this, key](TutorialUIController::Consumer take) {
-            stage.game.resourceLoader.LoadAndNewUI(key, Owner::Forever(),
-                                                   [take](Handle<Node> made) { take(made); });
-        };
-    }
+    void SetUp() override { stage.OpenMainMenu(); }
 
     /// Lets templates arrive and fades end.
     void Settle() { stage.StepSeconds(0.5F); }
@@ -40,8 +22,8 @@ protected:
 
     int Count(std::string_view name) { return static_cast<int>(stage.FindAll(name).size()); }
 
-    LobbyStage stage;
-    TutorialUIController overlay;
+    OverlayStage stage;
+    TutorialUIController& overlay = stage.overlay;
 };
 
 TEST_F(OverlayTest, AMaskLeavesOnlyItsTargetTouchableAndPointsAtIt) {
