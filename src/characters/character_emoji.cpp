@@ -60,6 +60,8 @@ void CharacterEmoji::SetupBubble(const Ref<TemplateAsset>& source) {
     billboard->SetLockAxis(billboardLockX, billboardLockY, billboardLockZ);
     emojiObj->SetParent(GetNode(), Keep::World);
     emojiObj->SetLocalPosition({});
+    // Seen by the cameras that see its cat.
+    emojiObj->SetLayerRecursively(GetNode().layer);
 }
 
 void CharacterEmoji::DestroyEmoji() {

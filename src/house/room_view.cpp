@@ -244,10 +244,7 @@ void FurnitureRoomController::SetupCat(uint64_t catId, const Handle<Node>& objec
             object->GetComponent<CharacterAnimatorSelector>()) {
         selector->SelectAnimator(CharacterAnimatorSelector::Type::IDLE);
     }
-    object->layer = CAT_LAYER;
-    for (const Handle<Node>& child : object->Children()) {
-        child->layer = CAT_LAYER;
-    }
+    object->SetLayerRecursively(CAT_LAYER);
     const Handle<CatModel> cat = object->GetOrAddComponent<CatModel>();
     cat->Setup({.CatId = catId,
                 .IsAutoPlay = isAutoPlay,

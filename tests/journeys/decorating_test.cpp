@@ -71,15 +71,17 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     // The furniture works for a few hours, and the treats are collected from the main menu.
     journey->Click("HeaderBackBtn");
     journey->WaitFor("MainMenu/GenItem_3");
+    // The game logs in again while the main menu stays open, and the new list of generators comes with it.
+    journey.GetGame().GetNetwork().GetReceiver().OnReconnect.Invoke();
+    journey->StepSeconds(2);
+    ASSERT_EQ(journey->Find("MainMenu/GenItem_3/Bubble/Dot"), nullptr);
     // The clock jumps, and the generator's countdown, which runs in frames, is told as it would be at its
     // end.
     journey->TestClock().Advance(4 * 3600);
     journey->Step();
     NetworkHelper::SendHomeGenTimeTrigger(3);
-    // The main menu, opened again, shows the generator as it now stands.
     journey->StepUntil([] { return User().GetHomeGenDataList().at(2).received_reward != 0; }, 60);
-    journey->Click("MainMenu/SelectCatBtn");
-    journey->Click("HeaderBackBtn");
+    // The same main menu shows the generator as it now stands.
     journey->WaitFor("MainMenu/GenItem_3/Bubble/Dot", 60);
     See("MainMenu/GenItem_3/Bubble/Dot", "generator full");
     journey->Click("MainMenu/GenItem_3/Bubble");

@@ -85,8 +85,26 @@ TEST_F(HouseJourney, TheLobbyRoomIsFurnishedDraggedAndKeptAcrossARestart) {
         600);
     journey->Picture("cats walk and play");
 
+    // The cats greet the player with a heart each; in edit mode cats and hearts are out of sight together.
+    house->SetCatWelcome();
+    journey->StepSeconds(0.5F);
     house->OpenEditMode(true);
     EXPECT_EQ(Camera::Main()->cullingMask, -129);
+    size_t hidden = 0;
+    for (const auto& [id, cat] : house->GetController()->GetCats()) {
+        std::vector<Handle<Node>> below{cat};
+        while (!below.empty()) {
+            const Handle<Node> node = below.back();
+            below.pop_back();
+            EXPECT_EQ(node->layer, CatHouse::CAT_LAYER) << node->name;
+            ++hidden;
+            for (const Handle<Node>& child : node->Children()) {
+                below.push_back(child);
+            }
+        }
+    }
+    EXPECT_GT(hidden, 2 * house->GetController()->GetCats().size());
+    journey->Picture("edit mode");
     PlaceNew(*house, COFFEE_TABLE, {3, 9}, 4, 2);
     ASSERT_EQ(Pieces(*house).size(), starter + 1);
     EXPECT_EQ(Pieces(*house).back(), (FurnitureParam{COFFEE_TABLE, {3, 9}, FurnitureFace::FRONT}));

@@ -38,7 +38,9 @@ void UserData::SetCurrentCatRoomIdx(int idx) {
 }
 
 void UserData::SetupHomeGenData(const std::vector<wire::HomeGenData>& records) {
-    homeGenData.Clear();
+    // The screens that follow a generator (the main menu) stay subscribed: a new list comes with every
+    // login, also while the lobby stays open.
+    homeGenData.ClearValues();
     for (const wire::HomeGenData& record : records) {
         homeGenData.SetValue(record.id, record);
     }

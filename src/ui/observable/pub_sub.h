@@ -101,6 +101,9 @@ public:
         ValueMap.clear();
     }
 
+    /// Drops the values and keeps the subscribers, who hear of a key again when it gets a value.
+    void ClearValues() { ValueMap.clear(); }
+
 private:
     std::map<K, Event<const V&>> SubscriberMap;
     std::map<K, V> ValueMap;

@@ -118,18 +118,23 @@ TEST_F(Store, OnlyARealChangeOfRoomIsSentAndRaised) {
     EXPECT_THAT(TakeRequests(), ElementsAre(Request{ACTIVE_HOME, 1}));
 }
 
-TEST_F(Store, GeneratorsRepublishUntilTheyAreReplaced) {
+TEST_F(Store, GeneratorsRepublishAndStayFollowedWhenTheListIsReplaced) {
     user.SetupHomeGenData({{.id = 1, .value = 3}});
     user.SubscribeHomeGenData(
         1, this, [&](const wire::HomeGenData& gen) { heard.push_back(std::to_string(gen.value)); });
     user.UpdateHomeGenValue(1, 3);
     user.UpdateHomeGenValue(1, 4);
     user.UpdateHomeGenTime(2, 60);
-    user.SetupHomeGenData({{.id = 1}});
+    // A new list, as every login brings while the main menu stays open.
+    user.SetupHomeGenData({{.id = 1}, {.id = 2, .value = 7}});
     user.UpdateHomeGenValue(1, 5);
+    user.SetupHomeGenData({{.id = 2}});
+    user.UpdateHomeGenValue(1, 6);
 
-    EXPECT_THAT(heard, ElementsAre("3", "3", "4"));
-    EXPECT_THAT(warnings.Take(), ElementsAre("Not found home 2 generate data."));
+    EXPECT_THAT(heard, ElementsAre("3", "3", "4", "0", "5"));
+    EXPECT_THAT(warnings.Take(),
+                ElementsAre("Not found home 2 generate data.", "Not found home 1 generate data."));
+    EXPECT_EQ(user.GetHomeGenDataList().size(), 1U);
 }
 
 TEST_F(Store, MissionTiersAreCumulativeAndTimeStopsAtZero) {
