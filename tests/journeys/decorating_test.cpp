@@ -52,11 +52,25 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
 
     journey->Click("MainMenu/EditRoom");
     See("FurnitureInventory/item_10001", "inventory");
+    EXPECT_NE(journey->Find("FurnitureInventory/Drawer/Bar/Buffs/Buff3"), nullptr);
     journey->Click("FurnitureInventory/item_10001");
     See("FurnitureOverlay/Overlay/Accept", "placing");
     journey->Click("FurnitureOverlay/Overlay/Accept");
     journey->StepUntil([&] { return PlacedPieces() == before + 1; });
     See("FurnitureInventory/item_10016", "placed");
+    // A new account's room leaves the room's centre free for the bed, and a place for the yarn ball next.
+    const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
+    const FurnitureData& bed = *Utility::CurrentDatabase().GetFurnitureDataByItemId(10001);
+    EXPECT_EQ(house->GetFurnitureRoomData().Furnitures.back(),
+              (FurnitureParam{bed.Id, {10, 6}, FurnitureFace::FRONT}));
+    const FurnitureData& yarn = *Utility::CurrentDatabase().GetFurnitureDataByItemId(10016);
+    EXPECT_FALSE(house->GetRoom()->IsGroundFurnitureFull(yarn));
+    bool fits = false;
+    for (uint32_t cell = 0; cell < 20 * 12 && !fits; ++cell) {
+        fits = house->GetRoom()->CanPlaceFurniture(yarn.Type, cell % 20, cell / 20, FurnitureFace::FRONT,
+                                                   yarn.Size, FurnitureRoom::EMPTY_ID);
+    }
+    EXPECT_TRUE(fits);
     const wire::HomeData furnished = User().GetCurrentHomeData();
 
     // A cat who lives nowhere yet moves into the room.
@@ -130,6 +144,7 @@ TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
 
     journey->Click("MainMenu/EditRoom");
     See("FurnitureInventory/item_10001", "demo drawer");
+    EXPECT_EQ(journey->Find("FurnitureInventory/Drawer/Bar/Buffs/Buff1"), nullptr) << "no generators here";
     journey->Click("FurnitureInventory/item_10001");
     journey->Click("FurnitureOverlay/Overlay/Accept");
     journey->StepUntil([&] { return house->GetFurnitureRoomData().Furnitures.size() == starter + 1; });

@@ -114,7 +114,14 @@ void UIFurnitureInventory::Setup(Param next) {
     param.catHouse->SubscribeGroundAvailable(this, [this](const uint32_t& used) {
         groundAvailableText->SetText("room_ground_used_space", {used, GROUND_LIMIT});
     });
-    for (const wire::HomeGenData& gen : userData.GetHomeGenDataList()) {
+    // A buff without a generator (the demo house has none) shows no empty chip.
+    const std::vector<wire::HomeGenData> generators = userData.GetHomeGenDataList();
+    for (size_t i = 0; i < buffTextList.size(); ++i) {
+        const auto id = static_cast<uint32_t>(i + 1);
+        Show(buffTextList[i]->GetNode().Parent(),
+             std::ranges::find(generators, id, &wire::HomeGenData::id) != generators.end());
+    }
+    for (const wire::HomeGenData& gen : generators) {
         userData.SubscribeHomeGenData(gen.id, this, [this](const wire::HomeGenData& data) {
             if (data.id >= 1 && data.id <= buffTextList.size()) {
                 buffTextList[data.id - 1]->SetText("home_gen_value", {data.point_per_round});
