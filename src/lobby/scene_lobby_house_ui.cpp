@@ -32,7 +32,8 @@ void NotReady() {
 }  // namespace
 
 void SceneLobby::UpdateCurrentHomeData(const wire::HomeData& home) {
-    if (catHouse && catHouse->IsReady()) {
+    // Also while the house still brings in the room before: the newer room replaces it.
+    if (catHouse) {
         catHouse->UpdateCurrentHomeData(Utility::ConvertHomeDataToFurnitureRoomData(home));
     }
 }

@@ -182,6 +182,13 @@ TEST_P(DecoratingJourney, ASecondRoomIsBoughtAndTheRoomsAreSwitched) {
     See("MainMenu/EditRoom", "new room");
     EXPECT_TRUE(World::Current().FindComponent<CatHouse>()->GetFurnitureRoomData().Furnitures.empty());
 
+    // Switched back and forth before the room has come in: the house shows the room chosen last.
+    Utility::CurrentUserData().SetCurrentCatRoomIdx(0);
+    Utility::CurrentUserData().SetCurrentCatRoomIdx(1);
+    WaitForHouse();
+    journey->StepSeconds(1);
+    EXPECT_TRUE(World::Current().FindComponent<CatHouse>()->GetFurnitureRoomData().Furnitures.empty());
+
     lobby()->CreateSelectRoomView();
     See("SelectRoom/room_0", "two rooms");
     journey->Click("SelectRoom/room_0");
