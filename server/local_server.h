@@ -33,7 +33,8 @@ public:
         bool developer = false;
         /// Called on the server's thread.
         std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
-        /// New accounts begin with the tutorial; otherwise they start past it.
+        /// New accounts begin with the tutorial; otherwise they start past it, and have seen the lessons that
+        /// the game shows once on its screens.
         bool tutorial = false;
         /// Makes matches, drops and new cats repeatable; never passwords or tokens.
         std::optional<uint32_t> seed;

@@ -60,12 +60,19 @@ void FillNewAccount(Call& call) {
     account.map = FIRST_MAP;
     account.clearedStages = {0};
     account.energySince = call.now;
+    const std::vector<table::Tutorial>& tutorials = call.database.GetTutorials();
     if (call.realm.options.tutorial) {
-        const std::vector<table::Tutorial>& tutorials = call.database.GetTutorials();
         const auto first = std::ranges::find_if(tutorials, [](const table::Tutorial& tutorial) {
             return tutorial.Condition.empty() && !tutorial.Action.empty();
         });
         account.tutorial = first != tutorials.end() ? first->Id : "";
+    } else {
+        // Past the tutorial, and past the lessons that the game shows on its screens.
+        for (const table::Tutorial& tutorial : tutorials) {
+            if (tutorial.Condition == CLIENT_TUTORIAL) {
+                account.seenTutorials.push_back(tutorial.Id);
+            }
+        }
     }
 
     account.currency.resize(static_cast<size_t>(Purse::Count));

@@ -58,6 +58,7 @@ protected:
 
 TEST_F(ServedTutorial, ANewAccountIsToldItsFirstStepBeforeTheLobby) {
     EXPECT_THAT(Step(snapshot), Pair("start", 0));
+    EXPECT_THAT(snapshot.Get<reply::TutorialClientData>().data, IsEmpty());
     const auto tutorial = std::ranges::find(snapshot.ids, reply::Tutorial::KIND.id);
     const auto lobby = std::ranges::find(snapshot.ids, reply::EnterSceneGame::KIND.id);
     EXPECT_LT(tutorial, lobby);
@@ -202,6 +203,7 @@ TEST_F(ServedTutorial, TheArenaOpensWhenTheTutorialLeadsThere) {
 
 TEST_F(Served, AnAccountPastTheTutorialHearsNothingOfIt) {
     EXPECT_FALSE(Has(snapshot, reply::Tutorial::KIND.id));
+    EXPECT_THAT(snapshot.Get<reply::TutorialClientData>().data, Contains("tutorial_arena"));
     EXPECT_FALSE(Has(Ask(request::TutorialComplete{}), reply::Tutorial::KIND.id));
     EXPECT_FALSE(Has(Reconnect(), reply::Tutorial::KIND.id));
 }
