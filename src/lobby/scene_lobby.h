@@ -163,6 +163,9 @@ public:
     // The room behind the lobby: scene_lobby_house.cpp
     /// Empty until the room's objects have loaded.
     const Handle<CatHouse>& GetCatHouse() const { return catHouse; }
+    /// The cats greet the player at most once in two minutes, and the next time survives a restart.
+    static bool IsWelcomeTime();
+    void SetCatWelcome();
     // Gacha: scene_lobby_gacha.cpp
     /// Opens the gacha window on tab `defaultIdx`.
     void CreateGachaView(int defaultIdx);

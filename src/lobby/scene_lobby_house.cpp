@@ -3,9 +3,12 @@
 #include "core/loading/resource_loader.h"
 #include "core/state/services.h"
 #include "data/store/current_data.h"
+#include "engine/base/clock.h"
+#include "engine/io/prefs.h"
 #include "house/codec/home_codec.h"
 #include "house/house_loaders.h"
 #include "lobby/scene_lobby.h"
+#include "match_engine/const.h"
 #include "net/client/network_helper.h"
 
 namespace qf {
@@ -84,7 +87,8 @@ void SceneLobby::SetupCatHouse(const CatHouse::Loader& houseLoader, CatHouse::In
     catHouse->Setup({.InitData = std::move(init),
                      .RoomData = room,
                      .Loader = houseLoader,
-                     .IsCatAutoPlay = true,
+                     // A due welcome starts the cats itself once the room is ready.
+                     .IsCatAutoPlay = !IsWelcomeTime(),
                      .OnUpdateHome =
                          [](const FurnitureRoomData& changed) {
                              NetworkHelper::SendUpdateHome(
@@ -97,7 +101,20 @@ void SceneLobby::SetupCatHouse(const CatHouse::Loader& houseLoader, CatHouse::In
                      .OnGroundFurnitureFull = [this] { OnGroundFurnitureFull(); },
                      .OnGetCatDefault = [] { return std::optional(GetDefaultRoomCat()); },
                      .OnGetFurnitureData = GetFurnitureDefinition},
-                    Guard([this] { catHouse->SetCatWelcome(); }));
+                    Guard([this] { SetCatWelcome(); }));
+}
+
+bool SceneLobby::IsWelcomeTime() {
+    return Time::UnixSeconds() >= Prefs::GetInt(Qen::Const::LOBBY_WELCOME, 0);
+}
+
+void SceneLobby::SetCatWelcome() {
+    if (!IsWelcomeTime() || !catHouse) {
+        return;
+    }
+    catHouse->SetCatWelcome();
+    Prefs::SetInt(Qen::Const::LOBBY_WELCOME,
+                  static_cast<int>(Time::UnixSeconds() + Qen::Const::LOBBY_WELCOME_TIMEOUT));
 }
 
 }  // namespace qf

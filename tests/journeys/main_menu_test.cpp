@@ -11,8 +11,10 @@
 #include "engine/canvas/text.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
+#include "engine/io/prefs.h"
 #include "engine/scene/world.h"
 #include "house/cat_house.h"
+#include "house/cat_model.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
 
@@ -221,6 +223,44 @@ TEST_F(RoomPhoto, TheDemoHouseHasItsSettingsAndPhotoAndPutsTheLogButtonBack) {
         return text.find("capture_screen") != std::string::npos &&
                text.find("Furnitures") != std::string::npos;
     });
+}
+
+/// How many of the room's cats show a bubble.
+int CatsWithABubble() {
+    int count = 0;
+    for (const Handle<CatModel>& cat : World::Current().FindComponents<CatModel>()) {
+        const Handle<Node> emoji = cat->GetNode().Find("emoji");
+        count += emoji && !emoji->Children().empty() ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(LobbyWelcome, TheCatsGreetThePlayerAtMostOnceInTwoMinutes) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    WaitForHouse(journey);
+    journey->StepSeconds(0.5F);
+    const int cats = static_cast<int>(World::Current().FindComponents<CatModel>().size());
+    ASSERT_GT(cats, 0);
+    EXPECT_EQ(CatsWithABubble(), cats) << "every cat says hello";
+    const int next = Prefs::GetInt("lobby_welcone");
+    EXPECT_NEAR(next, Time::UnixSeconds() + 120, 2);
+
+    // Back within the two minutes: the cats go about their day.
+    journey.Start();
+    journey.WaitForLobby();
+    WaitForHouse(journey);
+    journey->StepSeconds(0.5F);
+    EXPECT_EQ(CatsWithABubble(), 0);
+    EXPECT_EQ(Prefs::GetInt("lobby_welcone"), next);
+
+    journey->TestClock().Advance(next - Time::UnixSeconds());
+    journey.Start();
+    journey.WaitForLobby();
+    WaitForHouse(journey);
+    journey->StepSeconds(0.5F);
+    EXPECT_EQ(CatsWithABubble(), cats);
+    EXPECT_GT(Prefs::GetInt("lobby_welcone"), next);
 }
 
 }  // namespace
