@@ -56,6 +56,14 @@ const std::set<std::string> FRESH_STARTS{"play_match_firsthalf_1",
                                          "tutorial_stage_condition_5",
                                          "empty"};
 
+/// Those of them that only wait for a screen or for the story's progress.
+const std::set<std::string> WAITS{"mainmenu",
+                                  "mainmenu_lobby",
+                                  "tutorial_stage_condition_1",
+                                  "tutorial_stage_condition_2",
+                                  "tutorial_stage_condition_4",
+                                  "tutorial_stage_condition_5"};
+
 bool OnTheRoad(const Tutorial& tutorial) {
     return tutorial.Condition.empty();
 }
@@ -250,9 +258,13 @@ void ResumeTutorial(Call& call) {
             }
         }
     }
-    // With the lines that lead into it.
+    // With the lines that lead into it, and the wait for the screen that they are said over.
     while (tutorial != nullptr && step > 0 && step < tutorial->Action.size() &&
            tutorial->Action[step - 1].Type == "message") {
+        --step;
+    }
+    if (tutorial != nullptr && step > 0 && step < tutorial->Action.size() &&
+        WAITS.contains(tutorial->Action[step - 1].Type)) {
         --step;
     }
     GoTo(call, tutorial, step);

@@ -89,17 +89,17 @@ TEST_F(ServedTutorial, ALoginResumesAtAStepThatTheClientCanBeginAfresh) {
         {"start", 11, "start", 8},
         {"start", 15, "start", 8},
         {"start", 20, "start", 16},
-        {"beginning_1_1", 7, "beginning_1_1", 1},
+        {"beginning_1_1", 7, "beginning_1_1", 0},
         {"beginning_1_1", 15, "beginning_1_1", 9},
-        {"beginning_1_2_1", 2, "beginning_1_2_1", 1},
+        {"beginning_1_2_1", 2, "beginning_1_2_1", 0},
         {"tutorial_gacha", 2, "tutorial_gacha", 0},
         {"tutorial_gacha", 3, "tutorial_gacha", 0},
         {"beginning_1_2_2", 0, "beginning_1_2_2", 1},
         {"beginning_1_2_2", 16, "beginning_1_2_2", 1},
-        {"tutorial_cat_room", 11, "tutorial_cat_room", 1},
+        {"tutorial_cat_room", 11, "tutorial_cat_room", 0},
         {"tutorial_cat_room", 21, "tutorial_cat_room", 19},
-        {"beginning_1_5", 9, "beginning_1_5", 1},
-        {"after_1_5", 3, "after_1_5", 1},
+        {"beginning_1_5", 9, "beginning_1_5", 0},
+        {"after_1_5", 3, "after_1_5", 0},
     };
     for (const auto& [id, step, resumedId, resumedStep] : cases) {
         Go(id, step);
@@ -150,7 +150,7 @@ TEST_F(ServedTutorial, TheRoomLessonAlwaysHasItsFurnitureToPlace) {
     home.prop.push_back({bed, 10 + Qen::Const::ROOM_WIDHT * 6});
     Ask(request::UpdateHome{0, {home.theme_slot, home.prop, home.cats_slot}});
     Go("tutorial_cat_room", 11);
-    EXPECT_THAT(Step(Reconnect()), Pair("tutorial_cat_room", 1));
+    EXPECT_THAT(Step(Reconnect()), Pair("tutorial_cat_room", 0));
     EXPECT_EQ(owned(10001), 2U);
     Go("tutorial_cat_room", 3);
     EXPECT_EQ(owned(10001), 3U);
