@@ -25,9 +25,11 @@ void NovelRunner::Setup(Param runnerParam) {
                                .EnableBack = false,
                                .EnableExit = false,
                                .AutoExit = true});
+    storyComplete = param.onActionComplete;
+    // Hidden first: the one told may start the next story at once.
     novelController.OnPause.Add(this, [this] {
-        CallIfSet(param.onActionComplete);
         SetNovelActive(false);
+        CallIfSet(storyComplete);
     });
     novelController.Start();
     SetNovelActive(false);
@@ -49,7 +51,8 @@ void NovelRunner::AddNovelCommand(const MessageParam& messageParam) {
     }
 }
 
-void NovelRunner::StartNovel() {
+void NovelRunner::StartNovel(Action onComplete) {
+    storyComplete = onComplete ? std::move(onComplete) : param.onActionComplete;
     SetNovelActive(true);
     commandList.emplace_back("- type: pause");
     const std::vector<std::string> scripts = std::exchange(commandList, {});

@@ -34,9 +34,9 @@ public:
     void Setup(Param param);
     /// Collects the script of one message; nothing plays until `StartNovel`.
     void AddNovelCommand(const MessageParam& messageParam);
-    /// Shows the layer and plays what was collected, then a closing pause. Throws when a text does not
-    /// decode.
-    void StartNovel();
+    /// Shows the layer and plays what was collected, then a closing pause, at which `onComplete` runs
+    /// (the set-up's callback when none is given). Throws when a text does not decode.
+    void StartNovel(Action onComplete = {});
     void EndNovel() { SetNovelActive(false); }
     /// Shown and catching touches, or invisible and letting them through.
     void SetNovelActive(bool flag);
@@ -53,6 +53,8 @@ private:
     Handle<UINovelCharacter> character;
     Handle<UINovel> novel;
     Param param;
+    /// Whoever started the story now playing hears of its end.
+    Action storyComplete;
     std::vector<std::string> commandList;
 };
 
