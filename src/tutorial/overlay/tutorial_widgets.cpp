@@ -81,9 +81,8 @@ void UITutorialBlock::Focus(Handle<Node> target) {
 }
 
 void UITutorialBlock::LateUpdate() {
-    if (hole && hole->ActiveSelf() != static_cast<bool>(focus)) {
-        PlaceHole();
-    } else if (focus) {
+    // The target may move, resize or go; once it has gone the whole screen is dark again.
+    if (focus || (hole && hole->ActiveSelf())) {
         PlaceHole();
     }
 }
