@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "match/hud/giveup.h"
-#include "tests/match/scene/match_stage.h"
+#include "tests/support/match_stage/match_stage.h"
 
 namespace qf {
 namespace {

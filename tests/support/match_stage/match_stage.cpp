@@ -1,4 +1,4 @@
-#include "tests/match/scene/match_stage.h"
+#include "tests/support/match_stage/match_stage.h"
 
 #include "data/tables/const_tables.h"
 #include "match/demo/demo_simulation_const.h"
