@@ -1,0 +1,35 @@
+/// What each tutorial action type means in the lobby, its windows, the cat house, the cat detail and the
+/// demo match: the list of steps that plays it.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "tutorial/steps/tutorial_step.h"
+
+namespace qf {
+
+/// The names of the furniture lesson.
+struct LobbyTutorialNames {
+    static constexpr int FurnitureId = 10001;
+    static constexpr int FurnitureId2 = 10016;
+
+    /// The shop row of the first furniture: "shop_10001".
+    std::string ShopFunitureItem;
+    /// Its slot in the furniture inventory: "item_10001".
+    std::string FurnitureItem;
+    /// "item_10016".
+    std::string FurnitureItem2;
+    /// The edit overlay of a furniture being placed.
+    std::string FurnitureOverlay = "FurnitureOverlay(Clone)";
+
+    LobbyTutorialNames();
+};
+
+using ActionTable = std::map<std::string, TutorialStep::StepList>;
+
+/// Every action type but "message", which the runner plays itself. Built once; its steps are reused by
+/// every run of their action.
+ActionTable NewLobbyActionTable(const LobbyTutorialNames& names);
+
+}  // namespace qf
