@@ -119,20 +119,20 @@ TEST_F(MessageStepsTest, ALineDismissedAfterItsListWasReplacedMovesNothing) {
 }
 
 TEST_F(MessageStepsTest, APictureNamedByATextKeyShowsThePictureOfTheLanguage) {
-    controller.RunStep(Act("tutorial_image_team"), {StepShowImage::New(""), StepMessage::New()});
+    controller.RunStep(Act("tutorial_image_instruction"), {StepShowImage::New(""), StepMessage::New()});
     stage.StepSeconds(1);
-    ASSERT_TRUE(stage.Find("tutorial-image-team_en"));
-    const Handle<Image> shown = stage.Find("tutorial-image-team_en/Shown")->GetComponent<Image>();
+    ASSERT_TRUE(stage.Find("tutorial-image-instruction_en"));
+    const Handle<Image> shown = stage.Find("tutorial-image-instruction_en/Shown")->GetComponent<Image>();
     ASSERT_TRUE(shown->sprite);
-    EXPECT_EQ(shown->sprite->name, "tutorial/team_en");
-    stage.Click("tutorial-image-team_en/Close");
+    EXPECT_EQ(shown->sprite->name, "tutorial/instruction_en");
+    stage.Click("tutorial-image-instruction_en/Close");
     stage.Step(2);
     EXPECT_EQ(controller.StepIndex(), 1);
     EXPECT_FALSE(stage.Find("Image(Clone)"));
 }
 
 TEST_F(MessageStepsTest, APictureWithAMessageHasTheGuidesDialogAndOneClearedFromOutsideMovesNothing) {
-    controller.RunStep(Act(), {StepShowImage::New("tutorial_image_house", "story_start_home")});
+    controller.RunStep(Act(), {StepShowImage::New("tutorial_image_rooms", "story_start_home")});
     stage.StepSeconds(1);
     EXPECT_TRUE(stage.Find("DialogWithPointer(Clone)/Dialog"));
     EXPECT_TRUE(stage.Find("Image(Clone)"));

@@ -167,12 +167,12 @@ TEST_F(OverlayTest, ThePointerSitsBesideItsTargetOnTheSideOfTheMiddle) {
 
 TEST_F(OverlayTest, APictureClosedByThePlayerReportsOnce) {
     int closed = 0;
-    overlay.Image("team_en", [&closed] { ++closed; });
+    overlay.Image("instruction_en", [&closed] { ++closed; });
     Settle();
-    ASSERT_TRUE(stage.Find("tutorial-image-team_en"));
+    ASSERT_TRUE(stage.Find("tutorial-image-instruction_en"));
     EXPECT_FALSE(stage.CanTouch("Shop"));
     stage.Picture("image");
-    stage.Click("tutorial-image-team_en/Close");
+    stage.Click("tutorial-image-instruction_en/Close");
     stage.Step(2);
     EXPECT_EQ(closed, 1);
     overlay.Clear();
@@ -182,7 +182,7 @@ TEST_F(OverlayTest, APictureClosedByThePlayerReportsOnce) {
 
 TEST_F(OverlayTest, APictureClearedFromOutsideDoesNotReport) {
     int closed = 0;
-    overlay.Image("team_en", [&closed] { ++closed; });
+    overlay.Image("instruction_en", [&closed] { ++closed; });
     Settle();
     overlay.Mask(Control("Shop"));
     Settle();
@@ -190,7 +190,7 @@ TEST_F(OverlayTest, APictureClearedFromOutsideDoesNotReport) {
     EXPECT_FALSE(stage.Find("Image(Clone)"));
 
     // Nor does one that had not arrived yet when it went.
-    overlay.Image("team_en", [&closed] { ++closed; });
+    overlay.Image("instruction_en", [&closed] { ++closed; });
     overlay.Clear();
     Settle();
     EXPECT_EQ(closed, 0);
@@ -199,7 +199,7 @@ TEST_F(OverlayTest, APictureClearedFromOutsideDoesNotReport) {
 TEST_F(OverlayTest, APictureWithADialogPointsAtThePicture) {
     int closed = 0;
     overlay.ImageWithDialog(
-        "team_en", [&closed] { ++closed; }, "notice");
+        "instruction_en", [&closed] { ++closed; }, "notice");
     Settle();
     const Handle<Node> picture = stage.Find("Image(Clone)/Picture");
     ASSERT_TRUE(picture);
@@ -239,7 +239,7 @@ TEST_P(OverlayLook, EachMode) {
     overlay.Mask(Control("Gacha"));
     Settle();
     stage.Picture("mask");
-    overlay.ImageWithDialog(std::string("team_") + Suffix(GetParam()), {}, "story_start_manage");
+    overlay.ImageWithDialog(std::string("rooms_") + Suffix(GetParam()), {}, "story_start_manage");
     Settle();
     stage.Picture("image-with-dialog");
 }
