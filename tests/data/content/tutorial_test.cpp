@@ -192,6 +192,29 @@ TEST(TutorialTable, StoryBackgroundsExist) {
     }
 }
 
+TEST(TutorialTable, EveryPictureIsDrawnForEveryLanguage) {
+    const FolderSource bundled(test::BundledFolder());
+    int pictures = 0;
+    for (const Language language : {Language::en, Language::th, Language::ja}) {
+        const TableFile file = TextFile(language);
+        Tables read;
+        file.Read(TextFromFolder(test::BundledFolder())(file.key).value(), read);
+        for (const Tutorial& tutorial : GameTables().tutorialList) {
+            for (const TutorialAction& action : tutorial.Action) {
+                if (action.Type != "image") {
+                    continue;
+                }
+                // The text of the key names the picture of that language.
+                ++pictures;
+                const auto text = read.text.find(action.Bg);
+                ASSERT_NE(text, read.text.end()) << file.key << " " << action.Bg;
+                EXPECT_TRUE(bundled.Has("tutorial/" + text->second)) << tutorial.Id << " " << text->second;
+            }
+        }
+    }
+    EXPECT_GT(pictures, 0);
+}
+
 TEST(TutorialTable, TheHintsAreWrittenInEveryLanguage) {
     for (const Language language : {Language::en, Language::th, Language::ja}) {
         const TableFile file = TextFile(language);
