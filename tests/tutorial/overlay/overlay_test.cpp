@@ -212,6 +212,22 @@ TEST_F(OverlayTest, APictureWithADialogPointsAtThePicture) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(OverlayTest, TheDialogAndTheHoleFollowTheScreensShape) {
+    overlay.MaskWithDialog(Control("Shop"), "story_start_hello");
+    Settle();
+    for (const Vec2i& size : {Vec2i{1024, 768}, Vec2i{1680, 720}}) {
+        stage.Resize(size);
+        stage.Step(2);
+        const Rect box = ScreenBounds(*stage.Find("DialogWithPointer(Clone)/Dialog"));
+        EXPECT_GE(box.min.x, 0);
+        EXPECT_LE(box.Max().x, static_cast<float>(size.x));
+        EXPECT_GE(box.min.y, 0);
+        EXPECT_LE(box.Max().y, static_cast<float>(size.y));
+        EXPECT_TRUE(stage.CanTouch("Shop"));
+        stage.Picture(fmt::format("dialog-{}", size.x));
+    }
+}
+
 const char* Suffix(Language language) {
     switch (language) {
         case Language::th:
