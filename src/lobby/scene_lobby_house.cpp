@@ -87,8 +87,9 @@ void SceneLobby::SetupCatHouse(const CatHouse::Loader& houseLoader, CatHouse::In
     catHouse->Setup({.InitData = std::move(init),
                      .RoomData = room,
                      .Loader = houseLoader,
-                     // A due welcome starts the cats itself once the room is ready.
-                     .IsCatAutoPlay = !IsWelcomeTime(),
+                     // The cats start at once; a welcome that is due replaces their first idle when the room
+                     // is ready. Held back until then, they found their way to the toys less often.
+                     .IsCatAutoPlay = true,
                      .OnUpdateHome =
                          [](const FurnitureRoomData& changed) {
                              NetworkHelper::SendUpdateHome(
