@@ -57,7 +57,9 @@ std::filesystem::path FreshDataFolder() {
 
 }  // namespace
 
-Stage::Stage(StageOptions options) : host({.size = options.size, .headless = true}), clock(options.clock) {
+Stage::Stage(StageOptions options)
+    : host({.size = options.size, .headless = true, .drawsOffscreen = options.drawsFrames}),
+      clock(options.clock) {
     PictureCount();
     Time::UseClock(clock);
     Random::Seed(SEED);

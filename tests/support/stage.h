@@ -27,6 +27,8 @@ struct StageOptions {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     /// The player's files. When empty, the test's own folder is emptied and used.
     std::filesystem::path dataFolder;
+    /// Draws every frame, as into a window, for measuring; otherwise only pictures are drawn.
+    bool drawsFrames = false;
 };
 
 /// Paths name nodes as `ScreenSearch::FindAll` says: "Dialog/Ok", "List/Row#2", "=Buy".

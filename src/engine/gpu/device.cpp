@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/gpu/driver_time.h"
 #include "engine/gpu/gl.h"
 
 namespace qf::gpu {
@@ -68,12 +69,14 @@ void Device::SetScissor(std::optional<PixelRect> rect) {
 }
 
 void Device::ClearColor(glm::vec4 color) {
+    const DriverTime::Span inDriver;
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Device::ClearDepth() {
     SetState({.depth = DrawState::Depth::TestAndWrite});
+    const DriverTime::Span inDriver;
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
@@ -82,6 +85,7 @@ void Device::Draw(const Geometry& geometry, std::size_t firstIndex, std::size_t 
         return;
     }
     geometry.Bind();
+    const DriverTime::Span inDriver;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++drawCalls;
@@ -89,6 +93,7 @@ void Device::Draw(const Geometry& geometry, std::size_t firstIndex, std::size_t 
 }
 
 void Device::Finish() {
+    const DriverTime::Span inDriver;
     glFinish();
 }
 

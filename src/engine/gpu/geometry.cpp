@@ -1,5 +1,6 @@
 #include "engine/gpu/geometry.h"
 
+#include "engine/gpu/driver_time.h"
 #include "engine/gpu/gl.h"
 
 namespace qf::gpu {
@@ -28,6 +29,7 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const 
     const GLenum hint = usage == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    const DriverTime::Span inDriver;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), hint);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  hint);

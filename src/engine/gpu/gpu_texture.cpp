@@ -1,5 +1,6 @@
 #include "engine/gpu/gpu_texture.h"
 
+#include "engine/gpu/driver_time.h"
 #include "engine/gpu/gl.h"
 
 namespace qf::gpu {
@@ -45,6 +46,7 @@ void Apply(Sampling sampling) {
 GpuTexture::GpuTexture(glm::ivec2 size, Format format, const void* pixels) : size(size), format(format) {
     BindTo(EDITING_UNIT, Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const DriverTime::Span inDriver;
     glTexImage2D(GL_TEXTURE_2D, 0, format == Format::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0,
                  Channels(format), GL_UNSIGNED_BYTE, pixels);
     Apply(applied);
@@ -53,6 +55,7 @@ GpuTexture::GpuTexture(glm::ivec2 size, Format format, const void* pixels) : siz
 void GpuTexture::Write(glm::ivec2 corner, glm::ivec2 extent, const void* pixels, int rowLength) {
     BindTo(EDITING_UNIT, Name());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+    const DriverTime::Span inDriver;
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, Channels(format),
                     GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -62,6 +65,7 @@ void GpuTexture::Write(glm::ivec2 corner, glm::ivec2 extent, const void* pixels,
 void GpuTexture::Bind(int unit, Sampling sampling) {
     BindTo(unit, Name());
     if (sampling.filter >= Sampling::Filter::NearestMipmap && !hasMipmaps) {
+        const DriverTime::Span inDriver;
         glGenerateMipmap(GL_TEXTURE_2D);
         hasMipmaps = true;
     }

@@ -1,5 +1,6 @@
 #include "engine/gpu/render_target.h"
 
+#include "engine/gpu/driver_time.h"
 #include "engine/gpu/gl.h"
 
 namespace qf::gpu {
@@ -42,11 +43,13 @@ void RenderTarget::Bind() const {
 void RenderTarget::CopyTo(const RenderTarget& other) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer.Name());
+    const DriverTime::Span inDriver;
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::Read(void* pixels) const {
     Bind();
+    const DriverTime::Span inDriver;
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/base/display.h"
 #include "engine/base/run_state.h"
 #include "engine/base/screen.h"
+#include "engine/gpu/gpu_texture.h"
+#include "engine/gpu/render_target.h"
 #include "engine/gpu/texture_cache.h"
 #include "engine/host/frame_draw.h"
 #include "engine/host/window_input.h"
@@ -30,7 +32,14 @@ std::chrono::nanoseconds FrameLength() {
 
 }  // namespace
 
-Host::Host(const Options& options) {
+struct Host::Offscreen {
+    explicit Offscreen(Vec2i size) : picture(size, gpu::GpuTexture::Format::Rgba), target(picture) {}
+
+    gpu::GpuTexture picture;
+    gpu::RenderTarget target;
+};
+
+Host::Host(const Options& options) : drawsOffscreen(options.headless && options.drawsOffscreen) {
     RunState<Running>().host = this;
     Display::Current().capture = [this] { return Capture(); };
     if (options.headless) {
@@ -76,6 +85,8 @@ void Host::Step() {
     world.Step([this] {
         if (input && !inBackground) {
             DrawWindow();
+        } else if (drawsOffscreen) {
+            DrawOffscreen();
         }
     });
 }
@@ -114,6 +125,17 @@ void Host::SetIcon(const Texture& icon) {
                                                               pitch, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(device->Surface().Window(), surface);
     SDL_FreeSurface(surface);
+}
+
+void Host::DrawOffscreen() {
+    gpu::Device& gpu = Gpu();
+    const Vec2i size = Screen::Current().size;
+    if (!offscreen || offscreen->target.Size() != size) {
+        offscreen = std::make_unique<Offscreen>(size);
+    }
+    DrawFrame(gpu, offscreen->target, Color::BLACK);
+    // As a window's swap would, this keeps the driver from falling frames behind.
+    gpu.Finish();
 }
 
 Ref<Texture> Host::Capture(Color blank) {

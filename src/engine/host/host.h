@@ -22,6 +22,8 @@ public:
         Vec2i size{1280, 720};
         /// Needs no display, makes no sound, and draws only for `Capture`.
         bool headless = false;
+        /// Headless, yet draws every frame into a picture of the screen, as into a window: for measuring.
+        bool drawsOffscreen = false;
         bool fullscreen = false;
     };
 
@@ -51,12 +53,18 @@ public:
 private:
     void PollWindow();
     void DrawWindow();
+    void DrawOffscreen();
+
+    struct Offscreen;
 
     std::unique_ptr<gpu::Device> device;
+    /// Goes before the device.
+    std::unique_ptr<Offscreen> offscreen;
     World world;
     /// Null when headless.
     std::unique_ptr<WindowInput> input;
     bool inBackground = false;
+    bool drawsOffscreen = false;
 };
 
 }  // namespace qf

@@ -13,6 +13,13 @@ constexpr float WELD_STEPS = 4096;
 
 using Place = std::array<int, 3>;
 
+/// Four floats that the compiler keeps in one register where it can.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+Lanes LanesOf(const Vec4& column) {
+    return Lanes{column.x, column.y, column.z, column.w};
+}
+
 Place PlaceOf(const MeshVertex& vertex) {
     const Vec3 steps = vertex.position * WELD_STEPS;
     return {RoundToInt(steps.x), RoundToInt(steps.y), RoundToInt(steps.z)};
@@ -105,27 +112,38 @@ void Mesh::FindBoneBounds() {
 }
 
 void Mesh::Skin(std::span<const Mat4> bones, std::vector<MeshVertex>& posed) const {
-    std::vector<Mat4> palette(BoneCount());
-    for (std::size_t bone = 0; bone < std::min(palette.size(), bones.size()); ++bone) {
-        palette[bone] = bones[bone] * inverseBindPoses[bone];
-    }
-    posed = vertices;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        const MeshVertex& rest = vertices[i];
-        Vec4 position;
-        Vec4 normal;
-        Vec4 outward;
-        for (std::size_t slot = 0; slot < BoneWeights::COUNT && weights[i].weights[slot] > 0; ++slot) {
-            const Mat4& move = palette[weights[i].bones[slot]];
-            const float weight = weights[i].weights[slot];
-            const auto turned = [&move](Vec3 v) { return move[0] * v.x + move[1] * v.y + move[2] * v.z; };
-            position += (turned(rest.position) + move[3]) * weight;
-            normal += turned(rest.normal) * weight;
-            outward += turned(rest.outward) * weight;
+    // Four lanes at a time, each rounded as a lone float would be, so every machine bends alike.
+    std::vector<std::array<Lanes, 4>> palette(BoneCount());
+    for (std::size_t bone = 0; bone < palette.size(); ++bone) {
+        // A bone that the pose lacks stays where it is.
+        const Mat4 move = bone < bones.size() ? bones[bone] * inverseBindPoses[bone] : Mat4(1);
+        for (int column = 0; column < 4; ++column) {
+            palette[bone][column] = LanesOf(move[column]);
         }
-        posed[i].position = position;
-        posed[i].normal = normal;
-        posed[i].outward = outward;
+    }
+    posed.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const MeshVertex& rest = vertices[i];
+        MeshVertex& bent = posed[i];
+        bent = rest;
+        if (i >= weights.size()) {
+            continue;
+        }
+        Lanes position{};
+        Lanes normal{};
+        Lanes outward{};
+        const BoneWeights& weight = weights[i];
+        for (std::size_t slot = 0; slot < BoneWeights::COUNT && weight.weights[slot] > 0; ++slot) {
+            const std::array<Lanes, 4>& move = palette[weight.bones[slot]];
+            const float share = weight.weights[slot];
+            const auto turned = [&move](Vec3 v) { return move[0] * v.x + move[1] * v.y + move[2] * v.z; };
+            position += (turned(rest.position) + move[3]) * share;
+            normal += turned(rest.normal) * share;
+            outward += turned(rest.outward) * share;
+        }
+        bent.position = {position[0], position[1], position[2]};
+        bent.normal = {normal[0], normal[1], normal[2]};
+        bent.outward = {outward[0], outward[1], outward[2]};
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/stage.h"
 
@@ -38,6 +39,40 @@ TEST(Model, EachCopyIsBentByItsOwnBones) {
     head->SetPosition(head->Position() + UP_AXIS);
     EXPECT_FLOAT_EQ(WorldBoundsOf(*first).max.y, height);
     EXPECT_NEAR(WorldBoundsOf(*second).max.y, height + 1, 1e-3);
+}
+
+TEST(Model, BendingBlendsTheBonesOfEachVertexAndKeepsTheRest) {
+    const std::vector<MeshVertex> rest{
+        {.position = {1, 0, 0}, .normal = {1, 0, 0}, .uv = {0.25F, 0.5F}, .color = {10, 20, 30, 40}},
+        {.position = {0, 0, 1}, .normal = {0, 0, 1}},
+        {.position = {1, 1, 0}, .normal = {1, 0, 0}},
+    };
+    const std::vector<BoneWeights> weights{{.bones = {0}, .weights = {1}},
+                                           {.bones = {0, 1}, .weights = {0.5F, 0.5F}},
+                                           {.bones = {1}, .weights = {1}}};
+    // The second bone sits one unit up when at rest.
+    const Mat4 secondAtRest = glm::translate(Mat4(1), Vec3(0, 1, 0));
+    const Mesh mesh(rest, {0, 1, 2}, weights, {Mat4(1), glm::inverse(secondAtRest)});
+
+    const Mat4 moved = glm::translate(Mat4(1), Vec3(3, 0, 0));
+    const Mat4 turned = secondAtRest * glm::rotate(Mat4(1), glm::radians(90.0F), Vec3(0, 1, 0));
+    std::vector<MeshVertex> posed;
+    mesh.Skin(std::array{moved, turned}, posed);
+    ASSERT_EQ(posed.size(), 3);
+    const auto near = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-5F; };
+    EXPECT_TRUE(near(posed[0].position, {4, 0, 0}));
+    EXPECT_TRUE(near(posed[0].normal, {1, 0, 0}));
+    EXPECT_EQ(posed[0].uv, rest[0].uv);
+    EXPECT_EQ(posed[0].color, rest[0].color);
+    EXPECT_TRUE(near(posed[1].position, {2, 0, 0.5F}));
+    EXPECT_TRUE(near(posed[1].normal, {0.5F, 0, 0.5F}));
+    EXPECT_TRUE(near(posed[2].position, {0, 1, -1}));
+    EXPECT_TRUE(near(posed[2].normal, {0, 0, -1}));
+
+    // A bone that the pose leaves out keeps its vertices where they were made.
+    mesh.Skin(std::array{moved}, posed);
+    EXPECT_TRUE(near(posed[1].position, {1.5F, 0, 1}));
+    EXPECT_TRUE(near(posed[2].position, {1, 1, 0}));
 }
 
 TEST(Model, ADamagedFileIsRefusedOrReadButNeverOverrun) {

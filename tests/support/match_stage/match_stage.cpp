@@ -13,7 +13,7 @@ constexpr uint32_t BUILT_IN_FORMATION_SLOT = 50001;
 
 }  // namespace
 
-MatchStage::MatchStage(Language language) : GameStage(language) {}
+MatchStage::MatchStage(Language language, StageOptions options) : GameStage(language, std::move(options)) {}
 
 SimulationParam MatchStage::NewHalf(uint32_t half) {
     SimulationParam param;

@@ -14,7 +14,7 @@ class MatchStage : public GameStage {
 public:
     static constexpr uint32_t STORY_STAGE = 0;
 
-    explicit MatchStage(Language language = Language::en);
+    explicit MatchStage(Language language = Language::en, StageOptions options = {});
 
     /// The demo's teams, with two items, reporting to the fields below.
     SimulationParam NewHalf(uint32_t half);
