@@ -13,6 +13,7 @@
 #include "core/loading/scene_loader.h"
 #include "core/state/game_state.h"
 #include "data/store/match_advice.h"
+#include "engine/camera_rig/virtual_camera.h"
 #include "house/cat_house.h"
 #include "inventory/inventory_window.h"
 #include "lobby/header/ui_header.h"
@@ -204,6 +205,12 @@ public:
     void OnSelectObject(Handle<Node> object);
     void OnDeselectObject(Handle<Node> object);
     void OnGroundFurnitureFull();
+    /// Edit mode takes the wider view of the room.
+    void OnOpenEditMode(bool isOpened);
+
+    static constexpr int CAMERA_ACTIVE_PRIORITY = 100;
+
+    void Describe(Fields& fields) override;
 
 private:
     void OnCreated() override;
@@ -236,6 +243,8 @@ private:
     bool isAlreadyOpenGachaUI = false;
     Handle<UIGacha> gachaWindow;
     Handle<CatHouse> catHouse;
+    /// The wider view of the room, over the furniture drawer.
+    Handle<VirtualCamera> zoomoutCamera;
     /// The card of a cat that the player carries.
     Handle<UIDragCatInfo> dragCatInfo;
     Handle<CharacterBuilder> characterBuilder;

@@ -99,6 +99,7 @@ void SceneLobby::SetupCatHouse(const CatHouse::Loader& houseLoader, CatHouse::In
                      .OnWarning = [this](const std::string& key) { OnHouseWarning(key); },
                      .OnSelectObject = [this](Handle<Node> object) { OnSelectObject(std::move(object)); },
                      .OnDeselectObject = [this](Handle<Node> object) { OnDeselectObject(std::move(object)); },
+                     .OnOpenEditMode = [this](bool isOpened) { OnOpenEditMode(isOpened); },
                      .OnGroundFurnitureFull = [this] { OnGroundFurnitureFull(); },
                      .OnGetCatDefault = [] { return std::optional(GetDefaultRoomCat()); },
                      .OnGetFurnitureData = GetFurnitureDefinition},

@@ -89,6 +89,16 @@ void SceneLobby::OnDeselectObject(Handle<Node> /*object*/) {
     }
 }
 
+void SceneLobby::Describe(Fields& fields) {
+    fields("zoomoutCamera", zoomoutCamera);
+}
+
+void SceneLobby::OnOpenEditMode(bool isOpened) {
+    if (zoomoutCamera) {
+        zoomoutCamera->priority = isOpened ? CAMERA_ACTIVE_PRIORITY : 0;
+    }
+}
+
 void SceneLobby::OnGroundFurnitureFull() {
     constexpr auto FULL_TUTORIAL = "furniture_full_tutorial";
     if (Utility::CurrentGameState().IsClientTutorialActive(FULL_TUTORIAL)) {

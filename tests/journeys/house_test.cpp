@@ -104,6 +104,9 @@ TEST_F(HouseJourney, TheLobbyRoomIsFurnishedDraggedAndKeptAcrossARestart) {
         }
     }
     EXPECT_GT(hidden, 2 * house->GetController()->GetCats().size());
+    // The camera draws back, so that the whole floor shows above the drawer.
+    journey->StepSeconds(0.5F);
+    EXPECT_NEAR(Camera::Main()->GetNode().Position().z, -20, 0.01);
     journey->Picture("edit mode");
     PlaceNew(*house, COFFEE_TABLE, {3, 9}, 4, 2);
     ASSERT_EQ(Pieces(*house).size(), starter + 1);
@@ -154,6 +157,7 @@ TEST_F(HouseJourney, TheLobbyRoomIsFurnishedDraggedAndKeptAcrossARestart) {
     house->OpenEditMode(false);
     EXPECT_EQ(Camera::Main()->cullingMask, -1);
     journey->StepSeconds(1);
+    EXPECT_NEAR(Camera::Main()->GetNode().Position().z, -16, 0.01);
     journey->Picture("edited room");
     const FurnitureRoomData edited = house->GetFurnitureRoomData();
 
