@@ -70,7 +70,8 @@ TEST_F(HouseJourney, TheLobbyRoomIsFurnishedDraggedAndKeptAcrossARestart) {
     EXPECT_GE(starter, 10U);
     EXPECT_FALSE(house->GetController()->GetCats().empty());
 
-    // The cats walk about by themselves, and sooner or later one plays on a piece.
+    // The cats walk about by themselves, and sooner or later one plays on a piece. A cat steps onto a piece
+    // only from the cell in front of it, so with four cats that takes some minutes of the room's time.
     bool walked = false;
     bool played = false;
     journey->StepUntil(
@@ -82,7 +83,7 @@ TEST_F(HouseJourney, TheLobbyRoomIsFurnishedDraggedAndKeptAcrossARestart) {
             }
             return walked && played;
         },
-        600);
+        3600);
     journey->Picture("cats walk and play");
 
     // The cats greet the player with a heart each; in edit mode cats and hearts are out of sight together.
