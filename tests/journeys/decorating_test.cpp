@@ -145,6 +145,19 @@ TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
     journey->Click("MainMenu/EditRoom");
     See("FurnitureInventory/item_10001", "demo drawer");
     EXPECT_EQ(journey->Find("FurnitureInventory/Drawer/Bar/Buffs/Buff1"), nullptr) << "no generators here";
+    // Another theme, marked in the list; then the pieces sorted by what they give.
+    journey->Click("FurnitureInventory/Kinds/Themes");
+    See("FurnitureInventory/theme_9003", "demo themes");
+    journey->Click("FurnitureInventory/theme_9003");
+    const uint32_t theme =
+        static_cast<uint32_t>(Utility::CurrentDatabase().MapIdToItemUniqueEntry(9003)->Value);
+    journey->StepUntil([&] { return house->GetFurnitureRoomData().Theme == theme; });
+    See("FurnitureInventory/theme_9003/checkmark", "demo theme chosen");
+    journey->Click("FurnitureInventory/Kinds/All");
+    journey->Click("FurnitureInventory/Drawer/Bar/Sort");
+    See("FurnitureInventory/Drawer/SortMenu/Sort2", "demo sort menu");
+    journey->Click("FurnitureInventory/Drawer/SortMenu/Sort2");
+    See("FurnitureInventory/item_10001", "demo sorted");
     journey->Click("FurnitureInventory/item_10001");
     journey->Click("FurnitureOverlay/Overlay/Accept");
     journey->StepUntil([&] { return house->GetFurnitureRoomData().Furnitures.size() == starter + 1; });
