@@ -38,6 +38,11 @@ bool LogWatch::Saw(std::string_view text) const {
                                [text](const std::string& message) { return Contains(message, text); });
 }
 
+int LogWatch::Count(std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(
+        messages, [text](const std::string& message) { return Contains(message, text); }));
+}
+
 void LogWatch::Check(const LogEntry& entry) {
     bool isDeclared = false;
     for (Declared& candidate : declared) {

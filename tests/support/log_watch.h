@@ -22,6 +22,8 @@ public:
 
     /// Whether any entry so far, of any kind, contained `text`.
     bool Saw(std::string_view text) const;
+    /// How many entries so far contained `text`.
+    int Count(std::string_view text) const;
 
 private:
     struct Declared {

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "core/state/services.h"
+#include "engine/io/prefs.h"
+#include "story/novel_runner.h"
+#include "tests/support/game_stage/game_stage.h"
+#include "tutorial/runner/tutorial_runner.h"
+
+namespace qf {
+namespace {
+
+Database::TutorialAction Message(const std::string& key, const std::string& speaker = "eve") {
+    return {.Type = "message", .Message = key, .Character = speaker};
+}
+
+/// An action whose list has no steps, so it completes at once.
+Database::TutorialAction Other() {
+    return {.Type = "empty"};
+}
+
+/// Runners on a stage whose game data holds the tutorials below.
+class TutorialRunnerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        table::Tables tables = stage.game.database.GetTables();
+        const std::vector<Database::Tutorial> list{
+            {.Id = "start",
+             .Action = {Other(), Other(), Other(), Message("story_start_wake", ""),
+                        Message("story_start_hello"), Message("story_start_team"), Other()}},
+            {.Id = "tutorial_badge",
+             .Condition = "client_tutorial",
+             .Action = {Other(), Message("story_start_match")}},
+            {.Id = "tutorial_unknown_action", .Action = {{.Type = "nothing_like_it"}}},
+        };
+        tables.tutorialList = list;
+        tables.tutorialEntry = {};
+        for (const Database::Tutorial& tutorial : list) {
+            tables.tutorialEntry.TryAdd(tutorial.Id, tutorial);
+        }
+        stage.game.database.SetTables(std::move(tables));
+    }
+
+    void TearDown() override {
+        for (const Handle<TutorialRunner>& runner : World::Current().FindComponents<TutorialRunner>()) {
+            runner->GetNode().Destroy();
+        }
+        if (const Handle<NovelRunner> story = TutorialRunner::SharedNovelRunner()) {
+            story->GetNode().Destroy();
+        }
+    }
+
+    Handle<TutorialRunner> NewRunner(int& completions, bool dontCreateNovel = false) {
+        const Handle<TutorialRunner> runner =
+            Instantiate(TutorialRunner::TemplateKey)->GetComponent<TutorialRunner>();
+        runner->SetupTutorialRunner({.database = &stage.game.database,
+                                     .resourceLoader = &stage.game.resourceLoader,
+                                     .onActionComplete = [&completions] { ++completions; },
+                                     .dontCreateNovel = dontCreateNovel});
+        return runner;
+    }
+
+    /// Waits until the story shows the whole message of `key`, and taps on.
+    void ReadAndTap(const std::string& key) {
+        const std::string whole = Squeezed(stage.game.database.GetText(key));
+        stage.StepUntil([&] {
+            return stage.Find("NovelRunner/Box/NextMarker") &&
+                   Squeezed(stage.TextOf("NovelRunner/Box/Message")) == whole;
+        });
+        stage.Click("NovelRunner/NextNovel");
+    }
+
+    static std::string Squeezed(std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    }
+
+    GameStage stage;
+};
+
+TEST_F(TutorialRunnerTest, ARunOfMessagesIsShownInOneGoAndOnlyItsLastStepWaitsForThePlayer) {
+    int completions = 0;
+    const Handle<TutorialRunner> runner = NewRunner(completions);
+    runner->RunTutorial("start", 3);
+    EXPECT_EQ(completions, 1);
+    runner->RunTutorial("start", 4);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(stage.CanTouch("NovelRunner/NextNovel"));
+    runner->RunTutorial("start", 5);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(runner->GetCurrentStep().Id, "start");
+    EXPECT_EQ(runner->GetCurrentStep().CurrentStep, 5U);
+
+    ReadAndTap("story_start_wake");
+    stage.Picture("story");
+    ReadAndTap("story_start_hello");
+    EXPECT_EQ(completions, 2);
+    ReadAndTap("story_start_team");
+    stage.StepUntil([&completions] { return completions == 3; });
+    EXPECT_FALSE(stage.CanTouch("NovelRunner/NextNovel"));
+}
+
+TEST_F(TutorialRunnerTest, AMessageAtTheLastStepStartsItsStoryAtOnce) {
+    int completions = 0;
+    const Handle<TutorialRunner> runner = NewRunner(completions);
+    runner->RunTutorial("tutorial_badge", 1);
+    EXPECT_EQ(completions, 0);
+    ReadAndTap("story_start_match");
+    stage.StepUntil([&completions] { return completions == 1; });
+}
+
+TEST_F(TutorialRunnerTest, TheStoryTellsTheRunnerThatStartedItAlthoughAnotherMadeIt) {
+    int mainCompletions = 0;
+    int eventCompletions = 0;
+    NewRunner(mainCompletions);
+    const Handle<TutorialRunner> event = NewRunner(eventCompletions, /*dontCreateNovel=*/true);
+    event->RunTutorial("tutorial_badge", 1);
+    ReadAndTap("story_start_match");
+    stage.StepUntil([&eventCompletions] { return eventCompletions == 1; });
+    EXPECT_EQ(mainCompletions, 0);
+}
+
+TEST_F(TutorialRunnerTest, AnUnknownIdPlaysNothingButStillClearsWhatWasLeftOnScreen) {
+    int completions = 0;
+    const Handle<TutorialRunner> runner = NewRunner(completions);
+    runner->RunTutorial("start", 3);
+    const Handle<Node> block = Node::Create("Block(Clone)");
+    const Handle<Node> image = Node::Create("Image(Clone)");
+
+    runner->RunTutorial("tutorial_unknown", 0);
+    stage.Step();
+    EXPECT_FALSE(block);
+    EXPECT_FALSE(image);
+    EXPECT_EQ(runner->GetCurrentStep().Id, "start");
+    EXPECT_EQ(runner->GetCurrentStep().CurrentStep, 3U);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TutorialRunnerTest, AnActionTypeThatTheTableLacksIsLoggedAndNeverCompletes) {
+    int completions = 0;
+    const Handle<TutorialRunner> runner = NewRunner(completions);
+    stage.log.Expect("tutorial action nothing_like_it not found");
+    runner->RunTutorial("tutorial_unknown_action", 0);
+    stage.StepSeconds(1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(runner->GetCurrentStep().Id, "tutorial_unknown_action");
+}
+
+TEST_F(TutorialRunnerTest, EachActivityIsSentOncePerPlayerOnADevice) {
+    int completions = 0;
+    const Handle<TutorialRunner> runner = NewRunner(completions);
+    ASSERT_TRUE(TutorialRunner::ActivityOf("start", 0));
+    EXPECT_EQ(*TutorialRunner::ActivityOf("start", 0), "tutorial_begin");
+    EXPECT_FALSE(TutorialRunner::ActivityOf("start", 1));
+
+    const std::string key = fmt::format("{}_tutorial_begin", Utility::GetUserId());
+    Prefs::DeleteKey(key);
+    stage.log.Expect("Send Activity: tutorial_begin");
+    runner->RunTutorial("start", 0);
+    EXPECT_TRUE(Prefs::HasKey(key));
+    EXPECT_EQ(Prefs::GetInt(key, -1), 0);
+
+    // A second time for the same player sends nothing; that is seen by a player of its own.
+    const int before = stage.log.Count("Send Activity: tutorial_begin");
+    runner->RunTutorial("start", 0);
+    runner->RunTutorial("start", 1);
+    EXPECT_EQ(stage.log.Count("Send Activity: "), before);
+
+    const int userId = stage.game.userData.GetUserId();
+    stage.game.userData.SetUserId(userId + 1);
+    runner->RunTutorial("start", 0);
+    EXPECT_EQ(stage.log.Count("Send Activity: tutorial_begin"), before + 1);
+    EXPECT_TRUE(Prefs::HasKey(fmt::format("{}_tutorial_begin", userId + 1)));
+    stage.game.userData.SetUserId(userId);
+}
+
+TEST_F(TutorialRunnerTest, AStepMessageShowsOnTheRunnersOwnScreenAndItsSpeakerDefaultsToTheNarrator) {
+    int completions = 0;
+    const Handle<TutorialRunner> runner = NewRunner(completions);
+    int read = 0;
+    runner->RunNovel({.message = "story_start_wake", .character = "", .bg = ""}, [&read] { ++read; });
+    const std::string whole = Squeezed(stage.game.database.GetText("story_start_wake"));
+    stage.StepUntil([&] {
+        return stage.Find("NovelScreen(Clone)/Box/NextMarker") &&
+               Squeezed(stage.TextOf("NovelScreen(Clone)/Box/Message")) == whole;
+    });
+    EXPECT_FALSE(stage.Find("Character(Clone)"));
+    EXPECT_FALSE(stage.Find("NovelScreenBack(Clone)"));
+    stage.Picture("step-message");
+    stage.Click("NovelScreen(Clone)/NextNovel");
+    stage.StepUntil([&read] { return read == 1; });
+    stage.Step();
+    EXPECT_FALSE(stage.Find("NovelScreen(Clone)"));
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TutorialRunnerTest, ANewStepMessageReplacesTheOneStillShowing) {
+    int completions = 0;
+    const Handle<TutorialRunner> runner = NewRunner(completions);
+    int read = 0;
+    runner->RunNovel({.message = "story_start_wake", .character = "eve", .bg = "clubhouse"},
+                     [&read] { ++read; });
+    runner->RunNovel({.message = "story_start_hello", .character = "eve", .bg = "clubhouse"},
+                     [&read] { read += 10; });
+    const std::string whole = Squeezed(stage.game.database.GetText("story_start_hello"));
+    stage.StepUntil([&] {
+        return stage.Find("NovelScreen(Clone)/Box/NextMarker") &&
+               Squeezed(stage.TextOf("NovelScreen(Clone)/Box/Message")) == whole;
+    });
+    EXPECT_EQ(stage.FindAll("NovelScreen(Clone)").size(), 1U);
+    EXPECT_EQ(stage.FindAll("NovelScreenBack(Clone)").size(), 1U);
+    EXPECT_EQ(stage.FindAll("Character(Clone)").size(), 1U);
+    stage.Picture("speaker");
+    stage.Click("NovelScreen(Clone)/NextNovel");
+    stage.StepUntil([&read] { return read == 10; });
+}
+
+}  // namespace
+}  // namespace qf
