@@ -55,6 +55,8 @@ void Game::Initialize() {
         logWindow->DoEnabled(Prefs::GetInt(ControlSecret::LOG_CONTROLLER_STATUS, 0) > 0 ||
                              serverChannel <= TRUNK);
     }
+    SetupTutorial();
+    SetupTutorialEvent();
 }
 
 void Game::SetupDevConsole() {

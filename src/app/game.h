@@ -23,6 +23,8 @@
 #include "net/client/game_network.h"
 #include "shop/iap/remote.h"
 #include "shop/purchases/remote_shop_iap.h"
+#include "tutorial/runner/simulate_tutorial.h"
+#include "tutorial/runner/tutorial_runner.h"
 #include "ui/game/dialog_builder.h"
 
 namespace qf {
@@ -75,6 +77,17 @@ private:
     void FindClientTutorials();
     void OnStartUpLoaded();
     void SetupDevConsole();
+
+    // The tutorial: game_tutorial.cpp
+
+    void SetupTutorial();
+    void SetupTutorialEvent();
+    void OnRecvTutorial(const std::string& id, uint32_t step);
+    void OnRecvClientTutorial(const std::vector<std::string>& ids);
+    /// The scene that the tutorial's current step needs, or the lobby.
+    void GoToTutorialCurrentScene();
+    /// Stops what both runners are playing.
+    void CleanupTutorials();
 
     // Which reply goes where: game_receiver.cpp
 
@@ -218,6 +231,13 @@ private:
     std::optional<DevConsole> devConsole;
     std::optional<DialogBuilder> dialogBuilder;
     std::optional<RemoteShopIap> shopIap;
+    /// Plays the steps that the server names.
+    Handle<TutorialRunner> tutorialRunner;
+    /// Plays the tutorials that the client starts by itself, through `simulateTutorial`.
+    Handle<TutorialRunner> tutorialEventRunner;
+    std::optional<SimulateTutorial> simulateTutorial;
+    /// The house demo's own state, made anew for each visit.
+    std::shared_ptr<GameState> houseDemoState;
 
     // Made by `StartGame`
     std::optional<GameTimer> gameTimer;

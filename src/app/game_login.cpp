@@ -61,6 +61,7 @@ void Game::SetupError(const std::string& code, const std::string& content, uint3
 }
 
 void Game::NewErrorDialog(const std::string& code, const std::string& content, Action callback) {
+    CleanupTutorials();
     std::string text = ErrorDetail(content);
     if (!code.empty()) {
         text = database.GetText(code) == code ? fmt::format("{} : {}", code, text) : code;

@@ -84,7 +84,8 @@ void Game::RouteProgress(DelegateReceiver& receiver) {
     Route(receiver.OnMissionProgressUpdate, &Game::OnRecvMissionProgressUpdate);
     Route(receiver.OnMissionProgressRewardUpdate, &Game::OnRecvMissionProgressRewardUpdate);
     receiver.OnUnlockedMap.Add(this, std::bind_front(&GameState::SetUnlockedMap, &gameState));
-    receiver.OnTutorialClientData.Add(this, std::bind_front(&GameState::RemoveCompleteTutorials, &gameState));
+    Route(receiver.OnTutorial, &Game::OnRecvTutorial);
+    Route(receiver.OnTutorialClientData, &Game::OnRecvClientTutorial);
 
     const auto switchFeature = [this](bool active, uint32_t feature) {
         gameState.SetActiveFeature(static_cast<ActiveFeature>(feature), active);

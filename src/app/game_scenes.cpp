@@ -5,6 +5,7 @@
 #include "core/loading/scene_fade.h"
 #include "data/store/current_data.h"
 #include "data/tables/const_tables.h"
+#include "engine/io/prefs.h"
 #include "house/demo/cat_house_demo_helper.h"
 #include "house/demo/scene_house_demo.h"
 #include "match/scene/halftime_energy.h"
@@ -53,7 +54,7 @@ void ReconnectAsUsual(Reconnect& reconnect) {
 }  // namespace
 
 void Game::OnRecvSceneLobby() {
-    GotoSceneLobby(SceneLobby::OpenedUI::MAIN);
+    GoToTutorialCurrentScene();
     UIBlockingScreen::Close();
 }
 
@@ -80,6 +81,11 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
             .HeaderController = &*headerController,
             .OnDemoScene = [this] { GoToDemoFirstHalf(SimulationMode::Normal, 0, 0, 0, ""); },
             .OnHouseDemoScene = [this] { GoToHouseDemo(); },
+            .OnPlayTutorial = Guard([this](const std::string& id) {
+                if (simulateTutorial) {
+                    simulateTutorial->PlayTutorialId(id);
+                }
+            }),
         };
         if (gameState.GetResultMatchState()) {
             param.SuggestTypes = Utility::GetMatchSuggest(gameState.GetResultMatchState());
@@ -97,6 +103,11 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
 }
 
 void Game::GoToHouseDemo() {
+    CleanupTutorials();
+    houseDemoState = std::make_shared<GameState>();
+    if (Prefs::GetInt(SceneHouseDemo::FullTutorial, 0) == 0) {
+        houseDemoState->SetClientTutorials({SceneHouseDemo::FullTutorial});
+    }
     houseDemoUser = std::make_shared<UserData>();
     houseDemoUser->SetUserId(userData.GetUserId());
     houseDemoUser->SetDisplayName(userData.GetDisplayName());
@@ -107,7 +118,7 @@ void Game::GoToHouseDemo() {
         LoadBehindCover(
             [this] {
                 SceneHouseDemo::LoadScene({.UserData = houseDemoUser.get(),
-                                           .GameState = &gameState,
+                                           .GameState = houseDemoState.get(),
                                            .Database = &database,
                                            .Header = &*headerController,
                                            .ResourceLoader = &*resourceLoader,

@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "house/cat_house.h"
 #include "house/cat_model.h"
+#include "house/demo/cat_house_demo_helper.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
 
@@ -186,6 +187,8 @@ TEST_F(RoomPhoto, TheLobbyPhotoIsSavedUnderTheLocalTimeWithTheLogoAndWithoutTheM
 TEST_F(RoomPhoto, TheDemoHouseHasItsSettingsAndPhotoAndPutsTheLogButtonBack) {
     journey.StartAsNewGuest();
     WaitForHouse(journey);
+    // A player who has had the house tutorial already.
+    Prefs::SetString(CatHouseDemoHelper::TUTORIAL_KEY, CatHouseDemoHelper::TUTORIAL_COMPLETE);
     journey.GetGame().GoToHouseDemo();
     journey->StepUntil([] { return World::Current().ActiveScene()->Name() == "HouseDemo"; });
     WaitForHouse(journey);

@@ -59,10 +59,7 @@ void SceneHouseDemo::OnRecvState(std::shared_ptr<SceneHouseDemoState> received) 
     state = std::move(received);
     header = state->param.Header->Setup({CurrencyType::None});
     SetupHeader();
-    // The house tutorial plays on a first visit. A game without it counts the visit as its end at once.
-    if (Prefs::GetString(CatHouseDemoHelper::TUTORIAL_KEY, CatRoomTutorial) == CatRoomTutorial) {
-        Utility::SendActivity("tutorial_begin");
-    }
+    SetupSimulateTutorial();
 
     const ResourceLoader& loader = *state->param.ResourceLoader;
     characterBuilder = CharacterBuilder::New(loader);
@@ -77,6 +74,59 @@ void SceneHouseDemo::OnRecvState(std::shared_ptr<SceneHouseDemoState> received) 
                           }));
     }));
     PlayMusic();
+}
+
+void SceneHouseDemo::SetupSimulateTutorial() {
+    tutorialRunner = NewTutorialRunner(simulateTutorial, /*dontCreateNovel=*/false);
+    tutorialEventRunner = NewTutorialRunner(simulateTutorialEvent, /*dontCreateNovel=*/true);
+    // The house tutorial plays on every visit until it has been completed once.
+    if (Prefs::GetString(CatHouseDemoHelper::TUTORIAL_KEY, CatRoomTutorial) == CatRoomTutorial) {
+        if (state->param.Database->GetTutorialEntries().Contains(CatRoomTutorial)) {
+            simulateTutorial->PlayTutorialId(CatRoomTutorial);
+        }
+        Utility::SendActivity("tutorial_begin");
+    }
+}
+
+Handle<TutorialRunner> SceneHouseDemo::NewTutorialRunner(std::optional<SimulateTutorial>& simulate,
+                                                         bool dontCreateNovel) {
+    const Handle<TutorialRunner> runner =
+        Instantiate(TutorialRunner::TemplateKey)->GetComponent<TutorialRunner>();
+    const Database& database = *state->param.Database;
+    const bool first = !dontCreateNovel;
+    simulate.emplace(SimulateTutorial::Param{
+        .IgnoreNextTutorial = true,
+        .TutorialEntries = [&database]() -> const SimulateTutorial::Entries& {
+            return database.GetTutorialEntries();
+        },
+        .Tutorials = [&database]() -> const std::vector<Database::Tutorial>& {
+            return database.GetTutorials();
+        },
+        .OnUpdateTutorial =
+            [runner](const std::string& id, uint32_t step) {
+                if (runner) {
+                    runner->RunTutorial(id, step);
+                }
+            },
+        .OnTutorialComplete = Guard([this, first](const std::string& id) {
+            first ? OnTutorialComplete(id) : OnTutorialEventComplete(id);
+        }),
+    });
+    runner->SetupTutorialRunner({.database = &database,
+                                 .resourceLoader = state->param.ResourceLoader,
+                                 .onActionComplete = Guard([&simulate] { simulate->TutorialComplete(); }),
+                                 .dontCreateNovel = dontCreateNovel});
+    return runner;
+}
+
+void SceneHouseDemo::OnDestroyed() {
+    // The runners outlive scene loads; the house's end is theirs too.
+    for (const Handle<TutorialRunner>& runner : {tutorialRunner, tutorialEventRunner}) {
+        if (runner) {
+            runner->Cleanup();
+            runner->GetNode().Destroy();
+        }
+    }
 }
 
 void SceneHouseDemo::PlayMusic() {
@@ -107,6 +157,7 @@ void SceneHouseDemo::SetupCathouse(const CatHouse::Loader& loader, CatHouse::Ini
          .OnGetCatDefault = [] { return std::optional(GetDefaultRoomCat()); },
          .OnGetFurnitureData = GetFurnitureDefinition},
         Guard([this] {
+            // A game without the house tutorial counts the first visit as its end.
             if (Prefs::GetString(CatHouseDemoHelper::TUTORIAL_KEY, CatRoomTutorial) == CatRoomTutorial &&
                 !state->param.Database->GetTutorialEntries().Contains(CatRoomTutorial)) {
                 OnTutorialComplete(CatRoomTutorial);
@@ -211,6 +262,10 @@ void SceneHouseDemo::SaveFurnitureRoomData(const FurnitureRoomData& room) {
 }
 
 void SceneHouseDemo::OnGroundFurnitureFull() {
+    if (state->param.GameState->IsClientTutorialActive(FullTutorial) && simulateTutorialEvent) {
+        simulateTutorialEvent->PlayTutorialId(FullTutorial);
+        return;
+    }
     Utility::CurrentDialogBuilder().CreateNoticeDialog("notice", "not_enough_room_ground_space");
 }
 
@@ -223,6 +278,15 @@ void SceneHouseDemo::OnTutorialComplete(const std::string& id) {
     if (catHouse && catHouse->IsReady()) {
         SaveFurnitureRoomData(catHouse->GetFurnitureRoomData());
     }
+}
+
+void SceneHouseDemo::OnTutorialEventComplete(const std::string& id) {
+    GameState& demoState = *state->param.GameState;
+    if (!demoState.IsClientTutorialActive(id)) {
+        return;
+    }
+    demoState.RemoveClientTutorial(id);
+    Prefs::SetInt(FullTutorial, 1);
 }
 
 }  // namespace qf

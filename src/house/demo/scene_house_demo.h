@@ -2,10 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/loading/scene_loader.h"
 #include "house/cat_house.h"
+#include "tutorial/runner/simulate_tutorial.h"
+#include "tutorial/runner/tutorial_runner.h"
 
 namespace qf {
 
@@ -45,7 +48,13 @@ public:
 
     const Handle<CatHouse>& GetCatHouse() const { return catHouse; }
 
+protected:
+    void OnDestroyed() override;
+
 private:
+    void SetupSimulateTutorial();
+    /// A runner of the scene's own, whose steps finish through `simulate`.
+    Handle<TutorialRunner> NewTutorialRunner(std::optional<SimulateTutorial>& simulate, bool dontCreateNovel);
     void SetupCathouse(const CatHouse::Loader& loader, CatHouse::InitData init);
     void SetupHeader();
     void OpenSetting();
@@ -57,12 +66,17 @@ private:
     void SaveFurnitureRoomData(const FurnitureRoomData& room);
     void OnGroundFurnitureFull();
     void OnTutorialComplete(const std::string& id);
+    void OnTutorialEventComplete(const std::string& id);
     void PlayMusic();
 
     Handle<CatHouse> catHouse;
     Handle<CharacterBuilder> characterBuilder;
     std::shared_ptr<SceneHouseDemoState> state;
     Handle<UIHeader> header;
+    Handle<TutorialRunner> tutorialRunner;
+    Handle<TutorialRunner> tutorialEventRunner;
+    std::optional<SimulateTutorial> simulateTutorial;
+    std::optional<SimulateTutorial> simulateTutorialEvent;
 };
 
 }  // namespace qf
