@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <thread>
 
@@ -20,6 +24,11 @@ namespace qf {
 namespace {
 
 constexpr int DEFAULT_FRAME_RATE = 60;
+
+/// Blocks from this size on, such as pictures being decoded or merged, are taken from the system and given
+/// back when freed. Left to itself the allocator raises the size after each such block, keeps the next ones
+/// in its heap, and the holes they leave there grow the game's memory round after round.
+constexpr int LARGE_BLOCK_BYTES = 256 << 10;
 
 struct Running {
     Host* host = nullptr;
@@ -40,6 +49,9 @@ struct Host::Offscreen {
 };
 
 Host::Host(const Options& options) : drawsOffscreen(options.headless && options.drawsOffscreen) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
     RunState<Running>().host = this;
     Display::Current().capture = [this] { return Capture(); };
     if (options.headless) {
