@@ -92,6 +92,10 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
             gameState.SetResultMatchState({});
         }
         param.House = std::make_shared<LobbyHousePreload>();
+        // The menu's tutorial shows the demo house's room, whatever the player has built.
+        if (ui == SceneLobby::OpenedUI::MENU_TUTORIAL) {
+            param.House->Room = CatHouseDemoHelper::GetMockFurnitureRoomData(database);
+        }
         LoadBehindCover([param, ui] { SceneLobby::LoadScene(param, ui); },
                         {LoadingTaskAction::New(SceneLobby::HouseLoadingTask(param.House))});
     };

@@ -41,6 +41,8 @@ struct LobbyHousePreload {
     Handle<qf::CharacterBuilder> CharacterBuilder;
     CatHouseInitData InitData;
     bool Loaded = false;
+    /// The room to show; the player's current one when empty.
+    std::optional<FurnitureRoomData> Room;
 };
 
 struct SceneLobbyState : ISceneState {

@@ -38,7 +38,7 @@ LoadingTaskDelegate SceneLobby::HouseLoadingTask(std::shared_ptr<LobbyHousePrelo
         preload->CharacterBuilder->Initialize(Guarded(parent.Get(), [preload, parent, &loader, done] {
             const CatHouse::Loader houseLoader =
                 MakeHouseLoader(parent.Get(), loader, preload->CharacterBuilder);
-            LoadHouseInitData(houseLoader, CurrentRoom(), parent.Get(),
+            LoadHouseInitData(houseLoader, preload->Room.value_or(CurrentRoom()), parent.Get(),
                               [preload, parent, done](CatHouse::InitData init) {
                                   for (const Handle<Node>& object : init.FurnitureObjects) {
                                       object->SetParent(parent, Keep::World);
@@ -75,7 +75,8 @@ void SceneLobby::CreateCatHouse() {
     characterBuilder = CharacterBuilder::New(loader);
     characterBuilder->Initialize(Guard([this, &loader] {
         const CatHouse::Loader houseLoader = MakeHouseLoader(this, loader, characterBuilder);
-        LoadHouseInitData(houseLoader, CurrentRoom(), this,
+        const std::shared_ptr<LobbyHousePreload>& preload = state->param.House;
+        LoadHouseInitData(houseLoader, preload && preload->Room ? *preload->Room : CurrentRoom(), this,
                           Guard([this, houseLoader](CatHouse::InitData init) {
                               SetupCatHouse(houseLoader, std::move(init));
                           }));

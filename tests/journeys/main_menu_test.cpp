@@ -5,6 +5,8 @@
 #include <regex>
 
 #include "app/game.h"
+#include "core/state/services.h"
+#include "data/store/user_data.h"
 #include "devtools/log/log_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_group.h"
@@ -15,7 +17,9 @@
 #include "engine/scene/world.h"
 #include "house/cat_house.h"
 #include "house/cat_model.h"
+#include "house/codec/home_codec.h"
 #include "house/demo/cat_house_demo_helper.h"
+#include "lobby/scene_lobby.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
 
@@ -264,6 +268,41 @@ TEST(LobbyWelcome, TheCatsGreetThePlayerAtMostOnceInTwoMinutes) {
     journey->StepSeconds(0.5F);
     EXPECT_EQ(CatsWithABubble(), cats);
     EXPECT_GT(Prefs::GetInt("lobby_welcone"), next);
+}
+
+TEST(MenuTutorial, TheLobbyShowsTheDemoRoomAndOffersTheDemoMatch) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    WaitForHouse(journey);
+    const wire::HomeData home = Utility::CurrentUserData().GetCurrentHomeData();
+    // The tutorial comes back to the lobby from its demo match.
+    journey->Click("MainMenu/SinglePlayer");
+    journey->Click("KickOff");
+    journey->Click("BtnStartMatch");
+    journey->WaitFor("CameraSwitch");
+    journey.GetGame().GotoSceneLobby(SceneLobby::OpenedUI::MENU_TUTORIAL);
+    journey.WaitForLobby();
+    WaitForHouse(journey);
+    journey->WaitFor("MainMenu/DemoPlayNow");
+    journey->StepSeconds(1);
+    journey->Picture("menu tutorial");
+    const FurnitureRoomData shown = World::Current().FindComponent<CatHouse>()->GetFurnitureRoomData();
+    const FurnitureRoomData mock = CatHouseDemoHelper::GetMockFurnitureRoomData(Utility::CurrentDatabase());
+    EXPECT_EQ(shown.Theme, mock.Theme);
+    EXPECT_EQ(shown.Furnitures, mock.Furnitures);
+    std::vector<uint64_t> cats;
+    std::vector<uint64_t> mockCats;
+    std::ranges::transform(shown.Cats, std::back_inserter(cats), &RoomCatParam::CatId);
+    std::ranges::transform(mock.Cats, std::back_inserter(mockCats), &RoomCatParam::CatId);
+    std::ranges::sort(cats);
+    EXPECT_EQ(cats, mockCats);
+    EXPECT_NE(Utility::ConvertHomeDataToFurnitureRoomData(home).Furnitures, shown.Furnitures)
+        << "the player's own room is another";
+    EXPECT_EQ(Utility::CurrentUserData().GetCurrentHomeData(), home) << "and it stays as it was";
+    EXPECT_FALSE(journey->Find("Header"));
+    for (const std::string_view hidden : {"SinglePlayer", "EditRoom", "Capture", "Shop", "Gacha"}) {
+        EXPECT_FALSE(journey->Find(fmt::format("MainMenu/{}", hidden))) << hidden;
+    }
 }
 
 }  // namespace
