@@ -16,9 +16,10 @@ const UserData& User() {
     return Utility::CurrentUserData();
 }
 
-class CatCare : public testing::Test {
+/// Each journey is played in every language of the game, so that every window is seen in each.
+class CatCare : public testing::TestWithParam<const char*> {
 protected:
-    CatCare() { journey.StartAsNewGuest(); }
+    CatCare() { journey.StartAsNewGuest(GetParam()); }
 
     void See(std::string_view path, std::string_view picture, float settle = 1.5F) {
         journey->WaitFor(path);
@@ -51,7 +52,7 @@ protected:
     Journey journey;
 };
 
-TEST_F(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
+TEST_P(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
     journey.Command("item 1006 5");
     journey.Command("cat shot_stopper 2");
     OpenCat("Mochi");
@@ -76,7 +77,9 @@ TEST_F(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
         journey->Click("Pantry/SnackSlot");
         journey->StepSeconds(0.3F);
     }
-    journey->StepUntil([&] { return journey->TextOf("Next/Level") == "Lv. 3"; });
+    journey->StepUntil([&] {
+        return journey->TextOf("Next/Level") == LocalizedTextCenter::GetText("level_with_param", {3});
+    });
     See("CatUpLevel", "three-treats");
     journey->Click("FeedButton");
     journey->StepUntil([&] { return CatWithId(mochi).level == 3; });
@@ -139,7 +142,7 @@ TEST_F(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
     EXPECT_EQ(shown.front().level, level);
 }
 
-TEST_F(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
+TEST_P(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
     journey->Click("MainMenu/Inventory");
     See("Inventory", "items");
     const uint32_t milk = User().GetItemQuantityById(2001);
@@ -184,7 +187,7 @@ TEST_F(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
     EXPECT_EQ(User().GetEquiupmentData().size(), 1U);
 }
 
-TEST_F(CatCare, EquipmentIsFusedAndTooLittleSilverLosesNothing) {
+TEST_P(CatCare, EquipmentIsFusedAndTooLittleSilverLosesNothing) {
     journey.Command("equipment 8 5 1");  // five more Keeper's Mittens of rank 1
     const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
     journey->Click("MainMenu/Inventory");
@@ -229,7 +232,28 @@ TEST_F(CatCare, EquipmentIsFusedAndTooLittleSilverLosesNothing) {
     EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver - 750);
 }
 
-TEST_F(CatCare, AFullClubRefusesAMatchButLosesNothingAndShowsTheWayToTheCats) {
+TEST_P(CatCare, TooLittleSilverInTheCatsLeadsToTheShopAndBackToTheCat) {
+    journey.Command("equipment 3 5 9");
+    const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
+    OpenCat("Mochi");
+    journey->Click("CatDetailView/FusionButton");
+    journey->WaitFor("Fusion");
+    for (int slot = 0; slot < 5; ++slot) {
+        journey->Click(journey->FindAll("Ring/Materials/EquipmentSlot").at(slot));
+        journey->Click("EquipmentSelectionWindow/EquipmentSlot");  // the newest stack comes first
+    }
+    journey->Click("FuseButton");
+    journey->WaitFor("InsufficientCurrencyDialog");
+    journey->Click("InsufficientCurrencyDialog/Shop");
+    See("Shop", "shop-from-the-cats");
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver);
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("CatDetailView");
+    EXPECT_EQ(journey->TextOf("CatDetailView/CatName"), "Mochi");
+    EXPECT_EQ(User().GetEquiupmentData().back().Quantity, 5U);
+}
+
+TEST_P(CatCare, AFullClubRefusesAMatchButLosesNothingAndShowsTheWayToTheCats) {
     journey.Command("cat shot_stopper 140");
     const uint32_t tickets = User().GetCurrency(CurrencyType::Ticket_Single);
     journey->Click("MainMenu/SinglePlayer");
@@ -252,7 +276,7 @@ TEST_F(CatCare, AFullClubRefusesAMatchButLosesNothingAndShowsTheWayToTheCats) {
     EXPECT_EQ(User().GetCurrency(CurrencyType::Ticket_Single), tickets);
 }
 
-TEST_F(CatCare, TheUpgradeHubLeadsToCatFusionWhichShowsItsCostAndSendsNothing) {
+TEST_P(CatCare, TheUpgradeHubLeadsToCatFusionWhichShowsItsCostAndSendsNothing) {
     journey.Command("cat shot_stopper 2");
     journey.Command("item 1006 5");
     journey->Click("MainMenu/Upgrade");
@@ -350,6 +374,9 @@ TEST_F(CatCare, TheUpgradeHubLeadsToCatFusionWhichShowsItsCostAndSendsNothing) {
     journey->Click("Cards/Train/Go");
     See("CatInventory", "upgrade-train");
 }
+
+INSTANTIATE_TEST_SUITE_P(In, CatCare, testing::Values("English", "Thai", "Japanese"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace qf

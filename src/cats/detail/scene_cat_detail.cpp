@@ -14,6 +14,8 @@
 #include "inventory/inventory_window.h"
 #include "lobby/header/header_controller.h"
 #include "net/client/delegate_receiver.h"
+#include "shop/purchases/remote_shop_iap.h"
+#include "shop/window/shop_window.h"
 
 namespace qf {
 namespace {
@@ -99,6 +101,8 @@ void SceneCatDetail::SubscribeReplies() {
                                    effect);
         }
     });
+    receiver.OnShop.Add(this, [this](const auto& normal, const auto& iap, const auto& attributes,
+                                     uint32_t tab) { OnShop(normal, iap, attributes, tab); });
     receiver.OnExpToMax.Add(this, [](uint32_t exp) {
         if (const auto window = OpenWindow<UICatUpLevel>()) {
             window->AutoFillMat(exp);
@@ -269,6 +273,17 @@ void SceneCatDetail::OnFullInventoryDialog(uint32_t /*itemFull*/, uint32_t equip
          .IsEquipmentFull = equipmentFull != 0,
          .OnInventory = Guard([this] { CreateInventoryView(Guard([this] { BackToDetail(); })); }),
          .OnClose = Guard([this] { CallIfSet(std::exchange(onCloseFullInvDialog, {})); })});
+}
+
+void SceneCatDetail::OnShop(const std::vector<wire::ShopNormalData>& shopNormal,
+                            const std::vector<wire::ShopIAPData>& shopIAP,
+                            const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab) {
+    const auto page = static_cast<Utility::ShopType>(std::min<uint32_t>(tab, UIShop::PAGES - 1));
+    Utility::CreateShop(shopNormal, shopIAP, shopAttribute, Utility::CurrentRemoteShopIap().GetRemote(),
+                        header, this, Guard([this] { BackToDetail(); }), page,
+                        Guard([this](uint32_t /*feature*/, Action allowed, Action onClose) {
+                            CheckInventory(std::move(allowed), std::move(onClose));
+                        }));
 }
 
 void SceneCatDetail::CheckInventory(Action callback, Action onClose) {

@@ -11,6 +11,7 @@
 #include "cats/view/cat_detail_view.h"
 #include "core/loading/scene_loader.h"
 #include "lobby/header/ui_header.h"
+#include "net/wire/records/shop.h"
 
 namespace qf {
 
@@ -60,6 +61,10 @@ public:
     void CreateFusionView(std::optional<uint32_t> index);
 
     void OnFullInventoryDialog(uint32_t itemFull, uint32_t equipmentFull, uint32_t catFull);
+    /// The shop that a shop button of this scene asked for; closing it returns to the cat's detail.
+    void OnShop(const std::vector<wire::ShopNormalData>& shopNormal,
+                const std::vector<wire::ShopIAPData>& shopIAP,
+                const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab);
     /// Runs `callback`, and keeps `onClose` for the next inventory-full dialog.
     void CheckInventory(Action callback, Action onClose);
 
