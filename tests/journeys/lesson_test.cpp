@@ -1,0 +1,71 @@
+// A short lesson that the game shows by itself the first time the player comes to its screen.
+#include <gtest/gtest.h>
+
+#include "core/state/game_state.h"
+#include "core/state/services.h"
+#include "match/scene/scene_simulation.h"
+#include "tests/support/journey/journey.h"
+
+namespace qf {
+namespace {
+
+constexpr auto BADGE_LESSON = "tutorial_badge";
+
+class Lesson : public testing::Test {
+protected:
+    /// Waits for the story to show the whole line of `key`, and taps on.
+    void ReadAndTap(const std::string& key, std::string_view picture = {}) {
+        const std::string whole = Squeezed(Utility::CurrentDatabase().GetText(key));
+        journey->StepUntil([&] {
+            return journey->Find("NovelRunner/Box/NextMarker") &&
+                   Squeezed(journey->TextOf("NovelRunner/Box/Message")) == whole;
+        });
+        if (!picture.empty()) {
+            journey->Picture(picture);
+        }
+        journey->Click("NovelRunner/NextNovel");
+    }
+
+    static std::string Squeezed(std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    }
+
+    Journey journey{Journey::Options{.tutorial = true}};
+};
+
+TEST_F(Lesson, TheBadgeLessonIsShownOnceAndTheServerRemembersIt) {
+    journey.Start();
+    journey.PassFirstDialogs();
+    journey->Click("LoginSelection/OtherWay");
+    journey->Click("OtherWayLogin/CreateGuestId");
+    journey->Click("CreateGuestId/StartGame");
+    journey->WaitFor<SceneSimulation>();
+    // Past the road of the tutorial, with none of the screens' lessons seen yet.
+    journey.Command("tutorial");
+    journey.Start();
+    journey.WaitForLobby();
+    ASSERT_TRUE(Utility::CurrentGameState().IsClientTutorialActive(BADGE_LESSON));
+
+    journey->Click("MainMenu/Badge");
+    journey->WaitFor("BadgeEditor");
+    ReadAndTap("tutorial_badge_1", "lesson");
+    ReadAndTap("tutorial_badge_2");
+    journey->StepUntil([] { return !Utility::CurrentGameState().IsClientTutorialActive(BADGE_LESSON); });
+    journey->StepSeconds(1);
+    EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
+    EXPECT_TRUE(journey->CanTouch("HeaderBackBtn"));
+
+    // After a restart the server names it among the lessons seen, and the editor opens without it.
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_FALSE(Utility::CurrentGameState().IsClientTutorialActive(BADGE_LESSON));
+    EXPECT_TRUE(Utility::CurrentGameState().IsClientTutorialActive("tutorial_mission"));
+    journey->Click("MainMenu/Badge");
+    journey->WaitFor("BadgeEditor");
+    journey->StepSeconds(2);
+    EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
+}
+
+}  // namespace
+}  // namespace qf
