@@ -4,6 +4,7 @@
 #include "engine/io/prefs.h"
 #include "story/novel_runner.h"
 #include "tests/support/game_stage/game_stage.h"
+#include "tutorial/runner/simulate_tutorial.h"
 #include "tutorial/runner/tutorial_runner.h"
 
 namespace qf {
@@ -31,6 +32,9 @@ protected:
              .Condition = "client_tutorial",
              .Action = {Other(), Message("story_start_match")}},
             {.Id = "tutorial_unknown_action", .Action = {{.Type = "nothing_like_it"}}},
+            {.Id = "tutorial_mission",
+             .Condition = "client_tutorial",
+             .Action = {Message("story_start_hello"), Message("story_start_team")}},
         };
         tables.tutorialList = list;
         tables.tutorialEntry = {};
@@ -117,6 +121,57 @@ TEST_F(TutorialRunnerTest, TheStoryTellsTheRunnerThatStartedItAlthoughAnotherMad
     ReadAndTap("story_start_match");
     stage.StepUntil([&eventCompletions] { return eventCompletions == 1; });
     EXPECT_EQ(mainCompletions, 0);
+}
+
+TEST_F(TutorialRunnerTest, AClientTutorialWalksItsStepsOnTheRunnerAndEndsOnItsOwn) {
+    int mainCompletions = 0;
+    NewRunner(mainCompletions);
+    const Handle<TutorialRunner> runner =
+        Instantiate(TutorialRunner::TemplateKey)->GetComponent<TutorialRunner>();
+    std::vector<std::string> ended;
+    const Database& database = stage.game.database;
+    SimulateTutorial simulate(
+        {.IgnoreNextTutorial = true,
+         .TutorialEntries = [&database]() -> const SimulateTutorial::Entries& {
+             return database.GetTutorialEntries();
+         },
+         .Tutorials = [&database]() -> const std::vector<Database::Tutorial>& {
+             return database.GetTutorials();
+         },
+         .OnUpdateTutorial = [runner](const std::string& id,
+                                      uint32_t step) { runner->RunTutorial(id, step); },
+         .OnTutorialComplete = [&ended](const std::string& id) { ended.push_back(id); }});
+    runner->SetupTutorialRunner({.database = &database,
+                                 .resourceLoader = &stage.game.resourceLoader,
+                                 .onActionComplete = [&simulate] { simulate.TutorialComplete(); },
+                                 .dontCreateNovel = true});
+
+    simulate.PlayTutorialId("tutorial_mission");
+    EXPECT_EQ(runner->GetCurrentStep().CurrentStep, 1U);
+    ReadAndTap("story_start_hello");
+    ReadAndTap("story_start_team");
+    stage.StepUntil([&ended] { return !ended.empty(); });
+    EXPECT_EQ(ended, std::vector<std::string>{"tutorial_mission"});
+    EXPECT_FALSE(simulate.Current());
+    EXPECT_FALSE(stage.CanTouch("NovelRunner/NextNovel"));
+    EXPECT_EQ(mainCompletions, 0);
+}
+
+TEST_F(TutorialRunnerTest, AStoryStartedAsThePreviousOneEndsStaysInView) {
+    Handle<TutorialRunner> runner;
+    int completions = 0;
+    runner = Instantiate(TutorialRunner::TemplateKey)->GetComponent<TutorialRunner>();
+    runner->SetupTutorialRunner({.database = &stage.game.database,
+                                 .resourceLoader = &stage.game.resourceLoader,
+                                 .onActionComplete = [&runner, &completions] {
+                                     if (++completions == 1) {
+                                         runner->RunTutorial("tutorial_badge", 1);
+                                     }
+                                 }});
+    runner->RunTutorial("start", 5);
+    ReadAndTap("story_start_team");
+    ReadAndTap("story_start_match");
+    stage.StepUntil([&completions] { return completions == 2; });
 }
 
 TEST_F(TutorialRunnerTest, AnUnknownIdPlaysNothingButStillClearsWhatWasLeftOnScreen) {
