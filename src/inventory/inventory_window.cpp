@@ -86,7 +86,8 @@ void UIInventory::Setup(Param setup, Tab tab) {
     SelectTab(tab);
 }
 
-void UIInventory::SetupForPlayer(Tab tab, std::function<void(std::optional<uint32_t> slot)> setupFusion) {
+void UIInventory::SetupForPlayer(Tab tab, std::function<void(std::optional<uint32_t> slot)> setupFusion,
+                                 Action openGacha) {
     UserData& user = Utility::CurrentUserData();
     const Database::Const& limits = Utility::CurrentDatabase().GetConst();
     Setup({.EquipmentMaxCapacity = limits.InvEquipmentSlotsLimit,
@@ -94,7 +95,8 @@ void UIInventory::SetupForPlayer(Tab tab, std::function<void(std::optional<uint3
            .ItemData = user.GetItemData(),
            .EquipmentData = user.GetEquiupmentData(),
            .UniqueData = user.GetUniqueData(),
-           .SetupFusion = std::move(setupFusion)},
+           .SetupFusion = std::move(setupFusion),
+           .OpenGacha = std::move(openGacha)},
           tab);
     user.SubscribeOnUpdateItem(this, [this](const auto& list) { UpdateItemData(list); });
     user.SubscribeOnUpdateEquipment(this, [this](const auto& list) { UpdateEquipmentData(list); });

@@ -34,7 +34,8 @@ public:
     void Describe(Fields& fields) override;
     void Setup(Param setup, Tab tab);
     /// `Setup` with the player's lists and limits, followed by their changes while the window is open.
-    void SetupForPlayer(Tab tab, std::function<void(std::optional<uint32_t> slot)> setupFusion = {});
+    void SetupForPlayer(Tab tab, std::function<void(std::optional<uint32_t> slot)> setupFusion = {},
+                        Action openGacha = {});
     void SelectTab(Tab tab) const;
 
     void UpdateItemData(const std::vector<UserData::ItemData>& list);

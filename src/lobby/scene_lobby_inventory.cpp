@@ -52,6 +52,7 @@ void SceneLobby::CreateCatFusion() {
                     Utility::CurrentDialogBuilder().CreateNoticeDialog("lock_appearance_detail_title",
                                                                        "lock_appearance_detail_content");
                 },
+            .openGacha = GotoGachaView,
         });
     };
     WindowController::CreateUI<UICatFusion>("CatFusion", this, onLoaded,
@@ -129,7 +130,8 @@ void SceneLobby::CreateInventoryView(Action onClose, UIInventory::Tab tab) {
         if (!window) {
             return;
         }
-        window->SetupForPlayer(tab, Guard([this](std::optional<uint32_t> slot) { CreateFusionView(slot); }));
+        window->SetupForPlayer(tab, Guard([this](std::optional<uint32_t> slot) { CreateFusionView(slot); }),
+                               GotoGachaView);
     };
     WindowController::CreateUI<UIInventory>("Inventory", this, onLoaded, std::move(onClose));
 }
@@ -154,6 +156,7 @@ void SceneLobby::CreateFusionView(std::optional<uint32_t> selectedIndex) {
                 onCloseFullInvDialog = std::move(onClose);
                 CallIfSet(allowed);
             }),
+            .openGacha = GotoGachaView,
         });
         user.SubscribeOnUpdateEquipment(
             window, [window = window.Get()](const auto& list) { window->UpdateEquipmentData(list); });

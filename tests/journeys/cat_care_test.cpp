@@ -180,11 +180,23 @@ TEST_P(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
     journey->Click("Detail/DiscardButton");
     journey->Click("DiscardDialog/DiscardButton");
     journey->StepUntil([&] { return User().GetEquiupmentData().size() == 1; });
+    journey->Click("Tabs/OtherTab");
+    See("Others/Grid/InventorySlot", "others");
+    EXPECT_FALSE(journey->Find("Others/Capacity"));  // other things have no limit
+
+    // With the last piece gone the empty shelf shows the way to the gacha.
+    journey->Click("Tabs/EquipmentTab");
+    journey->Click("Equipment/Grid/InventorySlot");
+    journey->Click("Detail/DiscardButton");
+    journey->Click("DiscardDialog/DiscardButton");
+    See("Equipment/EmptyList/EmptyButton", "equipment-empty");
+    journey->Click("Equipment/EmptyList/EmptyButton");
+    journey->WaitFor("Gacha");
 
     journey.Start();
     journey.WaitForLobby();
     EXPECT_EQ(User().GetItemData().size(), stacks - 1);
-    EXPECT_EQ(User().GetEquiupmentData().size(), 1U);
+    EXPECT_TRUE(User().GetEquiupmentData().empty());
 }
 
 TEST_P(CatCare, EquipmentIsFusedAndTooLittleSilverLosesNothing) {

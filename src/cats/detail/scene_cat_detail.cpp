@@ -162,7 +162,6 @@ void SceneCatDetail::CreateCatDetailView(uint32_t slot) {
         if (!OnWindowLoaded("cat_detail", std::vector<CurrencyType>{}, static_cast<bool>(window))) {
             return;
         }
-        const auto back = state->param.BackToPrevSceneWithParam;
         window->Setup({
             .catSlot = slot,
             .createCatModel =
@@ -170,7 +169,7 @@ void SceneCatDetail::CreateCatDetailView(uint32_t slot) {
                     CreateCharacterModel(option, std::move(built));
                 }),
             .createCatInventory = Guard([this] { CreateCatInventory(); }),
-            .BackToGacha = back ? Action([back] { back(LobbyWindow::GACHA); }) : Action{},
+            .BackToGacha = BackToGacha(),
             .updateCurrentSlot = Guard([this](uint32_t shown) { currentSlot = shown; }),
             .OnUpRank = Guard([this](uint32_t cat) { CreateCatUpRank(cat); }),
             .OnAscension = Guard([this](uint32_t cat) { CreateCatAscension(cat); }),
@@ -235,7 +234,8 @@ void SceneCatDetail::CreateInventoryView(Action onClose) {
     const auto onLoaded = [this](const Handle<UIInventory>& window) {
         if (OnWindowLoaded("inventory", std::nullopt, static_cast<bool>(window))) {
             window->SetupForPlayer(UIInventory::Tab::Item,
-                                   Guard([this](std::optional<uint32_t> slot) { CreateFusionView(slot); }));
+                                   Guard([this](std::optional<uint32_t> slot) { CreateFusionView(slot); }),
+                                   BackToGacha());
         }
     };
     WindowController::CreateUI<UIInventory>(UIInventoryViewPath, this, onLoaded, std::move(onClose));
@@ -257,6 +257,7 @@ void SceneCatDetail::CreateFusionView(std::optional<uint32_t> index) {
                 .checkInventory = Guard([this](Action allowed, Action onClose) {
                     CheckInventory(std::move(allowed), std::move(onClose));
                 }),
+                .openGacha = BackToGacha(),
             });
             user.SubscribeOnUpdateEquipment(
                 window, [window = window.Get()](const auto& list) { window->UpdateEquipmentData(list); });
@@ -289,6 +290,11 @@ void SceneCatDetail::OnShop(const std::vector<wire::ShopNormalData>& shopNormal,
 void SceneCatDetail::CheckInventory(Action callback, Action onClose) {
     CallIfSet(callback);
     onCloseFullInvDialog = std::move(onClose);
+}
+
+Action SceneCatDetail::BackToGacha() const {
+    const auto back = state->param.BackToPrevSceneWithParam;
+    return back ? Action([back] { back(LobbyWindow::GACHA); }) : Action{};
 }
 
 void SceneCatDetail::HandOver(const Action& open) {

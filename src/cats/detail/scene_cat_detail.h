@@ -88,6 +88,8 @@ private:
     void BackToDetail() { CreateCatDetailView(currentSlot); }
     /// Opens the other rank window, and returns the cat to idling after its cheer.
     void HandOver(const Action& open);
+    /// Leaves for the lobby's gacha, where empty lists send the player.
+    Action BackToGacha() const;
 
     std::vector<Handle<Node>> virtualCameras;
     uint32_t currentCamera = 1;
