@@ -76,11 +76,11 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     // A cat who lives nowhere yet moves into the room.
     journey->Click("HeaderBackBtn");
     journey->Click("MainMenu/SelectCatBtn");
-    See("SelectCatInHouseWindow/CatInHouseSlot_1", "room cats");
+    See("SelectCatInHouseWindow/CatInHouseSlot#1", "room cats");
     const size_t cats = User().GetCurrentHomeData().cats_slot.size();
-    journey->Click("SelectCatInHouseWindow/CatInHouseSlot_1");
+    journey->Click("SelectCatInHouseWindow/CatInHouseSlot#1");
     journey->StepUntil([&] { return User().GetCurrentHomeData().cats_slot.size() == cats + 1; });
-    See("SelectCatInHouseWindow/CatInHouseSlot_1/Here", "cat moved in");
+    See("SelectCatInHouseWindow/CatInHouseSlot#1/Here", "cat moved in");
 
     // The furniture works for a few hours, and the treats are collected from the main menu.
     journey->Click("HeaderBackBtn");
@@ -163,7 +163,7 @@ TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
     journey->StepUntil([&] { return house->GetFurnitureRoomData().Furnitures.size() == starter + 1; });
     journey->Click("HeaderBackBtn");
     journey->Click("MainMenu/SelectCatBtn");
-    See("SelectCatInHouseWindow/CatInHouseSlot_0", "demo cats");
+    See("SelectCatInHouseWindow/CatInHouseSlot#0", "demo cats");
     journey->Click("HeaderBackBtn");
 
     // Off to the lobby, whose player is the account's again, and back to the same demo room.

@@ -78,7 +78,6 @@ void UISelectCatInHouse::CreateCatSlot() {
             continue;
         }
         slotList.push_back(slot);
-        object->name = "CatInHouseSlot_" + std::to_string(cat.Slot);
         const wire::CatAppearance& look = cat.cat.appearance;
         param.resourceLoader->LoadCatImage(static_cast<int>(look.shape), static_cast<int>(look.texture),
                                            static_cast<int>(look.face), slot, slot->ImageSetter());
