@@ -62,7 +62,11 @@ LoadingTaskDelegate SceneLobby::HouseLoadingTask(std::shared_ptr<LobbyHousePrelo
 void SceneLobby::CreateCatHouse() {
     const ResourceLoader& loader = Utility::CurrentResourceLoader();
     catHouse = Instantiate("Prefabs/House/CatHouse")->GetComponent<CatHouse>();
-    if (const std::shared_ptr<LobbyHousePreload> preload = state->param.House; preload && preload->Loaded) {
+    // A preload serves the one lobby it was made for; a lobby opened again, on the way back from another
+    // scene, builds its own house.
+    if (const std::shared_ptr<LobbyHousePreload> preload = state->param.House;
+        preload && std::exchange(preload->Loaded, false) && preload->CharacterBuilder &&
+        preload->PreloadParentObject) {
         Scene& scene = *GetNode().GetScene();
         characterBuilder = preload->CharacterBuilder;
         scene.Adopt(characterBuilder->GetNode());

@@ -60,6 +60,16 @@ protected:
     Journey journey;
 };
 
+TEST_F(HouseJourney, TheRoomIsBuiltAgainOnTheWayBackFromTheCatScreens) {
+    journey.StartAsNewGuest();
+    const size_t pieces = Pieces(*WaitForHouse()).size();
+    journey->Click("MainMenu/Cat");
+    journey->WaitFor("CatInventory");
+    journey->Click("HeaderBackBtn");
+    EXPECT_EQ(Pieces(*WaitForHouse()).size(), pieces);
+    journey->WaitFor("MainMenu");
+}
+
 TEST_F(HouseJourney, TheLobbyRoomIsFurnishedDraggedAndKeptAcrossARestart) {
     journey.StartAsNewGuest();
     journey.Command("furniture 10007 1");
