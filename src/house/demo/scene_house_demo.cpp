@@ -183,8 +183,8 @@ void SceneHouseDemo::OpenSetting() {
 
 void SceneHouseDemo::CreateMainMenu() {
     WindowController::CreateUI<UIMainMenu>(UIMainMenuPath, this, [this](const Handle<UIMainMenu>& menu) {
-        header->SetHeaderTitle(UIHeader::HeaderPage::Back, "title_default", true);
-        header->SetBackAction([this] { CallIfSet(state->param.OnLobby); });
+        mainMenu = menu;
+        SetupMenuHeader();
         menu->Setup({
             .userData = *state->param.UserData,
             .Mode = UIMainMenu::Mode::ROOM_DEMO,
@@ -194,6 +194,17 @@ void SceneHouseDemo::CreateMainMenu() {
             .OnCapture = Guard([this] { CaptureScreen(); }),
         });
     });
+}
+
+void SceneHouseDemo::SetupMenuHeader() {
+    // While the house tutorial plays, the menu is the lobby's, without a way back; the tutorial leads there.
+    if (simulateTutorial && simulateTutorial->Current()) {
+        header->SetHeaderTitle(UIHeader::HeaderPage::Logo, "title_default", true);
+        header->ClearBackAction();
+        return;
+    }
+    header->SetHeaderTitle(UIHeader::HeaderPage::Back, "title_default", true);
+    header->SetBackAction([this] { CallIfSet(state->param.OnLobby); });
 }
 
 void SceneHouseDemo::CaptureScreen() {
@@ -274,6 +285,9 @@ void SceneHouseDemo::OnTutorialComplete(const std::string& id) {
         return;
     }
     Prefs::SetString(CatHouseDemoHelper::TUTORIAL_KEY, CatHouseDemoHelper::TUTORIAL_COMPLETE);
+    if (mainMenu) {
+        SetupMenuHeader();
+    }
     Utility::SendActivity("tutorial_complete");
     if (catHouse && catHouse->IsReady()) {
         SaveFurnitureRoomData(catHouse->GetFurnitureRoomData());

@@ -18,6 +18,7 @@ class GameState;
 class HeaderController;
 class ResourceLoader;
 class UIHeader;
+class UIMainMenu;
 class UserData;
 
 struct SceneHouseDemoState : ISceneState {
@@ -59,6 +60,7 @@ private:
     void SetupHeader();
     void OpenSetting();
     void CreateMainMenu();
+    void SetupMenuHeader();
     /// A picture of the room alone: the windows, the header and the log button step aside for it.
     void CaptureScreen();
     void CreateFurnitureInventory();
@@ -73,6 +75,7 @@ private:
     Handle<CharacterBuilder> characterBuilder;
     std::shared_ptr<SceneHouseDemoState> state;
     Handle<UIHeader> header;
+    Handle<UIMainMenu> mainMenu;
     Handle<TutorialRunner> tutorialRunner;
     Handle<TutorialRunner> tutorialEventRunner;
     std::optional<SimulateTutorial> simulateTutorial;
