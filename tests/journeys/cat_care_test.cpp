@@ -1,6 +1,9 @@
 // The cat scene: a new player looks after a cat, and the server's account agrees with the screen.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "cats/detail/scene_cat_detail.h"
 #include "core/state/services.h"
 #include "engine/canvas/toggle.h"
@@ -29,17 +32,39 @@ protected:
 
     wire::Cat CatWithId(uint64_t id) const { return User().GetCatDataById(id).value().cat; }
 
-    /// What the server holds, as a client that logs in afresh is told it.
-    std::vector<wire::Cat> CatsOnTheServer() {
+    /// What the client holds of the account: the cats, the stacks and the silver.
+    struct Holdings {
+        std::vector<wire::Cat> cats;
+        std::vector<std::pair<uint32_t, uint32_t>> items;                 // id, quantity
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> equipment;  // id, rank, quantity
+        uint32_t silver = 0;
+    };
+    static Holdings Held() {
+        Holdings held{.silver = User().GetCurrency(CurrencyType::Silver)};
+        for (const UserData::CatData& cat : User().GetCatData()) {
+            held.cats.push_back(cat.cat);
+        }
+        for (const UserData::ItemData& item : User().GetItemData()) {
+            held.items.emplace_back(item.Item.Id, item.Quantity);
+        }
+        for (const UserData::EquipmentData& piece : User().GetEquiupmentData()) {
+            held.equipment.emplace_back(piece.Equipment.Id, piece.Rank, piece.Quantity);
+        }
+        return held;
+    }
+
+    /// A fresh start of the game is told by the server what the screen showed; the new client is in its
+    /// lobby.
+    void ExpectTheServerAgrees(int line = __builtin_LINE()) {
+        SCOPED_TRACE(testing::Message() << "checked at line " << line);
+        const Holdings shown = Held();
         journey.Start();
         journey.WaitForLobby();
-        return [] {
-            std::vector<wire::Cat> cats;
-            for (const UserData::CatData& cat : User().GetCatData()) {
-                cats.push_back(cat.cat);
-            }
-            return cats;
-        }();
+        const Holdings told = Held();
+        EXPECT_EQ(told.cats, shown.cats);
+        EXPECT_EQ(told.items, shown.items);
+        EXPECT_EQ(told.equipment, shown.equipment);
+        EXPECT_EQ(told.silver, shown.silver);
     }
 
     void OpenCat(std::string_view name) {
@@ -70,6 +95,8 @@ TEST_P(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
     journey->Click("EquipmentSelectionWindow/EquipmentSlot");
     journey->StepUntil([&] { return CatWithId(mochi).equipments.front().id != 0; });
     See("CatDetailView", "equipped");
+    ExpectTheServerAgrees();
+    OpenCat("Marbles");
 
     journey->Click("UpLevelButton");
     See("CatUpLevel", "level-up");
@@ -90,9 +117,9 @@ TEST_P(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
     journey->Click("FeedButton");
     journey->StepUntil([&] { return CatWithId(mochi).level > 3; });
     const uint32_t level = CatWithId(mochi).level;
+    ExpectTheServerAgrees();
 
-    journey->Click("HeaderBackBtn");
-    journey->WaitFor("CatDetailView");
+    OpenCat("Marbles");
     journey->Click("UpRankButton");
     See("CatUpRank", "rank-up");
     journey->Click("Materials/First");
@@ -104,13 +131,12 @@ TEST_P(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
     journey->StepUntil([&] { return CatWithId(mochi).rank == 2; });
     See("CatUpRank", "ranked-up", 0.5F);
     EXPECT_EQ(User().GetCatData().size(), 10U);
+    ExpectTheServerAgrees();
 
     // A cat at the end of its tier goes on to ascension: on this server through its detail.
     journey.Command("cat poacher 3 4");
     journey.Command("item 2101");
-    journey->Click("HeaderBackBtn");
-    journey->WaitFor("CatDetailView");
-    journey->Click("HeaderBackBtn");
+    journey->Click("MainMenu/Cat");
     journey->WaitFor("CatInventory");
     const UserData::CatData fourth = User().GetCatData().at(10);
     journey->Click("CatInventory/=" + fourth.cat.name);
@@ -130,16 +156,11 @@ TEST_P(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
     journey->Click("ActionButton");
     See("CatUpRank", "ascended");
     EXPECT_EQ(CatWithId(fourth.cat.id).rank, 6U);
+    EXPECT_EQ(User().GetItemQuantityById(2101), 0U);
 
-    const std::vector<wire::Cat> shown = [] {
-        std::vector<wire::Cat> cats;
-        for (const UserData::CatData& cat : User().GetCatData()) {
-            cats.push_back(cat.cat);
-        }
-        return cats;
-    }();
-    EXPECT_EQ(CatsOnTheServer(), shown);
-    EXPECT_EQ(shown.front().level, level);
+    ExpectTheServerAgrees();
+    EXPECT_EQ(CatWithId(mochi).level, level);
+    EXPECT_EQ(CatWithId(mochi).name, "Marbles");
 }
 
 TEST_P(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
@@ -173,13 +194,17 @@ TEST_P(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
     journey->StepSeconds(0.5F);
     EXPECT_FALSE(journey->Find("Detail/DiscardButton"));
     See("Inventory", "discarded");
+    ExpectTheServerAgrees();
 
+    journey->Click("MainMenu/Inventory");
     journey->Click("Tabs/EquipmentTab");
     See("Inventory", "equipment");
     journey->Click("Equipment/Grid/InventorySlot");
     journey->Click("Detail/DiscardButton");
     journey->Click("DiscardDialog/DiscardButton");
     journey->StepUntil([&] { return User().GetEquiupmentData().size() == 1; });
+    ExpectTheServerAgrees();
+    journey->Click("MainMenu/Inventory");
     journey->Click("Tabs/OtherTab");
     See("Others/Grid/InventorySlot", "others");
     EXPECT_FALSE(journey->Find("Others/Capacity"));  // other things have no limit
@@ -193,8 +218,7 @@ TEST_P(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
     journey->Click("Equipment/EmptyList/EmptyButton");
     journey->WaitFor("Gacha");
 
-    journey.Start();
-    journey.WaitForLobby();
+    ExpectTheServerAgrees();
     EXPECT_EQ(User().GetItemData().size(), stacks - 1);
     EXPECT_TRUE(User().GetEquiupmentData().empty());
 }
@@ -222,9 +246,12 @@ TEST_P(CatCare, EquipmentIsFusedAndTooLittleSilverLosesNothing) {
     };
     EXPECT_EQ(fused(), 1);
     journey->Click("Result/CloseButton");
+    ExpectTheServerAgrees();
 
     // Rank 10 costs more than is left: the dialog says so, and the pieces and the button stay.
     journey.Command("equipment 3 5 9");
+    journey->Click("MainMenu/Upgrade");
+    journey->Click("Cards/EquipmentFusion/Go");
     journey->Click("Ring/Materials/EquipmentSlot");
     journey->Click("EquipmentSelectionWindow/EquipmentSlot");  // the newest stack comes first
     for (int slot = 1; slot < 5; ++slot) {
@@ -238,8 +265,7 @@ TEST_P(CatCare, EquipmentIsFusedAndTooLittleSilverLosesNothing) {
     EXPECT_TRUE(journey->Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
     EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver - 750);
 
-    journey.Start();
-    journey.WaitForLobby();
+    ExpectTheServerAgrees();
     EXPECT_EQ(fused(), 1);
     EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver - 750);
 }
