@@ -17,7 +17,8 @@ size_t CatCount() {
     return Utility::CurrentUserData().GetCatData().size();
 }
 
-class GachaJourney : public testing::Test {
+/// Each journey is played in every language of the game, so that every window is seen in each.
+class GachaJourney : public testing::TestWithParam<const char*> {
 protected:
     void OpenGacha() {
         journey->Click("MainMenu/Gacha");
@@ -46,8 +47,8 @@ protected:
     Journey journey;
 };
 
-TEST_F(GachaJourney, ASingleDrawPlaysItsAnimationAndRevealsOneSlot) {
-    journey.StartAsNewGuest();
+TEST_P(GachaJourney, ASingleDrawPlaysItsAnimationAndRevealsOneSlot) {
+    journey.StartAsNewGuest(GetParam());
     OpenGacha();
     journey->Picture("gacha");
     journey->Click("Gacha/Rates");
@@ -76,8 +77,8 @@ TEST_F(GachaJourney, ASingleDrawPlaysItsAnimationAndRevealsOneSlot) {
     EXPECT_EQ(CatCount(), cats + 1);
 }
 
-TEST_F(GachaJourney, TenDrawsRevealTenSlotsAndOfferTheDrawAgain) {
-    journey.StartAsNewGuest();
+TEST_P(GachaJourney, TenDrawsRevealTenSlotsAndOfferTheDrawAgain) {
+    journey.StartAsNewGuest(GetParam());
     journey.Command("gold 3000");
     OpenGacha();
     journey->Click("Tab_standard");
@@ -100,8 +101,8 @@ TEST_F(GachaJourney, TenDrawsRevealTenSlotsAndOfferTheDrawAgain) {
     journey->WaitFor("Gacha/Page_standard/Art");
 }
 
-TEST_F(GachaJourney, TooLittleGoldForADrawOffersTheShop) {
-    journey.StartAsNewGuest();
+TEST_P(GachaJourney, TooLittleGoldForADrawOffersTheShop) {
+    journey.StartAsNewGuest(GetParam());
     OpenGacha();
     journey->Click("Tab_star");
     journey->Click("Gacha/OpenTenGacha ");
@@ -112,6 +113,9 @@ TEST_F(GachaJourney, TooLittleGoldForADrawOffersTheShop) {
     journey->StepSeconds(1);
     EXPECT_TRUE(journey->CanTouch("Gacha/OpenTenGacha "));
 }
+
+INSTANTIATE_TEST_SUITE_P(In, GachaJourney, testing::Values("English", "Thai", "Japanese"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace qf

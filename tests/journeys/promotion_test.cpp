@@ -3,15 +3,19 @@
 
 #include "core/state/services.h"
 #include "tests/support/journey/journey.h"
+#include "ui/kit/localization/localized_string.h"
 
 namespace qf {
 namespace {
 
 constexpr double ONE_DAY = 24 * 60 * 60;
 
-TEST(PromotionJourney, AnOfferIsBoughtOnceAndTheNextDayOffersAnother) {
+/// The journey is played in every language of the game, so that every window is seen in each.
+class PromotionJourney : public testing::TestWithParam<const char*> {};
+
+TEST_P(PromotionJourney, AnOfferIsBoughtOnceAndTheNextDayOffersAnother) {
     Journey journey;
-    journey.StartAsNewGuest();
+    journey.StartAsNewGuest(GetParam());
     EXPECT_FALSE(journey->Find("PromotionWindow"));
     journey->Click("MainMenu/Promotion");
     journey->WaitFor("promotion_9/Art/Mount/Picture");
@@ -42,10 +46,13 @@ TEST(PromotionJourney, AnOfferIsBoughtOnceAndTheNextDayOffersAnother) {
     journey->WaitFor("PromotionWindow/Art/Picture");
     journey->StepSeconds(1);
     journey->Picture("days-offer");
-    EXPECT_TRUE(journey->Shows("Rising Star Pack"));
+    EXPECT_TRUE(journey->Shows(LocalizedTextCenter::GetText("shop_title_8")));
     journey->Click("PromotionWindow/CloseButton");
     journey->WaitUntilGone("PromotionWindow");
 }
+
+INSTANTIATE_TEST_SUITE_P(In, PromotionJourney, testing::Values("English", "Thai", "Japanese"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace qf

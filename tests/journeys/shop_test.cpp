@@ -1,10 +1,13 @@
 // Buying in the shop: with gold and silver, and from the store, whose purchases reach the player once.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/state/services.h"
+#include "net/client/network_helper.h"
 #include "platform/deployment/deployment.h"
+#include "shop/purchases/remote_shop_iap.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
+#include "ui/kit/localization/localized_string.h"
 
 namespace qf {
 namespace {
@@ -13,7 +16,8 @@ uint32_t Balance(CurrencyType type) {
     return Utility::CurrentUserData().GetCurrency(type);
 }
 
-class ShopJourney : public testing::Test {
+/// Each journey is played in every language of the game, so that every window is seen in each.
+class ShopJourney : public testing::TestWithParam<const char*> {
 protected:
     void See(std::string_view path, std::string_view picture) {
         journey->WaitFor(path);
@@ -43,8 +47,8 @@ protected:
     Journey journey;
 };
 
-TEST_F(ShopJourney, GoldFromTheStoreArrivesAndACancelledOrFailedPurchaseChangesNothing) {
-    journey.StartAsNewGuest();
+TEST_P(ShopJourney, GoldFromTheStoreArrivesAndACancelledOrFailedPurchaseChangesNothing) {
+    journey.StartAsNewGuest(GetParam());
     OpenShop();
     journey->Picture("shop");
     const uint32_t gold = Balance(CurrencyType::Gold);
@@ -58,13 +62,13 @@ TEST_F(ShopJourney, GoldFromTheStoreArrivesAndACancelledOrFailedPurchaseChangesN
     journey->Click("shop_2/Button");
     journey->Click("PurchasePrompt/Cancel");
     See("NoticeDialog", "cancelled");
-    EXPECT_TRUE(journey->Shows("The purchase was cancelled. Nothing was charged."));
+    EXPECT_TRUE(journey->Shows(LocalizedTextCenter::GetText("iap_purchase_cancel")));
     journey->Click("NoticeDialog/CloseButton");
 
     journey.Sdks().billing.outcome = sdk::Outcome::Failed;
     journey->Click("shop_2/Button");
     See("NoticeDialog", "unavailable");
-    EXPECT_TRUE(journey->Shows("The purchase didn't go through"));
+    EXPECT_TRUE(journey->Shows(LocalizedTextCenter::GetText("iap_purchase_error")));
     journey->Click("NoticeDialog/CloseButton");
     journey.Sdks().billing.outcome = sdk::Outcome::Succeeded;
     journey->StepSeconds(1);
@@ -72,10 +76,10 @@ TEST_F(ShopJourney, GoldFromTheStoreArrivesAndACancelledOrFailedPurchaseChangesN
     EXPECT_TRUE(journey->CanTouch("shop_2/Button"));
 }
 
-TEST_F(ShopJourney, APurchaseCutOffFromThePaymentServerArrivesOnceAfterARestart) {
+TEST_P(ShopJourney, APurchaseCutOffFromThePaymentServerArrivesOnceAfterARestart) {
     const std::string payment = journey.ClientDeployment().addresses.payment;
     journey.ClientDeployment().addresses.payment = "http://127.0.0.1:9";
-    journey.StartAsNewGuest();
+    journey.StartAsNewGuest(GetParam());
     const uint32_t gold = Balance(CurrencyType::Gold);
     OpenShop();
     journey->Click("shop_3/Button");
@@ -96,14 +100,14 @@ TEST_F(ShopJourney, APurchaseCutOffFromThePaymentServerArrivesOnceAfterARestart)
     EXPECT_EQ(Balance(CurrencyType::Gold), gold + 650);
 }
 
-TEST_F(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
-    journey.StartAsNewGuest();
+TEST_P(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
+    journey.StartAsNewGuest(GetParam());
     OpenShop();
     for (int bought = 1; bought <= 3; ++bought) {
         BuyRow("shop_103");
         CollectReward();
     }
-    EXPECT_EQ(journey->TextOf("shop_103/Remain/Label"), "Sold out");
+    EXPECT_EQ(journey->TextOf("shop_103/Remain/Label"), LocalizedTextCenter::GetText("shop_item_soldout"));
     EXPECT_FALSE(journey->Find("shop_103/Button")->GetComponent<ButtonManager>()->IsInteractable());
     journey->Picture("sold-out");
 
@@ -126,6 +130,43 @@ TEST_F(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
     journey->StepSeconds(1);
     journey->Picture("furniture");
 }
+
+TEST_P(ShopJourney, ALateStoreAnswerCountsTheRowOfItsOwnProduct) {
+    journey.StartAsNewGuest(GetParam());
+    const uint32_t gold = Balance(CurrencyType::Gold);
+    std::vector<std::pair<uint32_t, bool>> results;
+    RemoteShopIap& shopIap = Utility::CurrentRemoteShopIap();
+    const Lifetime watcher;
+    shopIap.SubscribeShopBuyResult(
+        watcher, [&](uint32_t shopId, bool success) { results.emplace_back(shopId, success); });
+    OpenShop();
+
+    // The second row is asked for while the store still waits on the first.
+    journey->Click("shop_1/Button");
+    journey->WaitFor("PurchasePrompt");
+    shopIap.AddShopItemPending(2);
+    NetworkHelper::SendShopIAPBuy(2);
+    journey->StepUntil([&] { return journey->FindAll("PurchasePrompt/Confirm").size() == 2; });
+    journey->Click("PurchasePrompt/Confirm");
+    journey->StepUntil([&] { return journey->FindAll("PurchasePrompt/Confirm").size() == 1; });
+    journey->Click("PurchasePrompt/Confirm");
+    // Each purchase brings its own reward.
+    for (size_t left = 2; left > 0; --left) {
+        journey->StepUntil([&] { return journey->FindAll("GetRewardTemplate/Collect").size() == left; });
+        journey->StepSeconds(1);
+        journey->Click("GetRewardTemplate/Collect");
+    }
+    journey->WaitUntilGone("GetRewardTemplate");
+    journey->StepSeconds(1);
+    journey->Picture("both-bought");
+    EXPECT_THAT(results, testing::UnorderedElementsAre(std::pair(1U, true), std::pair(2U, true)));
+    EXPECT_FALSE(shopIap.IsPendingPurchase(1));
+    EXPECT_FALSE(shopIap.IsPendingPurchase(2));
+    EXPECT_EQ(Balance(CurrencyType::Gold), gold + 60 + 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ShopJourney, testing::Values("English", "Thai", "Japanese"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace qf
