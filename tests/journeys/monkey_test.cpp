@@ -110,14 +110,21 @@ private:
                 static_cast<float>(Pick(static_cast<size_t>(size.y)))};
     }
 
-    /// The usable controls that a touch reaches now, in tree order.
+    /// What takes a touch and is reached by one now, in tree order: controls that can be used, and any other
+    /// node that answers a press, such as a screen that is tapped to go on.
     static std::vector<Target> Targets() {
         std::vector<Target> targets;
-        for (const Handle<Selectable>& control : World::Current().FindComponents<Selectable>()) {
-            if (!control->IsUsable()) {
+        for (const Handle<Component>& component : World::Current().FindComponents<Component>()) {
+            const auto* control = dynamic_cast<const Selectable*>(&*component);
+            const bool takesTouches =
+                control != nullptr
+                    ? control->IsUsable()
+                    : component->Enabled() && (dynamic_cast<const PointerDownHandler*>(&*component) ||
+                                               dynamic_cast<const PointerClickHandler*>(&*component));
+            if (!takesTouches) {
                 continue;
             }
-            const Node& node = control->GetNode();
+            const Node& node = component->GetNode();
             std::string path = node.Path();
             const bool unreachable = std::ranges::any_of(
                 UNREACHABLE, [&path](std::string_view part) { return path.find(part) != std::string::npos; });
@@ -126,7 +133,7 @@ private:
             }
             if (const std::optional<Vec2> pixel = ScreenSearch::TouchPoint(node)) {
                 targets.push_back(
-                    {std::move(path), *pixel, dynamic_cast<const TextField*>(&*control) != nullptr});
+                    {std::move(path), *pixel, dynamic_cast<const TextField*>(control) != nullptr});
             }
         }
         return targets;
