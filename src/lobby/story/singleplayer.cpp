@@ -4,10 +4,10 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/polyline.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/toggle.h"
 #include "lobby/rewards/reward_view.h"
+#include "lobby/story/map_builder.h"
 #include "lobby/story/stage_node.h"
 #include "ui/game/rank.h"
 #include "ui/kit/overlays/loading.h"
@@ -17,6 +17,12 @@ namespace {
 
 /// Where in the viewport the selected stage stands, so that the way ahead is in sight.
 const Vec2 SELECTED_STAGE_PLACE{0.25F, 0.5F};
+
+/// The way through every stage, and the way already gone.
+constexpr Color32 PATH_COLOR{127, 88, 88, 255};
+constexpr float PATH_SIZE = 8;
+constexpr Color32 REACHED_COLOR{255, 224, 59, 255};
+constexpr float REACHED_SIZE = 12;
 
 }  // namespace
 
@@ -35,7 +41,6 @@ void UISingleplayer::Describe(Fields& fields) {
     fields("worldMapBtn", worldMapBtn);
     fields("mapview", mapview);
     fields("mapArea", mapArea);
-    fields("mapTemplate", mapTemplate);
     fields("stageTemplate", stageTemplate);
 }
 
@@ -54,46 +59,46 @@ void UISingleplayer::UpdateMap(MapData mapData, Function functions) {
     if (map) {
         map->DestroyNow();
     }
-    BuildMap();
 
     // The overlay is closed even when the window or this map has gone meanwhile.
     const Handle<UILoading> loading = UILoading::Show();
-    const OnSprite show = Guarded(map, [this](Ref<Sprite> picture) {
-        map->GetComponent<Image>()->sprite = std::move(picture);
-        SelectStage(LastOpenStage());
-    });
-    function.LoadBG(data.BG, loading, [loading, show](Ref<Sprite> picture) {
-        loading->Close();
-        show(std::move(picture));
-    });
+    const int start = LastOpenStage();
+    MapBuilder::Option option{
+        .Width = data.Size.x,
+        .Height = data.Size.y,
+        .LineColor = PATH_COLOR,
+        .LineSize = PATH_SIZE,
+        .CompleteLineColor = REACHED_COLOR,
+        .CompleteLineSize = REACHED_SIZE,
+        .CompleteStage = start,
+        .OnSetBG = [this, loading](OnSprite setBG) { function.LoadBG(data.BG, loading, std::move(setBG)); },
+        .OnCreateStage =
+            [this](int index, bool, const std::function<void(const Handle<Node>&)>& place) {
+                place(AddStageNode(index));
+            }};
+    for (const StageData& stage : data.Stages) {
+        option.Stages.push_back(stage.Position);
+    }
+    mapArea->SetSize(data.Size);
+    map = MapBuilder::Build(option, mapArea,
+                            [loading, shown = Guard([this, start] { SelectStage(start); })]() mutable {
+                                loading->Close();
+                                shown();
+                            });
 }
 
 int UISingleplayer::LastOpenStage() const {
     return std::min(data.CurrentStage, static_cast<int>(data.Stages.size()) - 1);
 }
 
-void UISingleplayer::BuildMap() {
-    mapArea->SetSize(data.Size);
-    map = mapTemplate.Instantiate(mapArea);
-    const auto path = map->Find("path")->GetComponent<Polyline>();
-    const auto complete = map->Find("complete")->GetComponent<Polyline>();
-    for (int index = 0; index < std::ssize(data.Stages); ++index) {
-        const Vec2 fromCenter = data.Stages[index].Position - data.Size * 0.5F;
-        AddStageNode(index, map->Find("stage"), fromCenter);
-        path->points.push_back(fromCenter);
-        if (index <= LastOpenStage()) {
-            complete->points.push_back(fromCenter);
-        }
-    }
-}
-
-void UISingleplayer::AddStageNode(int index, const Handle<Node>& parent, Vec2 position) {
+Handle<Node> UISingleplayer::AddStageNode(int index) {
     const StageData& stage = data.Stages[index];
-    const Handle<UIStageNode> node = stageTemplate.Instantiate(parent);
+    const Handle<UIStageNode> node = stageTemplate.Instantiate(mapArea);
     node->GetNode().name += stage.Name;
-    node->GetNode().SetAnchoredPosition(position);
-    function.LoadStage(stage.Image, node,
-                       [node](Ref<Sprite> sprite) { node->SetStageImage(std::move(sprite)); });
+    if (function.LoadStage) {
+        function.LoadStage(stage.Image, node,
+                           [node](Ref<Sprite> sprite) { node->SetStageImage(std::move(sprite)); });
+    }
     node->SetStageName(stage.Name);
     node->SetCurrentStage(index == data.CurrentStage);
 
@@ -111,6 +116,7 @@ void UISingleplayer::AddStageNode(int index, const Handle<Node>& parent, Vec2 po
     });
     node->SetClear(index < data.CurrentStage);
     stageList.push_back(toggle);
+    return Handle<Node>(&node->GetNode());
 }
 
 void UISingleplayer::SelectStage(int index) {

@@ -67,8 +67,8 @@ private:
     static constexpr int NO_STAGE = -1;
 
     int LastOpenStage() const;
-    void BuildMap();
-    void AddStageNode(int index, const Handle<Node>& parent, Vec2 position);
+    /// The node of a stage, for the map to place.
+    Handle<Node> AddStageNode(int index);
     void SelectStage(int index);
     void SelectNeighbour(int step);
     void ScrollTo(Vec2 position);
@@ -86,8 +86,6 @@ private:
     Handle<ButtonManager> worldMapBtn;
     Handle<ScrollView> mapview;
     Handle<Node> mapArea;
-    /// A picture with the children "path", "complete" and "stage".
-    Template<> mapTemplate;
     Template<UIStageNode> stageTemplate;
 
     MapData data;

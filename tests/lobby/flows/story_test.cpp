@@ -3,6 +3,7 @@
 #include "engine/canvas/toggle.h"
 #include "tests/lobby/flows/lobby_stage.h"
 #include "tests/support/request_recorder.h"
+#include "ui/kit/widgets/line_render.h"
 
 namespace qf {
 namespace {
@@ -58,6 +59,28 @@ TEST_F(StoryTest, AFinishedWorldOpensOnItsLastStage) {
     EXPECT_EQ(stage.FindAll("Cleared").size(), 9);
     EXPECT_FALSE(IsOpen("Following"));
     stage.Picture("finished");
+}
+
+TEST_F(StoryTest, ThePathRunsThroughEveryStageAndTheReachedLineUpToTheNextOne) {
+    const Database::WorldEntry& world = stage.game.database.GetWorld("map1");
+    for (const auto& [nextStage, reached] : {std::pair{0, 1}, {4, 5}, {10, 10}}) {
+        EnterAt(nextStage);
+        stage.Settle();
+        const auto& path = stage.Find("map/path")->GetComponent<LineRender>()->points;
+        const auto& complete = stage.Find("map/complete")->GetComponent<LineRender>()->points;
+        ASSERT_EQ(std::ssize(path), std::ssize(world.StageData));
+        EXPECT_EQ(std::ssize(complete), reached) << nextStage;
+        for (int index = 0; index < std::ssize(path); ++index) {
+            const Vec2 fromCenter =
+                Vec2{world.StageData[index].Positions.x, world.StageData[index].Positions.y} -
+                Vec2{world.Width, world.Height} * 0.5F;
+            EXPECT_EQ(path[index], fromCenter);
+            const Handle<Node> node = stage.Find("StageNode(Clone)" + ("map_" + world.StageData[index].Id));
+            EXPECT_EQ(node->Parent()->name, "stage");
+            EXPECT_EQ(Vec2(node->LocalPosition()), fromCenter);
+        }
+        EXPECT_EQ(std::vector(path.begin(), path.begin() + reached), complete);
+    }
 }
 
 TEST_F(StoryTest, TheSelectedStageStandsAQuarterInAndHalfWayUp) {
