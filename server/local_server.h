@@ -35,7 +35,7 @@ public:
         std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
         /// New accounts begin with the tutorial; otherwise they start past it, and have seen the lessons that
         /// the game shows once on its screens.
-        bool tutorial = false;
+        bool tutorial = true;
         /// Makes matches, drops and new cats repeatable; never passwords or tokens.
         std::optional<uint32_t> seed;
     };
