@@ -36,22 +36,20 @@ void SceneLobby::CreateSuggestUI(const std::vector<MatchSuggestType>& suggests, 
 }
 
 Action SceneLobby::GetSuggestUILink(MatchSuggestType type) {
-    if (type == MatchSuggestType::NEED_MORE_COMBAT_POWER) {
-        return Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); });
-    }
     if (type == MatchSuggestType::USE_CAT_DEFAULT || type == MatchSuggestType::INCOMPATIBLE_ROLE) {
         return Guard([this] { CreateGachaView(0); });
     }
     if (type == MatchSuggestType::CAT_LOW_ENERGY) {
         return [] { Utility::SendShopRequest(Utility::ShopType::Fusion); };
     }
-    if (type != MatchSuggestType::TRY_AGAIN_STORY) {
-        return {};
+    if (type == MatchSuggestType::TRY_AGAIN_STORY) {
+        return Guard([this] {
+            const GameState& game = Utility::CurrentGameState();
+            CreateStorySetupTeam(game.CurrentPlayingMap, game.CurrentPlayingStage);
+        });
     }
-    return Guard([this] {
-        const GameState& game = Utility::CurrentGameState();
-        CreateStorySetupTeam(game.CurrentPlayingMap, game.CurrentPlayingStage);
-    });
+    // More power, and any advice this version does not know, which is labelled the same way.
+    return Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); });
 }
 
 }  // namespace qf

@@ -65,5 +65,13 @@ TEST(Suggestions, MorePowerLeadsToTheCatsAndBack) {
     stage.WaitFor("MainMenu");
 }
 
+TEST(Suggestions, AnUnknownKindLeadsToTheCatsLikeMorePower) {
+    LobbyStage stage;
+    stage.Enter(SINGLE_PLAYER, {{static_cast<MatchSuggestType>(9)}});
+    EXPECT_EQ(stage.TextOf("Link"), LocalizedTextCenter::GetText("go_to_up_power"));
+    stage.Click("Link");
+    stage.WaitFor("CatInventory");
+}
+
 }  // namespace
 }  // namespace qf
