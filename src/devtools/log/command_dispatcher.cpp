@@ -50,7 +50,8 @@ int32_t CommandParser::GetInt() {
         return 0;
     }
     std::string_view digits = *word;
-    if (digits.starts_with('+')) {
+    // One sign at most: "+-5" is no number.
+    if (digits.starts_with('+') && !digits.substr(1).starts_with('-')) {
         digits.remove_prefix(1);
     }
     int32_t value = 0;

@@ -21,10 +21,11 @@ TEST(CommandParserTest, SplitsOnSpacesOnly) {
     EXPECT_EQ(parser.GetOne(), std::nullopt);
     EXPECT_EQ(parser.GetAll(), std::nullopt);
 
-    CommandParser numbers("12 -3 +4 x 99999999999");
+    CommandParser numbers("12 -3 +4 x 99999999999 +-5");
     EXPECT_EQ(numbers.GetInt(), 12);
     EXPECT_EQ(numbers.GetInt(), -3);
     EXPECT_EQ(numbers.GetInt(), 4);
+    EXPECT_EQ(numbers.GetInt(), 0);
     EXPECT_EQ(numbers.GetInt(), 0);
     EXPECT_EQ(numbers.GetInt(), 0);
     EXPECT_EQ(numbers.GetInt(), 0);
