@@ -33,6 +33,12 @@ TEST(Console, TheHiddenGestureShowsTheLogAndItsCommandsDriveTheGame) {
 
     journey->Click("LogButton");
     journey->WaitFor("UILog/Window");
+    journey->StepSeconds(1);
+    journey->Picture("english-lobby-with-log");
+    Type(journey, "lang th");
+    journey->StepUntil([&journey] { return journey->Shows("บันทึก"); });
+    journey->StepSeconds(1);
+    journey->Picture("thai-lobby-with-log");
     Type(journey, "lang ja");
     journey->StepUntil([&journey] { return journey->Shows("ログ"); });
     Type(journey, "lang");

@@ -54,19 +54,26 @@ TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
     EXPECT_EQ(journey->TextOf("ZenUI/Requests/Badge/Count"), "0");
 }
 
-TEST_F(HelpDeskJourney, TheTitleOffersTheHelpDeskInThai) {
+class HelpDeskAtTheTitle : public HelpDeskJourney, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HelpDeskAtTheTitle, OffersTheHelpDeskInTheChosenLanguage) {
     journey.Start();
-    journey.PassFirstDialogs("Thai");
+    journey.PassFirstDialogs(GetParam());
     journey->Click("LoginOverlay/Support");
     See("ZenUI/HelpCenter", "window");
     journey->Click("ZenUI/HelpCenter");
-    journey->StepUntil([&] { return journey->Shows("ทำไมแมวถึงเหนื่อย"); });
+    journey->StepUntil([&] {
+        return journey->Shows(GetParam() == std::string("Thai") ? "ทำไมแมวถึงเหนื่อย"
+                                                                : "ネコが疲れているのはなぜ？");
+    });
     See("HelpCenter/List", "articles");
     journey->Click("HelpCenter/CloseButton");
     journey->Click("ZenUI/CloseButton");
     journey->WaitUntilGone("ZenUI");
     EXPECT_TRUE(journey->CanTouch("LoginSelection/OtherWay"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpDeskAtTheTitle, testing::Values("Thai", "Japanese"));
 
 }  // namespace
 }  // namespace qf
