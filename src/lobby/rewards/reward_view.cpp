@@ -25,9 +25,21 @@ void RewardView::SetData(const std::vector<RewardData>& added) {
     if (!std::exchange(isBound, true)) {
         rows.Bind(container, slotTemplate, Utility::SetSlotFromStageRewardList);
     }
-    for (const RewardData& row : added) {
-        if (row.Type != RewardType::None) {
-            rows.Add(row);
+    for (RewardData row : added) {
+        switch (row.Type) {
+            case RewardType::Item:
+            case RewardType::Currency:
+            case RewardType::Unique:
+                row.Rank = 0;
+                [[fallthrough]];
+            case RewardType::Equipment:
+            case RewardType::Furniture:
+            case RewardType::Cat:
+                rows.Add(std::move(row));
+                break;
+            default:
+                // Nothing to show, or a kind this version does not know.
+                break;
         }
     }
 }

@@ -49,6 +49,18 @@ TEST_F(RewardTest, ThePopupShowsEveryKindAndReportsItsClosingOnce) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(RewardTest, RowsOfNoKindOrAnUnknownKindGetNoSlotAndFillingTwiceKeepsBoth) {
+    UIReward::Create(stage.game.resourceLoader, this, [&](const Handle<UIReward>& popup) {
+        const Handle<RewardView> view = popup->GetNode().GetComponentInChildren<RewardView>();
+        view->SetData({{.Type = RewardType::Currency, .Quantity = 5, .Image = "silver"},
+                       {.Type = RewardType::None, .Quantity = 1},
+                       {.Type = static_cast<RewardType>(7), .Quantity = 1, .Image = "silver"}});
+        view->SetData({{.Type = RewardType::Currency, .Quantity = 9, .Image = "gold_free"}});
+    });
+    stage.StepSeconds(1);
+    EXPECT_EQ(stage.FindAll("GetRewardTemplate/Slot").size(), 2U);
+}
+
 TEST_F(RewardTest, APriceIsPaidOnlyWhenThePlayerHasAllOfIt) {
     std::string calls;
     stage.game.userData.SetCurrency(CurrencyType::Gold, 10);
