@@ -6,6 +6,7 @@
 #include "tutorial/steps/internal_helper.h"
 #include "tutorial/steps/wait_handles.h"
 #include "ui/kit/dialogs/dialog.h"
+#include "ui/kit/overlays/window_tracker.h"
 
 namespace qf::TutorialStep {
 
@@ -41,36 +42,41 @@ void StepToMainMenu::ExecuteStep(Function function, StepCallback stepCallback) {
             }
         },
         {});
-    waitingHandle = WaitingHandle::New(
-        [this] {
-            try {
-                return static_cast<bool>(InternalHelper::FindTarget(closeButton, {}));
-            } catch (const std::exception&) {
-                return false;
-            }
-        },
-        [this, thisRun] {
-            if (thisRun.expired()) {
-                return;
-            }
-            const Handle<Node> back = InternalHelper::FindTarget(closeButton, {});
-            if (func.MaskGameObject) {
-                func.MaskGameObject(back);
-            }
-        });
+    // A window already open without the back button is the place the step leads to: nothing would change
+    // the screen under the block, so the step goes on instead of waiting for a window change.
+    waitingHandle =
+        WaitingHandle::New([this] { return BackButtonShown() || WindowTrackerHelper::IsHaveWindow(); },
+                           [this, thisRun] {
+                               if (thisRun.expired()) {
+                                   return;
+                               }
+                               if (!BackButtonShown()) {
+                                   Finish();
+                               } else if (func.MaskGameObject) {
+                                   func.MaskGameObject(InternalHelper::FindTarget(closeButton, {}));
+                               }
+                           });
+}
+
+bool StepToMainMenu::BackButtonShown() const {
+    try {
+        return static_cast<bool>(InternalHelper::FindTarget(closeButton, {}));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void StepToMainMenu::Finish() {
+    // Only once, whichever of the poll and the window events comes first.
+    run.reset();
+    const StepCallback done = callback;
+    CallIfSet(done, ChangeStep::Next);
 }
 
 void StepToMainMenu::OnWindowOpen() {
     InternalHelper::SetEnableButtonAndToggle(false, {closeButton});
-    bool backShown = false;
-    try {
-        backShown = static_cast<bool>(InternalHelper::FindTarget(closeButton, {}));
-    } catch (const std::exception&) {
-        backShown = false;
-    }
-    if (!backShown) {
-        const StepCallback done = callback;
-        CallIfSet(done, ChangeStep::Next);
+    if (!BackButtonShown()) {
+        Finish();
     }
 }
 

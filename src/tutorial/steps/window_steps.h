@@ -37,6 +37,8 @@ public:
 
 private:
     StepToMainMenu() = default;
+    bool BackButtonShown() const;
+    void Finish();
     void OnWindowOpen();
 
     std::string closeButton = BackBtn;

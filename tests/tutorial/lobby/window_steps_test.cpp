@@ -75,24 +75,27 @@ TEST(StepToMainMenu, LeavesOnlyTheBackButtonUntilAScreenWithoutItOpens) {
     EXPECT_EQ(recorder.moves.size(), 1U) << "a cleaned-up step hears of no more windows";
 }
 
-TEST(StepToMainMenu, OnTheMainMenuItBlocksUntilTheNextWindowChange) {
+TEST(StepToMainMenu, OnTheMainMenuAlreadyItGoesOnAtTheEndOfTheFrame) {
     Stage stage;
     stage.Build("{name: Header(Clone), children: [{name: HeaderBackBtn, active: false, Button: {}}]}",
                 stage.CanvasNode());
-    OpenWindow(stage, "MainMenu(Clone)", "Play");
-    stage.Step();
-
     Recorder recorder;
     const auto step = StepToMainMenu::New("");
     step->ExecuteStep(recorder.NewFunction(), recorder.NewCallback());
-    stage.Step(5);
-    EXPECT_EQ(recorder.blocks, 1);
-    EXPECT_FALSE(recorder.masked);
-    EXPECT_TRUE(recorder.moves.empty());
+    stage.Step(3);
+    EXPECT_TRUE(recorder.moves.empty()) << "with no window open yet it waits for one";
 
-    OpenWindow(stage, "Inbox(Clone)", "Read");
+    OpenWindow(stage, "MainMenu(Clone)", "Play");
     stage.Step(2);
     EXPECT_EQ(recorder.moves, std::vector{ChangeStep::Next});
+    step->Cleanup();
+
+    // Entered again while the menu is open: nothing would change under the block, so it goes on.
+    step->ExecuteStep(recorder.NewFunction(), recorder.NewCallback());
+    EXPECT_EQ(recorder.moves.size(), 1U) << "not from inside the call";
+    stage.Step();
+    EXPECT_EQ(recorder.moves.size(), 2U);
+    EXPECT_FALSE(recorder.masked);
     step->Cleanup();
 }
 
