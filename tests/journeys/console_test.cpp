@@ -17,6 +17,18 @@ void Type(Journey& journey, const std::string& line) {
     journey->Step(3);
 }
 
+/// The log window, then its filter over it.
+void SeeLog(Journey& journey, const std::string& language) {
+    journey->StepSeconds(1);
+    journey->Picture(language + "-lobby-with-log");
+    journey->Click("UILog/Window/Bar/Filter");
+    journey->WaitFor("UILog/Options/Choices");
+    journey->StepSeconds(0.5F);
+    journey->Picture(language + "-log-filter");
+    journey->Click("UILog/Window/Bar/Filter");
+    journey->WaitUntilGone("UILog/Options/Choices");
+}
+
 TEST(Console, TheHiddenGestureShowsTheLogAndItsCommandsDriveTheGame) {
     Journey journey;
     journey.StartAsNewGuest();
@@ -33,12 +45,10 @@ TEST(Console, TheHiddenGestureShowsTheLogAndItsCommandsDriveTheGame) {
 
     journey->Click("LogButton");
     journey->WaitFor("UILog/Window");
-    journey->StepSeconds(1);
-    journey->Picture("english-lobby-with-log");
+    SeeLog(journey, "english");
     Type(journey, "lang th");
     journey->StepUntil([&journey] { return journey->Shows("บันทึก"); });
-    journey->StepSeconds(1);
-    journey->Picture("thai-lobby-with-log");
+    SeeLog(journey, "thai");
     Type(journey, "lang ja");
     journey->StepUntil([&journey] { return journey->Shows("ログ"); });
     Type(journey, "lang");
@@ -51,8 +61,7 @@ TEST(Console, TheHiddenGestureShowsTheLogAndItsCommandsDriveTheGame) {
     Type(journey, "add_cat 99");
     Type(journey, "add_cat -1");
     EXPECT_TRUE(journey->log.Saw("Not found cat slot 4294967295 data"));
-    journey->StepSeconds(1);
-    journey->Picture("japanese-lobby-with-log");
+    SeeLog(journey, "japanese");
 
     Type(journey, "simdemo");
     journey->StepUntil([] {
