@@ -119,7 +119,7 @@ void NovelController::AddLogMessage(const std::string& name, const std::string& 
 
 NovelController::Speaker NovelController::QueryCharacterData(const std::string& key) const {
     Speaker speaker{database->GetCharacterData(key), {}};
-    if (key == "me") {
+    if (key == "me" && !userName.empty()) {
         speaker.name = NonLocalizedString(userName);
     } else {
         speaker.name = LocalizedString(speaker.data.Name);

@@ -48,7 +48,8 @@ public:
     /// Any of the screen parts may be missing. The player's routines and the shakes run on `runner`.
     void SetupComponent(Handle<UINovel> novel, Handle<UINovelBG> bg, Handle<UINovelBG> fg,
                         Handle<UINovelCharacter> character, Handle<Component> runner);
-    /// Both must outlive the controller.
+    /// Both must outlive the controller. The player's lines ("me") carry `userName`, or, when it is empty,
+    /// the speaker's own name in the player's language.
     void SetupCore(const Database& database, const ResourceLoader& resource, std::string userName,
                    Config config);
     void Start();

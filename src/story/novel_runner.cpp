@@ -19,7 +19,7 @@ void NovelRunner::Setup(Param runnerParam) {
     character = characterObj->GetComponentInChildren<UINovelCharacter>(Inactive::Include);
     novel = novelObj->GetComponentInChildren<UINovel>(Inactive::Include);
     novelController.SetupComponent(novel, background, nullptr, character, this);
-    novelController.SetupCore(*param.database, *param.resourceLoader, "userName",
+    novelController.SetupCore(*param.database, *param.resourceLoader, "",
                               {.EnableLog = false,
                                .EnableSkip = false,
                                .EnableBack = false,

@@ -194,5 +194,21 @@ TEST_F(StoryPieces, TheRunnerPlaysEachMessageAndReportsOnceAtTheClosingPause) {
     layer->Destroy();
 }
 
+TEST_F(StoryPieces, ThePlayersOwnLinesCarryTheCoachsNameAndLook) {
+    const Handle<Node> layer = Instantiate("Prefabs/NovelRunner");
+    const Handle<NovelRunner> runner = layer->GetComponent<NovelRunner>();
+    runner->Setup({.database = &stage.game.database, .resourceLoader = &stage.game.resourceLoader});
+    runner->AddNovelCommand({.message = "story_start_ready", .character = "me"});
+    runner->StartNovel();
+    const std::string line = stage.game.database.GetText("story_start_ready");
+    stage.StepUntil([&] { return stage.Find("NovelRunner/Box/NextMarker") && stage.Shows(line); });
+    EXPECT_TRUE(stage.Shows(stage.game.database.GetText("speaker_me")));
+    EXPECT_FALSE(stage.Shows("userName"));
+    EXPECT_EQ(stage.game.database.GetCharacterData("me").Model, "me")
+        << "the coach is not the stranger's shadow";
+    stage.Picture("the coach speaks");
+    layer->Destroy();
+}
+
 }  // namespace
 }  // namespace qf

@@ -244,7 +244,7 @@ void TutorialRunner::LoadScreenPart(const char* path, std::size_t part) {
 void TutorialRunner::StartNovelController(const MessageParam& messageParam, Action onComplete) {
     NovelController& controller = *novelController;
     controller.SetupComponent(novel, background, nullptr, character, this);
-    controller.SetupCore(*param.database, *param.resourceLoader, "userName",
+    controller.SetupCore(*param.database, *param.resourceLoader, "",
                          {.EnableLog = false,
                           .EnableSkip = false,
                           .EnableBack = false,
