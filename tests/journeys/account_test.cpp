@@ -167,7 +167,8 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
     journey->Click("Line/Bind");
     Dismiss("คุณได้ผูกบัญชีกับ Line แล้ว");
     journey->WaitUntilGone("BindAccount/Providers");
-    journey->Click("Setting/CloseButton");
+    // The settings made way for the binding, so the lobby is back.
+    EXPECT_FALSE(journey->Find("Setting"));
 
     LogOut();
     journey->Click("LoginSelection/HarvoID");

@@ -29,13 +29,17 @@ void ConfirmLogout() {
 void HeaderController::OpenSetting() {
     resourceLoader.LoadAndNewUI("Setting", header, [this](const Handle<Node>& node) {
         const auto window = node->GetComponent<UISetting>();
+        if (!window) {
+            return;
+        }
         UISetting::Param param = UISetting::ParamOf(userData);
         param.OnLanguage = [] { Utility::CurrentUIFactory().NewSelectLanguageDialog(); };
         param.OnPolicy = OpenPrivacyPolicy();
         param.OnLogout = window->ThenClose(ConfirmLogout);
-        param.OnBindAccount = [] { CreateBindAccountDialog(Utility::CurrentDialogBuilder()); };
+        param.OnBindAccount =
+            window->ThenClose([] { CreateBindAccountDialog(Utility::CurrentDialogBuilder()); });
         param.OnDeleteAccount = [] { OpenDeleteAccount(Utility::CurrentDialogBuilder()); };
-        param.OnNews = [] { News::Show(Utility::CurrentDialogBuilder()); };
+        param.OnNews = window->ThenClose([] { News::Show(Utility::CurrentDialogBuilder()); });
         param.OnContact = Utility::Contact;
         window->Setup(param);
         window->AddCleanupEvent(Guard([this] { userData.SaveSetting(); }));

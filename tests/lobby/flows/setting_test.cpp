@@ -60,5 +60,17 @@ TEST_F(LobbySettingTest, LoggingOutClosesTheWindowAndAsksFirst) {
     EXPECT_EQ(logouts, 1);
 }
 
+TEST(LobbySettingLeaves, ForTheNoticeBoardAndForBindingAnAccount) {
+    for (const auto& [button, shown] : {std::pair{"News", "NoticeDialog"}, {"BindAccount", "BindAccount"}}) {
+        LobbyStage stage;
+        stage.Enter(SceneLobby::OpenedUI::MAIN);
+        stage.Click("HeaderSettingBtn");
+        stage.WaitFor("Setting");
+        stage.Click(std::string("Setting/") + button);
+        stage.WaitUntilGone("Setting");
+        stage.WaitFor(shown);
+    }
+}
+
 }  // namespace
 }  // namespace qf
