@@ -3,6 +3,7 @@
 
 #include "core/state/services.h"
 #include "tests/support/journey/journey.h"
+#include "ui/kit/buttons/button_manager.h"
 #include "ui/kit/localization/localized_string.h"
 
 namespace qf {
@@ -32,6 +33,16 @@ TEST_P(PromotionJourney, AnOfferIsBoughtOnceAndTheNextDayOffersAnother) {
     EXPECT_EQ(Utility::CurrentUserData().GetCurrency(CurrencyType::Gold), gold + 120);
     EXPECT_TRUE(journey->Find("promotion_7/Lock")->IsActive());
     journey->Picture("bought");
+
+    // Opened again, the used-up offer stays locked, in its banner and in its pop-up.
+    journey->Click("HeaderBackBtn");
+    journey->WaitUntilGone("promotion_7");
+    journey->Click("MainMenu/Promotion");
+    journey->WaitFor("promotion_9/Art/Mount/Picture");
+    journey->StepSeconds(1);
+    EXPECT_TRUE(journey->Find("promotion_7/Lock")->IsActive());
+    EXPECT_FALSE(journey->Find("promotion_7/Buy")->GetComponent<ButtonManager>()->IsInteractable());
+    journey->Picture("used-up");
 
     journey->Click("promotion_8/Art");
     journey->WaitFor("PromotionWindow/Art/Picture");

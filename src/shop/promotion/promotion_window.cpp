@@ -67,14 +67,15 @@ void PromotionBanner::UpdateDataAttribute(const wire::ShopAttribute& attribute) 
     SetAlreadyBuy(attribute.mode != 0 && attribute.remain == 0);
 }
 
-void PromotionBanner::SetAlreadyBuy(bool isAlreadyBuy) {
+void PromotionBanner::SetAlreadyBuy(bool alreadyBuy) {
+    isAlreadyBuy = alreadyBuy;
     if (lockBanner) {
-        lockBanner->SetActive(isAlreadyBuy);
+        lockBanner->SetActive(alreadyBuy);
     }
-    if (isAlreadyBuy) {
+    if (alreadyBuy) {
         GetNode().SetAsLastSibling();
     }
-    SetBuyButtonInteract(!isAlreadyBuy);
+    SetBuyButtonInteract(!alreadyBuy);
 }
 
 void PromotionBanner::SetBuyButtonInteract(bool isInteract) {
@@ -162,14 +163,15 @@ void UIPromotionWindow::Setup(Param newParam) {
 }
 
 void UIPromotionWindow::SetRemain(bool isRemain, int count) {
+    isSoldOut = isRemain && count <= 0;
     if (buyButton) {
-        buyButton->Interatable(!(isRemain && count <= 0));
+        buyButton->Interatable(!isSoldOut);
     }
 }
 
 void UIPromotionWindow::SetBuyButtonInteract(bool isPending) {
     if (buyButton) {
-        buyButton->Interatable(!isPending);
+        buyButton->Interatable(!isPending && !isSoldOut);
     }
 }
 

@@ -30,10 +30,12 @@ public:
     void SetRemain(bool isRemain, int count);
     void SetAlreadyBuy(bool isAlreadyBuy);
     void SetBuyButtonInteract(bool isInteract);
-    void SetBuyPending(bool isPending) { SetBuyButtonInteract(!isPending); }
+    /// Runs after the remaining count, so a used-up offer stays locked whether or not it is pending.
+    void SetBuyPending(bool isPending) { SetBuyButtonInteract(!isPending && !isAlreadyBuy); }
     void SetBuyButton(Action onBuy);
 
 private:
+    bool isAlreadyBuy = false;
     Handle<Node> bannerParent;
     Handle<Node> lockBanner;
     Handle<ButtonManager> buyButton;
@@ -80,6 +82,7 @@ public:
     void SetBuyButton(Action onBuy);
 
 private:
+    bool isSoldOut = false;
     Handle<Node> windowParent;
     Handle<LocalizedTextBase> priceText;
     Handle<ButtonManager> buyButton;
