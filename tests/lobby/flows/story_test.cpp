@@ -128,6 +128,14 @@ TEST_F(StoryTest, TravellingWaitsForTheServerAndThenShowsTheWorld) {
     stage.WaitFor("MainMenu");
 }
 
+TEST(StoryLook, InJapanese) {
+    LobbyStage stage(Language::ja);
+    stage.game.gameState.SetSinglePlayerData("map3", 3);
+    stage.Enter(SINGLE_PLAYER);
+    EXPECT_TRUE(stage.CanTouch("KickOff"));
+    stage.Picture("stages");
+}
+
 TEST(StoryLook, InThaiAndOnOtherScreens) {
     LobbyStage stage(Language::th);
     stage.Enter(SINGLE_PLAYER);
