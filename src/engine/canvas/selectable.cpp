@@ -69,9 +69,14 @@ bool Selectable::IsUsable() const {
     return interactable && IsRunning();
 }
 
+void Selectable::KeepLook(bool value) {
+    keepsLook = value;
+    Refresh();
+}
+
 Selectable::State Selectable::CurrentState() const {
     if (!interactable) {
-        return State::Disabled;
+        return keepsLook ? State::Normal : State::Disabled;
     }
     if (isPressed) {
         return State::Pressed;

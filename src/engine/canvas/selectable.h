@@ -25,6 +25,9 @@ public:
     void SetInteractable(bool value);
     /// Active, enabled and interactable, and in no group that is locked.
     bool IsUsable() const;
+    /// While kept, a control that isn't interactable still ignores touches but looks as usual, as one does
+    /// that a guide points at.
+    void KeepLook(bool value);
 
     State CurrentState() const;
 
@@ -60,6 +63,7 @@ private:
     bool isPressed = false;
     bool isHovered = false;
     bool isSunk = false;
+    bool keepsLook = false;
     State announced = State::Normal;
 };
 

@@ -1,6 +1,7 @@
 #include "tutorial/steps/message_steps.h"
 
 #include "core/state/loads.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/world.h"
 #include "tutorial/steps/internal_helper.h"
@@ -53,17 +54,26 @@ void StepMessage::ExecuteStep(Function func, StepCallback callback) {
 }
 
 void StepMessage::LockButtons(const Handle<Node>& target) {
-    // Each button gets back the state it had, so one that the screen had switched off stays off.
+    // Each button gets back the state it had, so one that the screen had switched off stays off. The ones
+    // locked here keep their usual look: the guide is pointing at them, and a grey button would seem broken.
     std::vector<std::pair<Handle<ButtonManager>, bool>> locked;
     for (const Handle<ButtonManager>& button :
          target->GetComponentsInChildren<ButtonManager>(Inactive::Include)) {
-        locked.emplace_back(button, button->IsInteractable());
+        const bool wasInteractable = button->IsInteractable();
+        locked.emplace_back(button, wasInteractable);
         button->Interatable(false);
+        if (const Handle<Button> look = button->GetComponent<Button>(); look && wasInteractable) {
+            look->KeepLook(true);
+        }
     }
     onCleanup = [this, locked = std::move(locked)] {
         for (const auto& [button, wasInteractable] : locked) {
-            if (button) {
-                button->Interatable(wasInteractable);
+            if (!button) {
+                continue;
+            }
+            button->Interatable(wasInteractable);
+            if (const Handle<Button> look = button->GetComponent<Button>()) {
+                look->KeepLook(false);
             }
         }
         onCleanup = nullptr;

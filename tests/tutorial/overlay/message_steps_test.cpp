@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "tests/tutorial/overlay/overlay_stage.h"
 #include "tutorial/steps/controller.h"
@@ -74,6 +75,10 @@ TEST_F(MessageStepsTest, AMessageOfTheActionHighlightsWithoutPointerAndKeepsItsB
     EXPECT_FALSE(overlay.ShownPoint());
     for (const auto& button : buttons) {
         EXPECT_FALSE(button->IsInteractable());
+        const Handle<Button> look = button->GetComponent<Button>();
+        ASSERT_TRUE(look);
+        EXPECT_FALSE(look->IsUsable());
+        EXPECT_EQ(look->CurrentState(), Selectable::State::Normal) << "the guide points at it: not grey";
     }
     stage.Picture("highlighted-message");
 
@@ -105,6 +110,8 @@ TEST_F(MessageStepsTest, ACustomMessageRestoresWhatItLockedBeforeLockingAgainAnd
     stage.Step();
     EXPECT_TRUE(shop.front()->IsInteractable());
     EXPECT_FALSE(gacha.front()->IsInteractable());
+    EXPECT_EQ(gacha.front()->GetComponent<Button>()->CurrentState(), Selectable::State::Disabled)
+        << "a button that was off keeps looking off";
     controller.Cleanup();
     EXPECT_FALSE(gacha.front()->IsInteractable()) << "it was off before the tutorial came";
 }
