@@ -10,6 +10,7 @@
 #include "devtools/log/log_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
@@ -61,6 +62,36 @@ std::vector<Handle<Node>> VisibleControls(Journey& journey) {
         }
     }
     return controls;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::min(a.min, b.min);
+    return {low, glm::max(a.Max(), b.Max()) - low};
+}
+
+/// A control with what it draws: its icons, marks and labels may reach past its edges.
+struct Drawn {
+    Handle<Node> control;
+    Rect extent;
+    std::vector<Rect> icons;
+    std::vector<Rect> labels;
+};
+
+Drawn DrawnOf(const Handle<Node>& control) {
+    Drawn drawn{control, control->WorldRect(), {}, {}};
+    for (const Handle<Image>& image : control->GetComponentsInChildren<Image>()) {
+        if (image->GetNode().name == "Icon") {
+            drawn.icons.push_back(image->GetNode().WorldRect());
+        }
+        drawn.extent = Union(drawn.extent, image->GetNode().WorldRect());
+    }
+    for (const Handle<Text>& label : control->GetComponentsInChildren<Text>()) {
+        if (!label->GetText().empty() && label->GetNode().name == "Label") {
+            drawn.labels.push_back(label->GetNode().WorldRect());
+            drawn.extent = Union(drawn.extent, label->GetNode().WorldRect());
+        }
+    }
+    return drawn;
 }
 
 bool IsPlaying(std::string_view sound) {
@@ -123,14 +154,22 @@ TEST_P(MainMenuLayout, EveryButtonShowsItsWholeLabelAroundAClearRoom) {
     // What the room shows in its middle: the floor before the back wall.
     const Rect middle{pixels * Vec2(0.3F, 0.35F), pixels * Vec2(0.4F, 0.35F)};
     const Rect whole{Vec2(0), pixels};
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const Rect rect = controls[i]->WorldRect();
-        SCOPED_TRACE(NameOf(controls[i]));
+    std::vector<Drawn> drawn;
+    std::ranges::transform(controls, std::back_inserter(drawn), DrawnOf);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Rect rect = drawn[i].extent;
+        SCOPED_TRACE(NameOf(drawn[i].control));
         EXPECT_EQ(rect.Intersect(whole), rect) << "off the screen";
         EXPECT_FALSE(Overlap(rect, middle)) << "over the middle of the room";
-        for (size_t j = i + 1; j < controls.size(); ++j) {
-            if (!controls[j]->IsWithin(*controls[i]) && !controls[i]->IsWithin(*controls[j])) {
-                EXPECT_FALSE(Overlap(rect, controls[j]->WorldRect())) << NameOf(controls[j]);
+        for (const Rect& icon : drawn[i].icons) {
+            for (const Rect& label : drawn[i].labels) {
+                EXPECT_FALSE(Overlap(icon, label)) << "its icon covers its label";
+            }
+        }
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const Handle<Node>& other = drawn[j].control;
+            if (!other->IsWithin(*drawn[i].control) && !drawn[i].control->IsWithin(*other)) {
+                EXPECT_FALSE(Overlap(rect, drawn[j].extent)) << NameOf(other);
             }
         }
     }
