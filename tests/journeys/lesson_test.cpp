@@ -115,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
     In, ScreenLessons,
     testing::Values(ScreenLesson{"tutorial_mission", "Mission", false,
                                  [](Journey& journey) { journey->Click("MainMenu/Mission"); }},
+                    ScreenLesson{"tutorial_equipment_fusion", "FuseButton", false,
+                                 [](Journey& journey) {
+                                     journey->Click("MainMenu/Upgrade");
+                                     journey->Click("Cards/EquipmentFusion/Go");
+                                 }},
+                    ScreenLesson{"tutorial_up_rank", "CatUpRank", false,
+                                 [](Journey& journey) {
+                                     journey->Click("MainMenu/Cat");
+                                     journey->WaitFor("CatInventory");
+                                     journey->Click("CatInventory/=Mochi");
+                                     journey->Click("UpRankButton");
+                                 }},
                     // The room selector opens from the house's menu; the journey opens it directly.
                     ScreenLesson{"tutorial_select_cat_room", "SelectRoom", true,
                                  [](Journey&) {
