@@ -229,8 +229,8 @@ bool CatHouse::SpawnFurniture(uint32_t id) {
     CreateFurniture(id, data, Guard([this](Handle<Node> object) {
                         const Handle<FurnitureProperty> property = object->GetComponent<FurnitureProperty>();
                         FurnitureRoomUtils::SpawnFurnitureAtRoomCenter(
-                            object, roomModel->GetParentPlane(property->GetFurnitureType()), XZScale, YScale,
-                            XZScale);
+                            object, roomModel->GetParentPlane(property->GetFurnitureType()),
+                            roomRenderer->Room(), XZScale, YScale, XZScale);
                         dragging->SelectSpawnObject(object);
                         if (furnitureOverlay != nullptr) {
                             furnitureOverlay->SetPreset(FurnitureOverlayPreset::SPAWN);

@@ -1,5 +1,8 @@
 #include "house/room_objects.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "house/furniture_object.h"
 #include "house/room_view.h"
 
@@ -55,8 +58,8 @@ Vec3 GetFurnitureSnapPosition(const FurnitureRoomModel& room, const FurniturePro
     return ToWorld(SnapLocalPosition(type, local, footprint, scaleX, scaleY, scaleZ), plane);
 }
 
-void SpawnFurnitureAtRoomCenter(const Handle<Node>& object, const Handle<Node>& parent, float scaleX,
-                                float scaleY, float scaleZ) {
+void SpawnFurnitureAtRoomCenter(const Handle<Node>& object, const Handle<Node>& parent,
+                                const FurnitureRoom& room, float scaleX, float scaleY, float scaleZ) {
     const Handle<FurnitureProperty> property = object->GetComponent<FurnitureProperty>();
     object->SetParent(parent);
     if (!property) {
@@ -64,8 +67,38 @@ void SpawnFurnitureAtRoomCenter(const Handle<Node>& object, const Handle<Node>& 
     }
     const std::vector<uint32_t>& size = property->GetSize();
     const auto at = [&](size_t i) { return i < size.size() ? size[i] : 0U; };
-    object->SetLocalPosition(
-        GetCenterPosition(property->GetFurnitureType(), at(0), at(1), at(2), scaleX, scaleY, scaleZ));
+    const FurnitureType type = property->GetFurnitureType();
+    object->SetLocalPosition(GetCenterPosition(type, at(0), at(1), at(2), scaleX, scaleY, scaleZ));
+    const auto fits = [&] {
+        return IsPositionAvailable(room, parent, *property, object->Position(), scaleX, scaleY, scaleZ);
+    };
+    if (fits()) {
+        return;
+    }
+    // The middle is taken: the free cell nearest it, so that the new piece can be put down as it stands.
+    const RoomPosition centre = GetCenterCell(type, at(2));
+    const uint32_t rows = type == FurnitureType::WALL_DECORATE ? room.Height() : room.Depth();
+    std::vector<RoomPosition> cells;
+    for (uint32_t y = 0; y < rows; ++y) {
+        for (uint32_t x = 0; x < room.Width(); ++x) {
+            cells.push_back({x, y});
+        }
+    }
+    const auto distance = [&](const RoomPosition& cell) {
+        const int64_t dx = int64_t{cell[0]} - centre[0];
+        const int64_t dy = int64_t{cell[1]} - centre[1];
+        return dx * dx + dy * dy;
+    };
+    std::ranges::stable_sort(cells, {}, distance);
+    for (const RoomPosition& cell : cells) {
+        SetFurniturePositionAndDirection(object, type, cell, property->direction, size, scaleX, scaleY,
+                                         scaleZ);
+        if (fits()) {
+            return;
+        }
+    }
+    // Nowhere: it waits in the middle, shown as not placeable.
+    object->SetLocalPosition(GetCenterPosition(type, at(0), at(1), at(2), scaleX, scaleY, scaleZ));
 }
 
 RoomPosition GetObjectCell(const FurnitureProperty& property, const Handle<Node>& plane, Vec3 world,

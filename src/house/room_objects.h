@@ -23,8 +23,9 @@ void SetFurniturePositionAndDirection(const Handle<Node>& object, FurnitureType 
                                       float scaleY, float scaleZ);
 Vec3 GetFurnitureSnapPosition(const FurnitureRoomModel& room, const FurnitureProperty& property, Vec3 world,
                               float scaleX, float scaleY, float scaleZ);
-void SpawnFurnitureAtRoomCenter(const Handle<Node>& object, const Handle<Node>& parent, float scaleX,
-                                float scaleY, float scaleZ);
+/// In the middle of the room, or on the free cell nearest it when the middle is taken.
+void SpawnFurnitureAtRoomCenter(const Handle<Node>& object, const Handle<Node>& parent,
+                                const FurnitureRoom& room, float scaleX, float scaleY, float scaleZ);
 /// The cell under a world position for the object's footprint, in the frame of `plane`.
 RoomPosition GetObjectCell(const FurnitureProperty& property, const Handle<Node>& plane, Vec3 world,
                            float scaleX, float scaleY, float scaleZ);

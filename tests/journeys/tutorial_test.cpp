@@ -1,6 +1,7 @@
 // The tutorial as a new player meets it: from a first start to the arena, pressing only what it leaves open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/state/game_state.h"
@@ -226,6 +227,17 @@ protected:
         }
     }
 
+    /// From a new install to the first match, as a new guest speaking `language`.
+    void StartAsNewGuest(Language language) {
+        journey.Start();
+        journey->Click(fmt::format("SelectLanguage/{}", LanguageButton(language)));
+        journey->Click("PolicyDialog/Confirm");
+        journey->Click("LoginSelection/OtherWay");
+        journey->Click("OtherWayLogin/CreateGuestId");
+        journey->Click("CreateGuestId/StartGame");
+        journey->WaitFor<SceneSimulation>();
+    }
+
     bool TutorialDone() {
         return CurrentType() == "tutorial_arena" && journey->Find("Arena") && !OverlayShown() &&
                !journey->CanTouch("NovelScreen/NextNovel") &&
@@ -241,13 +253,7 @@ protected:
 class WholeTutorial : public TutorialJourney, public testing::WithParamInterface<Language> {};
 
 TEST_P(WholeTutorial, FromANewInstallToTheArena) {
-    journey.Start();
-    journey->Click(fmt::format("SelectLanguage/{}", LanguageButton(GetParam())));
-    journey->Click("PolicyDialog/Confirm");
-    journey->Click("LoginSelection/OtherWay");
-    journey->Click("OtherWayLogin/CreateGuestId");
-    journey->Click("CreateGuestId/StartGame");
-    journey->WaitFor<SceneSimulation>();
+    StartAsNewGuest(GetParam());
     EXPECT_EQ(CurrentStep().Id, "start");
     PlayUntil([this] { return TutorialDone(); });
     if (HasFatalFailure()) {
@@ -256,6 +262,31 @@ TEST_P(WholeTutorial, FromANewInstallToTheArena) {
     EXPECT_EQ(CurrentStep().Id, "after_1_5");
     journey->StepSeconds(1);
     journey->Picture("arena");
+}
+
+// The game closes once the bed is placed in the room lesson; when it opens again the lesson plays on from
+// where it resumes to its end.
+TEST_F(TutorialJourney, TheRoomLessonPlaysOnAfterARestartInItsMiddle) {
+    StartAsNewGuest(Language::en);
+    PlayUntil([this] { return CurrentStep().Id == "tutorial_cat_room" && CurrentStep().CurrentStep >= 5; });
+    if (HasFatalFailure()) {
+        return;
+    }
+    journey->Picture("before the restart");
+    journey.Start();
+    trace.push_back("restart");
+    PlayUntil([this] {
+        const std::string id = CurrentStep().Id;
+        return !id.empty() && id != TutorialRunner::Step{}.Id && id != "tutorial_cat_room";
+    });
+    if (HasFatalFailure()) {
+        return;
+    }
+    const auto restart = std::ranges::find(trace, "restart");
+    EXPECT_TRUE(std::any_of(restart, trace.end(), [](const std::string& step) {
+        return step.ends_with("tutorial_capture");
+    })) << testing::PrintToString(trace);
+    journey->Picture("after the room lesson");
 }
 
 INSTANTIATE_TEST_SUITE_P(In, WholeTutorial, testing::Values(Language::en, Language::th, Language::ja),

@@ -104,13 +104,39 @@ TEST_F(HouseStage, ASpawnedPieceTurnsAndIsPlacedOrRemoved) {
     EXPECT_EQ(Camera::Main()->cullingMask, -1);
 }
 
+TEST_F(HouseStage, ANewPieceComesDownBesideOneInTheMiddleAndCanBeAccepted) {
+    SetUpHouse({1, {}, {{2, {9, 5}, FRONT}, {1, {0, 0}, FRONT}}});
+    house->OpenEditMode(true);
+    const Handle<Node> piece = Spawn(2);  // the middle, (10, 6), is under the first one
+    const Handle<FurnitureProperty> property = piece->GetComponent<FurnitureProperty>();
+    const Handle<Node> ground = house->GetRoomModel()->groundParent;
+    EXPECT_TRUE(FurnitureRoomUtils::IsPositionAvailable(*house->GetRoom(), ground, *property,
+                                                        piece->Position(), 1, 0.8333333F, 1));
+    EXPECT_NE(FurnitureRoomUtils::GetObjectCell(*property, ground, piece->Position(), 1, 0.8333333F, 1),
+              (RoomPosition{9, 5}));
+    stage.Picture("spawned beside the middle piece");
+    house->PlaceObject();
+    stage.Step(2);
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(house->GetRoom()->GetFurnitures().size(), 3U);
+
+    // A second one finds the next free cell in turn.
+    const Handle<Node> another = Spawn(2);
+    EXPECT_TRUE(FurnitureRoomUtils::IsPositionAvailable(*house->GetRoom(), ground,
+                                                        *another->GetComponent<FurnitureProperty>(),
+                                                        another->Position(), 1, 0.8333333F, 1));
+}
+
 TEST_F(HouseStage, APieceThatCannotStandThereGoesBackWhenAccepted) {
     SetUpHouse({1, {}, {{2, {9, 5}, FRONT}, {1, {0, 0}, FRONT}}});
     house->OpenEditMode(true);
-    const Handle<Node> piece = Spawn(2);  // appears at (10, 6), over the first one
-    EXPECT_FALSE(FurnitureRoomUtils::IsPositionAvailable(
-        *house->GetRoom(), house->GetRoomModel()->groundParent, *piece->GetComponent<FurnitureProperty>(),
-        piece->Position(), 1, 0.8333333F, 1));
+    const Handle<Node> piece = Spawn(2);
+    const Handle<FurnitureProperty> property = piece->GetComponent<FurnitureProperty>();
+    FurnitureRoomUtils::SetFurniturePositionAndDirection(piece, property->GetFurnitureType(), {9, 5}, FRONT,
+                                                         property->GetSize(), 1, 0.8333333F, 1);
+    EXPECT_FALSE(FurnitureRoomUtils::IsPositionAvailable(*house->GetRoom(),
+                                                         house->GetRoomModel()->groundParent, *property,
+                                                         piece->Position(), 1, 0.8333333F, 1));
     house->PlaceObject();
     stage.Step(2);
     EXPECT_FALSE(piece);
