@@ -47,6 +47,35 @@ TEST(Connection, AHalfIsResumedAfterARestartAndCanBeGivenUpWhileOffline) {
     EXPECT_EQ(Utility::CurrentGameState().CurrentStage, 0);
 }
 
+TEST(Connection, ADrawSentWhileTheServerIsDownCostsAndGrantsNothingAndTheLobbyGoesOnAfterItsReturn) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    const auto gold = [] { return Utility::CurrentUserData().GetCurrency(CurrencyType::Gold); };
+    const auto cats = [] { return Utility::CurrentUserData().GetCatData().size(); };
+    const uint32_t goldBefore = gold();
+    const size_t catsBefore = cats();
+    journey->Click("MainMenu/Gacha");
+    journey->WaitFor("Gacha/Page_standard/Art");
+
+    journey.StopServer();
+    journey->log.Allow("could not be downloaded");
+    journey->log.Allow("is unavailable until its bundle can be downloaded");
+    journey->StepUntil([&] { return !journey.GetGame().GetNetwork().IsConnecting(); });
+    journey->Click("Gacha/OpenGacha");
+    Photograph(journey, "FetalErrorDialog/Confirm", "draw-offline");
+    EXPECT_FALSE(journey->Find("GachaResult"));
+    journey.StartServer();
+    journey->Click("FetalErrorDialog/Confirm");
+    journey->Click("HeaderBackBtn");
+    journey->Click("MainMenu/SinglePlayer");
+    journey->WaitFor("KickOff");
+
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(gold(), goldBefore);
+    EXPECT_EQ(cats(), catsBefore);
+}
+
 TEST(Connection, ALoginThatTheServerRefusesLeadsBackToTheTitle) {
     Journey journey;
     journey.StartAsNewGuest();

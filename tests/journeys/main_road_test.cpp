@@ -227,5 +227,40 @@ TEST_F(StoryStage, ARestartAtHalfTimeResumesInTheTeamScene) {
     EXPECT_GE(Tickets(), tickets);
 }
 
+TEST_F(StoryStage, AServerThatRestartsAtHalfTimeAndBeforeTheResultGrantsTheRewardOnce) {
+    const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
+    OpenTeamWindow();
+    journey->Click("BtnStartMatch");
+    SkipHalf();
+    journey->WaitFor("MatchReport");
+    journey.StopServer();
+    journey.StartServer();
+    journey->Click("MatchReport/Continue");
+    WaitForKickOff();
+
+    // The half ends while the server is away: its result waits for the player's return.
+    journey.StopServer();
+    journey->WaitFor<SceneSimulation>()->Skip();
+    See("FetalErrorDialog/Confirm", "result-offline", HALF_SECONDS);
+    EXPECT_FALSE(journey->Find("GetRewardTemplate"));
+    journey.StartServer();
+    journey->Click("FetalErrorDialog/Confirm");
+    See("GetRewardTemplate", "reward-after-restart");
+    journey->Click("Collect");
+    journey->Click("MatchReport/Continue");
+    journey->WaitFor("Singleplayer");
+    const uint32_t rewarded = User().GetCurrency(CurrencyType::Silver);
+    // The first stage gives 500 silver.
+    EXPECT_EQ(rewarded, silver + 500);
+
+    // Dropped once more around the result, the next login finds that reward there once.
+    journey.StopServer();
+    journey.StartServer();
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(NextStage(), 1);
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), rewarded);
+}
+
 }  // namespace
 }  // namespace qf

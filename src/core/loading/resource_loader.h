@@ -41,7 +41,8 @@ struct BadgeLayer {
 using BadgeLayers = std::array<BadgeLayer, 4>;
 
 /// Every load calls back in a later frame, and ends with its owner. A missing key is a warning where its
-/// folder has a "default" to stand in; otherwise it is an error, and the callback is not called.
+/// folder has a "default" to stand in; otherwise it is an error, and the callback is not called. A key whose
+/// bundle could not be downloaded is only a warning, and the callback is not called either.
 class ResourceLoader : public Lifetime {
 public:
     /// Both must outlive the loader.
@@ -68,15 +69,17 @@ public:
     template <class T>
     void Load(const std::string& targetResource, const std::string& defaultResource, Owner owner,
               OnLoaded<T> callback) const {
-        LoadAddressables<T>(targetResource, owner, Guard([=, this](Ref<T> asset) {
-                                if (asset) {
-                                    CallIfSet(callback, asset);
-                                    return;
-                                }
-                                Log::Warning("resource {}({}) not found", targetResource,
-                                             TypeName(typeid(T)));
-                                LoadOrFail<T>("default resource", defaultResource, owner, callback);
-                            }));
+        addressableBundle.Load<T>(targetResource, owner, Guard([=, this](LoadedResult<T> result) {
+                                      if (result.Data) {
+                                          CallIfSet(callback, result.Data);
+                                      } else if (result.Retry) {
+                                          WarnUnavailable<T>("resource", targetResource);
+                                      } else {
+                                          Log::Warning("resource {}({}) not found", targetResource,
+                                                       TypeName(typeid(T)));
+                                          LoadOrFail<T>("default resource", defaultResource, owner, callback);
+                                      }
+                                  }));
     }
 
     /// A built-in resource, or null.
@@ -152,14 +155,26 @@ public:
 private:
     using Sprites = std::vector<Ref<Sprite>>;
 
+    /// The key's bundle could not be downloaded, as is logged already, such as while the player is offline:
+    /// what would show it stays as it is, and the game goes on.
+    template <class T>
+    static void WarnUnavailable(const char* what, const std::string& key) {
+        Log::Warning("{} {}({}) is unavailable until its bundle can be downloaded", what, key,
+                     TypeName(typeid(T)));
+    }
+
     template <class T>
     void LoadOrFail(const char* what, const std::string& key, const Owner& owner,
                     OnLoaded<T> callback) const {
-        LoadAddressables<T>(key, owner, [=](Ref<T> asset) {
-            if (!asset) {
+        addressableBundle.Load<T>(key, owner, [=](LoadedResult<T> result) {
+            if (!result.Data && result.Retry) {
+                WarnUnavailable<T>(what, key);
+                return;
+            }
+            if (!result.Data) {
                 Fail("{} {}({}) not found", what, key, TypeName(typeid(T)));
             }
-            CallIfSet(callback, asset);
+            CallIfSet(callback, result.Data);
         });
     }
 
