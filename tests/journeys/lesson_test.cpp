@@ -1,9 +1,14 @@
 // A short lesson that the game shows by itself the first time the player comes to its screen.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
+
 #include "core/state/game_state.h"
 #include "core/state/services.h"
+#include "house/cat_house.h"
 #include "lobby/scene_lobby.h"
+#include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
 #include "tests/support/journey/journey.h"
 
@@ -11,6 +16,66 @@ namespace qf {
 namespace {
 
 constexpr auto BADGE_LESSON = "tutorial_badge";
+constexpr auto FULL_ROOM_LESSON = "furniture_full_tutorial";
+/// Game time in which a half surely ends, goal celebrations included.
+constexpr float HALF_SECONDS = 300;
+
+void OpenKickOff(Journey& journey) {
+    journey->Click("MainMenu/SinglePlayer");
+    journey->Click("KickOff");
+}
+
+/// Plays the next story stage from its team window to the stage list, won or lost.
+void PlayStoryMatch(Journey& journey) {
+    journey->WaitFor("SetupTeam");
+    journey->Click("BtnStartMatch");
+    for (int half = 0; half < 2; ++half) {
+        journey->StepUntil([] {
+            const auto match = World::Current().FindComponent<MatchController>();
+            return match && match->GetState() == MatchController::GameState::PLAYING;
+        });
+        journey->WaitFor<SceneSimulation>()->Skip();
+        if (half == 0) {
+            journey->Click("MatchReport/Continue");
+        }
+    }
+    journey->StepUntil([&] { return journey->Find("GetRewardTemplate") || journey->Find("MatchReport"); },
+                       HALF_SECONDS);
+    // Only a win shows its reward before the report.
+    journey->StepSeconds(1);
+    if (journey->Find("GetRewardTemplate")) {
+        journey->Click("Collect");
+    }
+    journey->Click("MatchReport/Continue");
+    journey->StepUntil([&] { return journey->Find("MatchSuggest") || journey->Find("Singleplayer"); });
+    if (journey->Find("MatchSuggest")) {
+        journey->Click("MatchSuggest/Continue");
+    }
+    journey->WaitFor("Singleplayer");
+}
+
+/// Every match tires the cats that play it, until the team goes into the next one tired.
+void TireTheTeam(Journey& journey) {
+    OpenKickOff(journey);
+    const auto tired = [] {
+        for (uint32_t slot = 0; slot < Qen::Const::MAX_PLAYER; ++slot) {
+            if (Utility::GetEnergy(Utility::CurrentUserData().GetCatSlotEnergy(slot)) <=
+                Qen::Const::CAT_ENERGY_PENALTY_THRESHOLD) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int match = 0; !tired(); ++match) {
+        ASSERT_LT(match, 10) << "the cats never tire";
+        if (match > 0) {
+            journey->Click("KickOff");
+        }
+        PlayStoryMatch(journey);
+    }
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("MainMenu");
+}
 
 class Lesson : public testing::Test {
 protected:
@@ -28,9 +93,9 @@ protected:
     }
 
     /// A new guest, past the road of the tutorial, with none of the screens' lessons seen yet.
-    void ToTheLobbyPastTheRoad() {
+    void ToTheLobbyPastTheRoad(std::string_view language = "English") {
         journey.Start();
-        journey.PassFirstDialogs();
+        journey.PassFirstDialogs(language);
         journey->Click("LoginSelection/OtherWay");
         journey->Click("OtherWayLogin/CreateGuestId");
         journey->Click("CreateGuestId/StartGame");
@@ -72,31 +137,101 @@ TEST_F(Lesson, TheBadgeLessonIsShownOnceAndTheServerRemembersIt) {
     EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
 }
 
+class FullRoomLesson : public Lesson, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FullRoomLesson, IsShownOnceAndThenTheFullFloorIsOnlyNoticed) {
+    ToTheLobbyPastTheRoad(GetParam());
+    ASSERT_TRUE(Utility::CurrentGameState().IsClientTutorialActive(FULL_ROOM_LESSON));
+    // The player has come by more cat beds than the room's floor holds.
+    journey.Command("furniture 10001 40");
+    journey->StepUntil([] {
+        const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
+        return house && house->IsReady();
+    });
+    const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
+    journey->Click("MainMenu/EditRoom");
+    journey->WaitFor("FurnitureInventory/item_10001");
+    const FurnitureData& bed = *Utility::CurrentDatabase().GetFurnitureDataByItemId(10001);
+    for (int placed = 0; !house->GetRoom()->IsGroundFurnitureFull(bed); ++placed) {
+        ASSERT_LT(placed, 40) << "the floor never fills";
+        const size_t pieces = Utility::CurrentUserData().GetCurrentHomeData().prop.size();
+        journey->Click("FurnitureInventory/item_10001");
+        journey->Click("FurnitureOverlay/Overlay/Accept");
+        journey->StepUntil(
+            [&] { return Utility::CurrentUserData().GetCurrentHomeData().prop.size() > pieces; });
+        journey->WaitFor("FurnitureInventory/item_10001");
+    }
+    journey->StepSeconds(1);
+    journey->Picture("full floor");
+
+    journey->Click("FurnitureInventory/item_10001");
+    ReadAndTap("furniture_full_tutorial_1", "lesson");
+    ReadAndTap("furniture_full_tutorial_2");
+    journey->StepUntil([] { return !Utility::CurrentGameState().IsClientTutorialActive(FULL_ROOM_LESSON); });
+    journey->StepSeconds(1);
+    EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
+    EXPECT_FALSE(journey->Find("FurnitureOverlay/Overlay/Accept"));
+
+    // Later the full floor is only noticed, also after a restart.
+    journey->Click("FurnitureInventory/item_10001");
+    journey->WaitFor("NoticeDialog");
+    journey->Click("NoticeDialog/CloseButton");
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_FALSE(Utility::CurrentGameState().IsClientTutorialActive(FULL_ROOM_LESSON));
+    journey->Click("MainMenu/EditRoom");
+    journey->Click("FurnitureInventory/item_10001");
+    journey->WaitFor("NoticeDialog");
+    journey->StepSeconds(1);
+    journey->Picture("notice");
+    EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(In, FullRoomLesson, testing::Values("English", "Japanese"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 /// A screen's lesson: how the player comes to the screen, and whether a picture comes before the lines.
 struct ScreenLesson {
     const char* lesson;
     const char* screen;
     bool picture;
     void (*open)(Journey&);
+    /// The keys of its two lines, when they are not the lesson's own with "_1" and "_2".
+    std::array<const char*, 2> lines{};
+    /// What the player does before the screen first shows the lesson's reason.
+    void (*prepare)(Journey&) = nullptr;
+
+    std::string Line(size_t index) const {
+        return lines[index] != nullptr ? lines[index] : fmt::format("{}_{}", lesson, index + 1);
+    }
 };
 
-class ScreenLessons : public Lesson, public testing::WithParamInterface<ScreenLesson> {};
+class ScreenLessons : public Lesson,
+                      public testing::WithParamInterface<std::tuple<ScreenLesson, const char*>> {};
 
 TEST_P(ScreenLessons, AreShownOnceAndTheServerRemembersThem) {
-    const ScreenLesson& lesson = GetParam();
-    ToTheLobbyPastTheRoad();
+    const auto& [lesson, language] = GetParam();
+    ToTheLobbyPastTheRoad(language);
     ASSERT_TRUE(Utility::CurrentGameState().IsClientTutorialActive(lesson.lesson));
+    if (lesson.prepare != nullptr) {
+        lesson.prepare(journey);
+    }
 
     lesson.open(journey);
     journey->WaitFor(lesson.screen);
     if (lesson.picture) {
-        journey->StepUntil([&] { return journey->CanTouch("Image(Clone)/Close"); });
+        journey->StepUntil([&] {
+            const Handle<Node> shown = journey->Find("Image(Clone)/Shown");
+            return shown && shown->GetComponent<Image>()->sprite && journey->CanTouch("Image(Clone)/Close");
+        });
         journey->Picture(std::string(lesson.lesson) + "_picture");
         journey->Click("Image(Clone)/Close");
         journey->WaitUntilGone("Image(Clone)");
     }
-    ReadAndTap(std::string(lesson.lesson) + "_1", lesson.lesson);
-    ReadAndTap(std::string(lesson.lesson) + "_2");
+    ReadAndTap(lesson.Line(0), lesson.lesson);
+    ReadAndTap(lesson.Line(1));
     journey->StepUntil([&] { return !Utility::CurrentGameState().IsClientTutorialActive(lesson.lesson); });
     journey->StepSeconds(1);
     EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
@@ -113,26 +248,38 @@ TEST_P(ScreenLessons, AreShownOnceAndTheServerRemembersThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     In, ScreenLessons,
-    testing::Values(ScreenLesson{"tutorial_mission", "Mission", false,
-                                 [](Journey& journey) { journey->Click("MainMenu/Mission"); }},
-                    ScreenLesson{"tutorial_equipment_fusion", "FuseButton", false,
-                                 [](Journey& journey) {
-                                     journey->Click("MainMenu/Upgrade");
-                                     journey->Click("Cards/EquipmentFusion/Go");
-                                 }},
-                    ScreenLesson{"tutorial_up_rank", "CatUpRank", false,
-                                 [](Journey& journey) {
-                                     journey->Click("MainMenu/Cat");
-                                     journey->WaitFor("CatInventory");
-                                     journey->Click("CatInventory/=Mochi");
-                                     journey->Click("UpRankButton");
-                                 }},
-                    // The room selector opens from the house's menu; the journey opens it directly.
-                    ScreenLesson{"tutorial_select_cat_room", "SelectRoom", true,
-                                 [](Journey&) {
-                                     World::Current().FindComponent<SceneLobby>()->CreateSelectRoomView();
-                                 }}),
-    [](const testing::TestParamInfo<ScreenLesson>& info) { return std::string(info.param.lesson); });
+    testing::Combine(
+        testing::Values(
+            ScreenLesson{"tutorial_mission", "Mission", false,
+                         [](Journey& journey) { journey->Click("MainMenu/Mission"); }},
+            ScreenLesson{"tutorial_equipment_fusion", "FuseButton", false,
+                         [](Journey& journey) {
+                             journey->Click("MainMenu/Upgrade");
+                             journey->Click("Cards/EquipmentFusion/Go");
+                         }},
+            ScreenLesson{"tutorial_up_rank", "CatUpRank", false,
+                         [](Journey& journey) {
+                             journey->Click("MainMenu/Cat");
+                             journey->WaitFor("CatInventory");
+                             journey->Click("CatInventory/=Mochi");
+                             journey->Click("UpRankButton");
+                         }},
+            // The arena asks for a defence team first while it is locked, and the lesson says why.
+            ScreenLesson{"tutorial_arena",
+                         "SetupTeam",
+                         false,
+                         [](Journey& journey) { journey->Click("MainMenu/MultiPlayer"); },
+                         {"tutorial_arena_locked", "tutorial_arena_defence"}},
+            // A team that goes into a match tired is told of it at the team window.
+            ScreenLesson{"tutorial_energy", "SetupTeam", true, OpenKickOff, {}, TireTheTeam},
+            // The room selector opens from the house's menu; the journey opens it directly.
+            ScreenLesson{
+                "tutorial_select_cat_room", "SelectRoom", true,
+                [](Journey&) { World::Current().FindComponent<SceneLobby>()->CreateSelectRoomView(); }}),
+        testing::Values("English", "Thai")),
+    [](const auto& info) {
+        return fmt::format("{}_{}", std::get<0>(info.param).lesson, std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace qf
