@@ -141,6 +141,7 @@ private:
     void OnRecvMissionProgressRewardUpdate(uint32_t type, uint32_t point, uint32_t receivedReward);
     UserData::MissionData& MissionsOf(uint32_t type);
     void PublishMissions();
+    void OnRecvHomeData(uint32_t activeSlot, const std::vector<wire::HomeData>& homes);
     void OnRecvUpdateHomedata(uint32_t index, const wire::HomeData& home);
     void OnRecvHomeGenData(const std::vector<wire::HomeGenData>& generators);
     void OnRecvUpdateHomeGenTime(uint32_t id, uint64_t remain);

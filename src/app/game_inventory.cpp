@@ -3,8 +3,20 @@
 #include "app/game.h"
 
 namespace qf {
+namespace {
+
+/// An update names an entry of the list or the place right after it; one further on would leave a gap,
+/// and every later entry would stand where its slot does not say.
+void CheckUpdatedSlot(uint32_t slot, std::size_t count, const char* list) {
+    if (slot > count) {
+        Fail("there is no {} slot {} in a list of {}", list, slot, count);
+    }
+}
+
+}  // namespace
 
 void Game::OnRecvUpdateInventoryItem(uint32_t slot, uint32_t id, uint32_t quantity) {
+    CheckUpdatedSlot(slot, userData.GetItemData().size(), "item");
     userData.UpdateItemData(slot, database.MapIdToItemEntry(id), quantity);
     userData.InvokeOnUpdateItem();
 }
@@ -23,6 +35,7 @@ void Game::OnRecvUpdateInventoryUnique(uint64_t slot, uint32_t id) {
 }
 
 void Game::OnRecvUpdateInventoryEquipment(uint32_t slot, uint32_t id, uint32_t rank, uint32_t quantity) {
+    CheckUpdatedSlot(slot, userData.GetEquiupmentData().size(), "equipment");
     userData.UpdateEquipmentData(slot, database.MapIdToEquipmentEntry(id), quantity, rank);
     userData.InvokeOnUpdateEquipment();
 }
@@ -33,6 +46,7 @@ void Game::OnRecvRemoveInventoryEquipment(uint32_t slot) {
 }
 
 void Game::OnRecvUpdateInventoryFurniture(uint32_t slot, uint32_t id, uint32_t quantity) {
+    CheckUpdatedSlot(slot, userData.GetFurnitureData().size(), "furniture");
     userData.UpdateFurnitureData(slot, id, quantity);
     userData.InvokeOnUpdateFurniture();
 }
@@ -43,6 +57,7 @@ void Game::OnRecvRemoveInventoryFurniture(uint32_t slot) {
 }
 
 void Game::OnRecvUpdateInventoryCat(uint32_t slot, const wire::Cat& cat) {
+    CheckUpdatedSlot(slot, userData.GetCatData().size(), "cat");
     userData.UpdateCatData(cat, slot);
 }
 

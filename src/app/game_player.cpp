@@ -149,6 +149,9 @@ void Game::OnRecvUpdateUserOutfit(uint32_t id) {
 }
 
 void Game::OnRecvUpdateTeamPreset(uint32_t slot, const wire::Team& team) {
+    if (!userData.GetPresetTeamData(static_cast<int>(slot))) {
+        Fail("there is no team {}", slot);
+    }
     userData.UpdatePresetTeamData(static_cast<int>(slot), ToPresetTeam(team, userData));
 }
 
@@ -231,7 +234,19 @@ void Game::PublishMissions() {
     userData.CalculateMissionNotification(database);
 }
 
+void Game::OnRecvHomeData(uint32_t activeSlot, const std::vector<wire::HomeData>& homes) {
+    // The lobby shows the current room, so it has to be one of them.
+    if (activeSlot >= homes.size()) {
+        Fail("the current room {} is not among {} rooms", activeSlot, homes.size());
+    }
+    userData.SetHomeData(static_cast<int>(activeSlot), homes);
+}
+
 void Game::OnRecvUpdateHomedata(uint32_t index, const wire::HomeData& home) {
+    // A new room comes right after the others, and becomes the current one.
+    if (index > userData.GetHomeData().size()) {
+        Fail("there is no room {} after {} rooms", index, userData.GetHomeData().size());
+    }
     userData.UpdateHomeData(static_cast<int>(index), home);
     userData.InvokeOnUpdateHomeData();
 }

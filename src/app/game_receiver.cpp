@@ -68,10 +68,10 @@ void Game::RouteInventory(DelegateReceiver& receiver) {
 }
 
 void Game::RouteHome(DelegateReceiver& receiver) {
+    Route(receiver.OnSetHome, &Game::OnRecvHomeData);
     Route(receiver.OnUpdateHome, &Game::OnRecvUpdateHomedata);
     Route(receiver.OnHomeGen, &Game::OnRecvHomeGenData);
     Route(receiver.OnUpdateHomeGenTime, &Game::OnRecvUpdateHomeGenTime);
-    receiver.OnSetHome.Add(this, std::bind_front(&UserData::SetHomeData, &userData));
     receiver.OnUpdateHomeGenPoint.Add(this, std::bind_front(&UserData::UpdateHomeGenPoint, &userData));
     receiver.OnUpdateHomeGenPointPerRound.Add(
         this, std::bind_front(&UserData::UpdateHomeGenPointPerRound, &userData));

@@ -44,12 +44,17 @@ TEST_F(Pushes, ASnapshotKeepsItsSlotsAcrossAnUnknownUniqueAndAFaultyTeam) {
 }
 
 TEST_F(Pushes, BadSlotsAndKeysAreLoggedAndChangeNothing) {
-    for (const char* message : {"unknow currency", "kinds of account", "slot", "range"}) {
+    for (const char* message :
+         {"unknow currency", "kinds of account", "slot", "range", "no team", "rooms", "no room"}) {
         journey->log.Expect(message);
     }
     journey->log.Allow("array::at");
     const std::size_t cats = Player().GetCatData().size();
+    const std::size_t items = Player().GetItemData().size();
+    const std::size_t furniture = Player().GetFurnitureData().size();
     const auto team = Player().GetPresetTeamData(0).value().Players;
+    const std::vector<wire::HomeData> homes = Player().GetHomeData();
+    const wire::HomeData room = Player().GetCurrentHomeData();
 
     Receiver().OnUpdateUserCurrency.Invoke(8, 1);
     Receiver().OnUpdateCatName.Invoke(999, "Nobody");
@@ -57,8 +62,19 @@ TEST_F(Pushes, BadSlotsAndKeysAreLoggedAndChangeNothing) {
     Receiver().OnUpdateTeam.Invoke(0, {53101, {}, {0, 999}});
     Receiver().OnNewMission.Invoke(2, {});
     Receiver().OnBindAccountData.Invoke({0, 1, 0, 0, 1, 1});
+    // Past the end of their lists
+    Receiver().OnUpdateInventoryItem.Invoke(items + 1, 2001, 1);
+    Receiver().OnUpdateInventoryFurniture.Invoke(furniture + 1, 1, 1);
+    Receiver().OnUpdateInventoryCat.Invoke(cats + 1, Player().GetCatData().at(0).cat);
+    Receiver().OnUpdateTeam.Invoke(99, {53101, {}, {}});
+    Receiver().OnSetHome.Invoke(homes.size(), homes);
+    Receiver().OnUpdateHome.Invoke(homes.size() + 1, room);
 
+    EXPECT_EQ(Player().GetItemData().size(), items);
+    EXPECT_EQ(Player().GetFurnitureData().size(), furniture);
     EXPECT_EQ(Player().GetCatData().size(), cats);
+    EXPECT_EQ(Player().GetHomeData().size(), homes.size());
+    EXPECT_EQ(Player().GetCurrentHomeData(), room);
     EXPECT_EQ(Player().GetPresetTeamData(0).value().Players, team);
     EXPECT_THAT(Player().GetAllBindAccount(), ElementsAre(false, true, false, false, true));
 }

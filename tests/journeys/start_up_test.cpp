@@ -6,6 +6,7 @@
 #include "engine/io/prefs.h"
 #include "tests/support/fake_remote/fake_remote.h"
 #include "tests/support/journey/journey.h"
+#include "ui/game/scene_loading.h"
 
 namespace qf {
 namespace {
@@ -91,6 +92,38 @@ TEST(StartUp, TheDeleteKeyWipesThePreferencesOnlyOnADevelopersChannel) {
         EXPECT_EQ(World::Current().IsQuitRequested(), wipes) << channel;
     }
 }
+
+/// The screens before the lobby, in the language that the player chose at the first start.
+class StartUpScreens : public testing::TestWithParam<const char*> {};
+
+TEST_P(StartUpScreens, AreShownInThePlayersLanguage) {
+    Journey journey;
+    journey.Start();
+    journey.PassFirstDialogs(GetParam());
+
+    journey.Start();
+    journey->StepSeconds(1);
+    journey->Picture("logo");
+    journey->WaitFor<SceneLoading>();
+    journey->WaitUntilGone("SceneFadeUp");
+    journey->Picture("loading");
+    journey->WaitFor("LoginSelection");
+    journey->WaitUntilGone("SceneFadeUp");
+    journey->StepSeconds(1);
+    journey->Picture("title");
+
+    journey.StopServer();
+    journey.Start();
+    journey->log.Allow("FCM");
+    journey->Aim("TextCustomDialog/Confirm");
+    journey->Picture("retry");
+    journey.StartServer();
+    journey->Click("TextCustomDialog/Confirm");
+    journey->WaitFor("LoginSelection");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, StartUpScreens, testing::Values("English", "Thai", "Japanese"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace qf
