@@ -19,6 +19,8 @@ namespace {
 
 constexpr float MANAGE_LOADING_SECONDS = 1;
 constexpr float LONGEST_MATCH_RETRY_SECONDS = 120;
+constexpr float HOUSE_DEMO_SOUND_VOLUME = 75;
+constexpr float HOUSE_DEMO_MUSIC_VOLUME = 25;
 
 bool IsMatchOnScreen() {
     return static_cast<bool>(World::Current().FindScene("Simulation"));
@@ -49,6 +51,15 @@ void KeepReconnecting(Reconnect& reconnect) {
 void ReconnectAsUsual(Reconnect& reconnect) {
     reconnect.SetCheckReconnectAvailable({});
     reconnect.SetRetryTime({});
+}
+
+/// The mixer plays at the levels of whoever set them last.
+void RestoreSoundLevels(UserData& player) {
+    SoundVolumeHelper& levels = player.GetSoundVolumeHelper();
+    levels.SetMusicVolume(levels.MusicVolume());
+    levels.SetMusicMute(levels.MusicMute());
+    levels.SetSoundVolume(levels.SoundVolume());
+    levels.SetSoundMute(levels.SoundMute());
 }
 
 }  // namespace
@@ -118,6 +129,12 @@ void Game::GoToHouseDemo() {
     // The starter room names the demo player's slots, so that player is the current one first.
     SetupUtility(*houseDemoUser);
     CatHouseDemoHelper::SetupUserData(*houseDemoUser, database);
+    // The demo plays at levels of its own; the player's come back with the lobby.
+    houseDemoUser->SetSoundVolume(HOUSE_DEMO_SOUND_VOLUME);
+    houseDemoUser->SetSoundMute(0);
+    houseDemoUser->SetMusicVolume(HOUSE_DEMO_MUSIC_VOLUME);
+    houseDemoUser->SetMusicMute(0);
+    houseDemoUser->SetVibrate(userData.GetVibrate());
     const auto load = [this] {
         LoadBehindCover(
             [this] {
@@ -128,6 +145,7 @@ void Game::GoToHouseDemo() {
                                            .ResourceLoader = &*resourceLoader,
                                            .OnLobby = [this] {
                                                SetupUtility(userData);
+                                               RestoreSoundLevels(userData);
                                                GotoSceneLobby(SceneLobby::OpenedUI::MAIN);
                                            }});
             },

@@ -134,10 +134,16 @@ TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
     WaitForHouse();
     // A player who has had the house tutorial already.
     Prefs::SetString(CatHouseDemoHelper::TUTORIAL_KEY, CatHouseDemoHelper::TUTORIAL_COMPLETE);
+    const int vibrate = User().GetVibrate();
     journey.GetGame().GoToHouseDemo();
     journey->StepUntil([] { return World::Current().ActiveScene()->Name() == "HouseDemo"; });
     WaitForHouse();
     See("MainMenu/EditRoom", "demo house");
+    // Its own sound levels, and the player's vibration
+    EXPECT_EQ(User().GetSoundVolume(), 75);
+    EXPECT_EQ(User().GetMusicVolume(), 25);
+    EXPECT_FALSE(User().GetSoundMute() || User().GetMusicMute());
+    EXPECT_EQ(User().GetVibrate(), vibrate);
     const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
     const size_t starter = house->GetFurnitureRoomData().Furnitures.size();
     EXPECT_EQ(starter, 16U);

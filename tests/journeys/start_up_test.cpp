@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "data/store/current_data.h"
 #include "engine/host/content_folder.h"
 #include "engine/io/files.h"
@@ -34,6 +35,15 @@ TEST(StartUp, AGuestReachesTheLobbyAndIsBackThereAfterARestart) {
     EXPECT_FALSE(journey->log.Saw("loaded scene Login"));
     EXPECT_TRUE(journey->log.Saw("catalog_default.hash"));
     EXPECT_FALSE(journey->log.Saw("catalog_default.json"));
+}
+
+TEST(StartUp, TheLogoFadesInStaysASecondAndFadesOutBeforeTheGameStarts) {
+    Journey journey;
+    journey.Start();
+    journey->StepSeconds(1.9F);
+    EXPECT_FALSE(World::Current().FindComponent<Game>());
+    journey->StepSeconds(0.2F);
+    EXPECT_TRUE(World::Current().FindComponent<Game>());
 }
 
 TEST(StartUp, WhileTheBundleHostIsDownEachTryEndsInTheRetryDialog) {
