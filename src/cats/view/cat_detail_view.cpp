@@ -67,8 +67,10 @@ void UICatDetailView::BindButtons() {
     showStatsBtn->AddListener([this] { ShowCatStats(true); });
     hideStatsBtn->AddListener([this] { ShowCatStats(false); });
     changeOutfitBtn->AddListener([this] { ChooseOutfit(); });
-    renameBtn->AddListener([this] { Rename(); });
-    energyBtn->AddListener([this] { Utility::CreateRefillEnergyItem(GetCurrentCat()); });
+    if (renameBtn) {
+        renameBtn->AddListener([this] { Rename(); });
+    }
+    energyBtn->AddListener([this] { CreateEnergyDetailDialog(); });
     chooseCatBtn->AddListener([this] { ChooseCat(); });
     nextCatBtn->AddListener([this] { ChangeCatByStep(1); });
     prevCatBtn->AddListener([this] { ChangeCatByStep(-1); });
@@ -101,6 +103,21 @@ void UICatDetailView::ShowCatStats(bool flag) {
 
 UserData::CatData UICatDetailView::GetCurrentCat() const {
     return Utility::CurrentUserData().GetCatData().at(param.catSlot);
+}
+
+void UICatDetailView::CreateEnergyDetailDialog() {
+    Utility::CreateRefillEnergyItem(GetCurrentCat());
+}
+
+void UICatDetailView::CreateRefillCatEnergyWindow() {
+    const ItemEntries items = Lists::FilterItemByParam(
+        Lists::FilterItemByType(Lists::ConvertItemData(Utility::CurrentUserData().GetItemData()),
+                                ItemType::CONSUMABLE),
+        Utility::CurrentDatabase(), Qen::Const::ITEM_CAT_ENERGY);
+    Lists::CreateSelectItemPanel(items, Guard([this](const ItemSelectionEntry& item) {
+                                     NetworkHelper::SendUseItemEnergy(param.catSlot, item.slot);
+                                 }),
+                                 Utility::CurrentResourceLoader());
 }
 
 void UICatDetailView::SetCurrentSlot(uint32_t slot) {

@@ -52,6 +52,11 @@ public:
     /// Throws when the player has no cat.
     UserData::CatData GetCurrentCat() const;
 
+    /// The refill window of the shown cat, which keeps a full cat from being fed.
+    void CreateEnergyDetailDialog();
+    /// A plain list of the energy items, one of which is fed to the shown cat however full it is.
+    void CreateRefillCatEnergyWindow();
+
 private:
     void BindButtons();
     void SetCurrentSlot(uint32_t slot);

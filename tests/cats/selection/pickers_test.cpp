@@ -129,7 +129,7 @@ TEST_P(PickerTest, HoldingACatOpensItsPopup) {
     stage.WaitFor("RefillEnergySelectionWindow(Clone)");
 }
 
-INSTANTIATE_TEST_SUITE_P(, PickerTest, testing::Values(Language::en, Language::th),
+INSTANTIATE_TEST_SUITE_P(, PickerTest, testing::Values(Language::en, Language::th, Language::ja),
                          [](const auto& run) { return std::string(EnumName(run.param)); });
 
 }  // namespace

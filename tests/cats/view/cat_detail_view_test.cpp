@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "cats/selection/energy_refill_window.h"
 #include "cats/view/cat_detail_view.h"
+#include "net/wire/requests.h"
 #include "tests/support/game_stage/game_stage.h"
+#include "tests/support/request_recorder.h"
 
 namespace qf {
 
@@ -9,17 +14,19 @@ namespace {
 
 class CatDetailViewTest : public testing::Test {
 protected:
-    void Open(uint32_t slot) {
-        stage.Open<UICatDetailView>("CatDetailView")
-            ->Setup({
-                .catSlot = slot,
-                .createCatModel = [](const auto&, const CharacterBuilder::OnCat& built) { built(nullptr); },
-                .updateCurrentSlot = [this](uint32_t shown) { sceneSlot = shown; },
-                .SetAnimation = [this](const ModelAnimParam& param) { trigger = param.anim; },
-            });
+    Handle<UICatDetailView> Open(uint32_t slot) {
+        const Handle<UICatDetailView> view = stage.Open<UICatDetailView>("CatDetailView");
+        view->Setup({
+            .catSlot = slot,
+            .createCatModel = [](const auto&, const CharacterBuilder::OnCat& built) { built(nullptr); },
+            .updateCurrentSlot = [this](uint32_t shown) { sceneSlot = shown; },
+            .SetAnimation = [this](const ModelAnimParam& param) { trigger = param.anim; },
+        });
+        return view;
     }
 
     GameStage stage;
+    test::RequestRecorder requests;
     UserData& user = stage.game.userData;
     uint32_t sceneSlot = 0;
     std::string trigger;
@@ -69,6 +76,31 @@ TEST_F(CatDetailViewTest, ANameMayNotBeEmpty) {
     EXPECT_TRUE(confirm->IsInteractable());
     stage.Press(Key::Backspace);
     EXPECT_FALSE(confirm->IsInteractable());
+}
+
+TEST_F(CatDetailViewTest, TheEnergyButtonSparesAFullCatAndThePlainItemListFeedsItAnyway) {
+    const Handle<UICatDetailView> view = Open(0);
+    ASSERT_EQ(user.GetCatSlotEnergy(0), 10U);
+    stage.Click("EnergyButton");
+    stage.Click("EnergySlot(Clone)");
+    stage.WaitFor("NoticeDialog(Clone)");
+    EXPECT_TRUE(requests.Take().empty());
+    stage.Click("NoticeDialog(Clone)/CloseButton");
+    stage.Click("RefillEnergySelectionWindow(Clone)/CloseButton");
+
+    view->CreateRefillCatEnergyWindow();
+    stage.StepSeconds(0.5F);
+    stage.Picture("energy-items");
+    const ItemEntries energyItems = SelectInventoryHelper::EnergyItemsOf(user.GetItemData());
+    const auto slots = stage.FindAll("ItemSelectionWindow(Clone)/Content/Slot(Clone)");
+    ASSERT_EQ(slots.size(), energyItems.size());
+    // The list starts with the latest stack.
+    const uint32_t latest = std::ranges::max(energyItems, {}, &ItemSelectionEntry::slot).slot;
+    stage.Click(slots.front());
+    stage.WaitUntilGone("ItemSelectionWindow(Clone)");
+    EXPECT_EQ(
+        requests.Take(),
+        (std::vector<test::RequestRecorder::Request>{{wire::request::UseItemEnergy::KIND.id, 0, latest}}));
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "cats/view/cat_profile_card.h"
+#include "tests/support/game_stage/game_stage.h"
+
+namespace qf {
+
+namespace {
+
+struct Sides {
+    bool isOpponent;
+    bool isArena;
+    bool showsName;
+    bool showsStrength;
+};
+
+class CatCardTest : public testing::TestWithParam<Sides> {
+protected:
+    Handle<UICatProfile> NewCard() { return stage.Show("Prefabs/CatCard")->GetComponent<UICatProfile>(); }
+
+    GameStage stage;
+};
+
+TEST_P(CatCardTest, AnOpponentShowsNoNameAndItsStrengthOnlyInTheArena) {
+    const Sides sides = GetParam();
+    const Handle<UICatProfile> card = NewCard();
+    card->Setup(
+        {.name = "Mochi",
+         .rank = 7,
+         .loadImage =
+             [&](const SpriteSetter& set) { stage.game.resourceLoader.LoadCatImage(0, 0, 0, card, set); },
+         .isOpponent = sides.isOpponent,
+         .isArena = sides.isArena,
+         .energy = 4});
+    stage.StepSeconds(0.5F);
+    stage.Picture("card");
+    EXPECT_EQ(static_cast<bool>(stage.Find("CatCard(Clone)/Name")), sides.showsName);
+    EXPECT_EQ(static_cast<bool>(stage.Find("CatCard(Clone)/Energy")), sides.showsStrength);
+    EXPECT_EQ(static_cast<bool>(stage.Find("CatCard(Clone)/Plate")), sides.showsName || sides.showsStrength);
+    EXPECT_EQ(stage.FindAll("CatCard(Clone)/Rank/Star(Clone)").size(), sides.showsStrength ? 2U : 0U);
+    if (sides.showsName) {
+        EXPECT_EQ(stage.TextOf("CatCard(Clone)/Name"), "Mochi");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CatCardTest,
+                         testing::Values(Sides{false, false, true, true}, Sides{false, true, true, true},
+                                         Sides{true, false, false, false}, Sides{true, true, false, true}));
+
+TEST(CatCard, AClickGoesToOnClickOrElseToTheCallbackWithThePictureAndAHoldToItsOwnAction) {
+    GameStage stage;
+    std::string calls;
+    const Ref<Sprite> ball = Assets::Get<Sprite>("ui/loading/ball");
+    const auto card = stage.Show("Prefabs/CatCard")->GetComponent<UICatProfile>();
+    card->Setup({.name = "Mochi",
+                 .rank = 1,
+                 .callback = [&](const SpriteSetter& set) { set(ball), calls += "callback "; },
+                 .holdCallback = [&] { calls += "hold "; },
+                 .loadImage = [&](const SpriteSetter&) { calls += "load "; }});
+    stage.Click("CatCard(Clone)/Slot");
+    EXPECT_EQ(stage.Find("CatCard(Clone)/Slot")->GetComponent<SlotScript>()->GetImage()->sprite, ball);
+    stage.Hold("CatCard(Clone)/Slot");
+    card->Setup({.name = "Mochi",
+                 .rank = 1,
+                 .callback = [&](const SpriteSetter&) { calls += "unused "; },
+                 .onClick = [&] { calls += "click"; }});
+    stage.Click("CatCard(Clone)/Slot");
+    EXPECT_EQ(calls, "load callback hold click");
+}
+
+}  // namespace
+
+}  // namespace qf
