@@ -13,6 +13,11 @@ bool IsActiveScene(std::string_view name) {
     return scene && scene->Name() == name;
 }
 
+/// The match scene is loaded on top of its stadium's lighting, which stays the active scene.
+bool IsMatchShown() {
+    return static_cast<bool>(World::Current().FindScene("Simulation"));
+}
+
 }  // namespace
 
 std::shared_ptr<WaitServer> WaitServer::New() {
@@ -60,7 +65,7 @@ std::shared_ptr<StepCheckSimulationScene> StepCheckSimulationScene::New() {
 StepCheckSimulationScene::~StepCheckSimulationScene() = default;
 
 ChangeStep StepCheckSimulationScene::BeforeStep() {
-    return IsActiveScene("Simulation") ? ChangeStep::Next : ChangeStep::None;
+    return IsMatchShown() ? ChangeStep::Next : ChangeStep::None;
 }
 
 void StepCheckSimulationScene::ExecuteStep(Function /*func*/, StepCallback stepCallback) {

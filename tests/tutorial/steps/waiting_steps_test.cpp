@@ -156,6 +156,14 @@ TEST_F(WaitingStepsTest, SceneWaitsGoOnWhenTheirSceneLoadsAndLogAfterwards) {
     Run(StepCheckSimulationScene::New());
     EXPECT_EQ(Take(), "reached ");
 
+    // The match lies on top of its stadium's lighting, which stays the active scene.
+    World::Current().LoadScene("Scenes/Loading");
+    World::Current().LoadScene("Scenes/Simulation", LoadSceneMode::Additive);
+    stage.Step();
+    ASSERT_EQ(World::Current().ActiveScene()->Name(), "Loading");
+    Run(StepCheckSimulationScene::New());
+    EXPECT_EQ(Take(), "reached ");
+
     // A poll outlives the scene it started in.
     Run(StepWaitUIOpen::New("Lobby"));
     World::Current().LoadScene("Scenes/Lobby");
