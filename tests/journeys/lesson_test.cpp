@@ -4,9 +4,12 @@
 #include <array>
 #include <tuple>
 
+#include "app/game.h"
 #include "core/state/game_state.h"
 #include "core/state/services.h"
+#include "engine/io/prefs.h"
 #include "house/cat_house.h"
+#include "house/demo/cat_house_demo_helper.h"
 #include "lobby/scene_lobby.h"
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
@@ -92,6 +95,12 @@ protected:
         journey->Click("NovelRunner/NextNovel");
     }
 
+    void GoToHouseDemo() {
+        journey.GetGame().GoToHouseDemo();
+        journey->StepUntil([] { return World::Current().ActiveScene()->Name() == "HouseDemo"; });
+        journey->WaitFor("MainMenu/EditRoom");
+    }
+
     /// A new guest, past the road of the tutorial, with none of the screens' lessons seen yet.
     void ToTheLobbyPastTheRoad(std::string_view language = "English") {
         journey.Start();
@@ -103,6 +112,51 @@ protected:
         journey.Command("tutorial");
         journey.Start();
         journey.WaitForLobby();
+    }
+
+    /// Places cat beds from the room's inventory, as the player would, until the next one no longer fits.
+    void FillTheFloor() {
+        journey->StepUntil([] {
+            const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
+            return house && house->IsReady();
+        });
+        const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
+        journey->Click("MainMenu/EditRoom");
+        journey->WaitFor("FurnitureInventory/item_10001");
+        const FurnitureData& bed = *Utility::CurrentDatabase().GetFurnitureDataByItemId(10001);
+        for (int placed = 0; !house->GetRoom()->IsGroundFurnitureFull(bed); ++placed) {
+            ASSERT_LT(placed, 40) << "the floor never fills";
+            const size_t pieces = house->GetFurnitureRoomData().Furnitures.size();
+            journey->Click("FurnitureInventory/item_10001");
+            journey->Click("FurnitureOverlay/Overlay/Accept");
+            journey->StepUntil([&] { return house->GetFurnitureRoomData().Furnitures.size() > pieces; });
+            journey->WaitFor("FurnitureInventory/item_10001");
+        }
+        journey->StepSeconds(1);
+        journey->Picture("full floor");
+    }
+
+    /// The full floor's lesson, from the tap on one more bed.
+    void PlayTheFullFloorLesson() {
+        journey->Click("FurnitureInventory/item_10001");
+        ReadAndTap("furniture_full_tutorial_1", "lesson");
+        ReadAndTap("furniture_full_tutorial_2");
+        journey->StepSeconds(1);
+        EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
+        EXPECT_FALSE(journey->Find("FurnitureOverlay/Overlay/Accept"));
+    }
+
+    /// One more bed on the full floor is only noticed.
+    void SeeTheFullFloorNoticed(std::string_view picture = {}) {
+        journey->Click("FurnitureInventory/item_10001");
+        journey->WaitFor("NoticeDialog");
+        journey->StepSeconds(1);
+        if (!picture.empty()) {
+            journey->Picture(picture);
+        }
+        EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
+        journey->Click("NoticeDialog/CloseButton");
+        journey->WaitUntilGone("NoticeDialog");
     }
 
     static std::string Squeezed(std::string text) {
@@ -144,47 +198,35 @@ TEST_P(FullRoomLesson, IsShownOnceAndThenTheFullFloorIsOnlyNoticed) {
     ASSERT_TRUE(Utility::CurrentGameState().IsClientTutorialActive(FULL_ROOM_LESSON));
     // The player has come by more cat beds than the room's floor holds.
     journey.Command("furniture 10001 40");
-    journey->StepUntil([] {
-        const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
-        return house && house->IsReady();
-    });
-    const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
-    journey->Click("MainMenu/EditRoom");
-    journey->WaitFor("FurnitureInventory/item_10001");
-    const FurnitureData& bed = *Utility::CurrentDatabase().GetFurnitureDataByItemId(10001);
-    for (int placed = 0; !house->GetRoom()->IsGroundFurnitureFull(bed); ++placed) {
-        ASSERT_LT(placed, 40) << "the floor never fills";
-        const size_t pieces = Utility::CurrentUserData().GetCurrentHomeData().prop.size();
-        journey->Click("FurnitureInventory/item_10001");
-        journey->Click("FurnitureOverlay/Overlay/Accept");
-        journey->StepUntil(
-            [&] { return Utility::CurrentUserData().GetCurrentHomeData().prop.size() > pieces; });
-        journey->WaitFor("FurnitureInventory/item_10001");
-    }
-    journey->StepSeconds(1);
-    journey->Picture("full floor");
-
-    journey->Click("FurnitureInventory/item_10001");
-    ReadAndTap("furniture_full_tutorial_1", "lesson");
-    ReadAndTap("furniture_full_tutorial_2");
+    FillTheFloor();
+    PlayTheFullFloorLesson();
     journey->StepUntil([] { return !Utility::CurrentGameState().IsClientTutorialActive(FULL_ROOM_LESSON); });
-    journey->StepSeconds(1);
-    EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
-    EXPECT_FALSE(journey->Find("FurnitureOverlay/Overlay/Accept"));
 
     // Later the full floor is only noticed, also after a restart.
-    journey->Click("FurnitureInventory/item_10001");
-    journey->WaitFor("NoticeDialog");
-    journey->Click("NoticeDialog/CloseButton");
+    SeeTheFullFloorNoticed();
     journey.Start();
     journey.WaitForLobby();
     EXPECT_FALSE(Utility::CurrentGameState().IsClientTutorialActive(FULL_ROOM_LESSON));
     journey->Click("MainMenu/EditRoom");
-    journey->Click("FurnitureInventory/item_10001");
-    journey->WaitFor("NoticeDialog");
-    journey->StepSeconds(1);
-    journey->Picture("notice");
-    EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
+    SeeTheFullFloorNoticed("notice");
+}
+
+// The demo house keeps the lesson on the device, apart from the account's.
+TEST_P(FullRoomLesson, IsShownOnceInTheDemoHouseToo) {
+    ToTheLobbyPastTheRoad(GetParam());
+    // Its own room lesson is behind the player.
+    Prefs::SetString(CatHouseDemoHelper::TUTORIAL_KEY, CatHouseDemoHelper::TUTORIAL_COMPLETE);
+    GoToHouseDemo();
+    FillTheFloor();
+    PlayTheFullFloorLesson();
+    EXPECT_EQ(Prefs::GetInt(FULL_ROOM_LESSON), 1);
+    SeeTheFullFloorNoticed();
+
+    journey.Start();
+    journey.WaitForLobby();
+    GoToHouseDemo();
+    journey->Click("MainMenu/EditRoom");
+    SeeTheFullFloorNoticed("notice");
 }
 
 INSTANTIATE_TEST_SUITE_P(In, FullRoomLesson, testing::Values("English", "Japanese"),
