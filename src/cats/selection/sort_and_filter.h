@@ -67,8 +67,9 @@ private:
 
     void OpenFilterWindow() {
         const Handle<Node> window = Utility::MoveUIToMainCanvas(filterWindowTemplate.Instantiate());
-        window->GetComponent<UIFilterWindow>()->Setup(
-            Guard([this](int value) { SetFilterType(static_cast<FilterType>(value)); }));
+        if (const Handle<UIFilterWindow> filter = window->GetComponent<UIFilterWindow>()) {
+            filter->Setup(Guard([this](int value) { SetFilterType(static_cast<FilterType>(value)); }));
+        }
     }
 
     void UpdateList() const {

@@ -14,7 +14,6 @@ constexpr std::array SORT_NAMES{
 }  // namespace
 
 QF_COMPONENT(UISortAndFilterButton);
-QF_COMPONENT(UIFilterWindow);
 
 void UISortAndFilterButton::Describe(Fields& fields) {
     fields("filterBtn", filterBtn);
@@ -74,16 +73,15 @@ void UISortAndFilterButton::ShowSortMenu(bool isOn) {
     sortArrowUpObj->SetActive(!isOn);
 }
 
-void UIFilterWindow::Describe(Fields& fields) {
-    fields("choices", choices);
+void UIFilterWindow::Bind(ButtonManager& button, int value, const OnSelectFilter& onSelectFilter) {
+    button.AddAndReplaceListener(
+        GetComponent<UIDialog>()->ThenClose([onSelectFilter, value] { onSelectFilter(value); }));
 }
 
-void UIFilterWindow::Setup(const std::function<void(int)>& onSelectFilter) {
-    const Handle<UIDialog> frame = GetComponent<UIDialog>();
-    int value = 0;
-    for (const Handle<ButtonManager>& button : choices->GetComponentsInChildren<ButtonManager>()) {
-        button->AddAndReplaceListener(frame->ThenClose([onSelectFilter, value] { onSelectFilter(value); }));
-        ++value;
+void UIFilterWindow::Bind(const std::vector<Handle<ButtonManager>>& buttons, int first,
+                          const OnSelectFilter& onSelectFilter) {
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        Bind(*buttons[index], first + static_cast<int>(index), onSelectFilter);
     }
 }
 

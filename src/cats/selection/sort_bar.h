@@ -50,14 +50,19 @@ private:
     Handle<Node> sortListObj;
 };
 
-/// The filter window of any list: the buttons below `choices` stand for the values of its filter, in order.
+/// The filter window of a list: each of its buttons reports one value of the list's filter, then closes it.
 class UIFilterWindow : public Component {
 public:
-    void Describe(Fields& fields) override;
-    void Setup(const std::function<void(int)>& onSelectFilter);
+    using OnSelectFilter = std::function<void(int)>;
 
-private:
-    Handle<Node> choices;
+    virtual void Setup(const OnSelectFilter& onSelectFilter) = 0;
+
+protected:
+    /// Replaces what the button did before.
+    void Bind(ButtonManager& button, int value, const OnSelectFilter& onSelectFilter);
+    /// Element i reports `first` + i.
+    void Bind(const std::vector<Handle<ButtonManager>>& buttons, int first,
+              const OnSelectFilter& onSelectFilter);
 };
 
 }  // namespace qf

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cats/selection/energy_refill_window.h"
+#include "cats/selection/filter_windows.h"
 #include "cats/selection/select_inventory_helper.h"
 #include "cats/selection/use_item_dialog.h"
 #include "tests/support/game_stage/game_stage.h"
@@ -32,6 +33,47 @@ TEST(SelectionLists, PickedUnitsLeaveTheirStacks) {
     const ItemEntries stacks{{1, 5, 4, ""}, {2, 1, 7, ""}, {3, 2, 8, ""}};
     EXPECT_EQ(ExcludeSelectedItem(stacks, ExcludeListToDictionary({4, 4, 7})),
               (ItemEntries{{1, 3, 4, ""}, {3, 2, 8, ""}}));
+}
+
+TEST(FilterWindows, EachButtonReportsItsValueAndCloses) {
+    struct Case {
+        std::string_view window;
+        std::string_view button;
+        int value;
+    };
+    const Case cases[]{
+        {"CatFilter", "All", 0},
+        {"CatFilter", "Ranks/Tier1/Stars1", 1},
+        {"CatFilter", "Ranks/Tier4/Stars5", 20},
+        {"CatFilter", "Classes/st", 21},
+        {"CatFilter", "Classes/gk", 26},
+        {"CatFilter", "Archetypes/targetman", 27},
+        {"CatFilter", "Archetypes/sweeper", 45},
+        {"EquipmentFilter", "Fusionable", 1},
+        {"EquipmentFilter", "Stats/passing", 2},
+        {"EquipmentFilter", "Stats/walk_with_ball", 11},
+        {"EquipmentFilter", "Stats/dive_speed", 16},
+        {"EquipmentFilter", "Ranks/Tier2/Stars2", 23},
+        {"ItemFilter", "simulation", 1},
+        {"ItemFilter", "consumable", 2},
+        {"ItemFilter", "uplevel", 3},
+        {"ItemFilter", "ascension", 4},
+        {"UniqueFilter", "formation", 1},
+        {"UniqueFilter", "outfit", 3},
+    };
+    GameStage stage;
+    for (const auto& [window, button, value] : cases) {
+        const std::string name = std::string(window) + "(Clone)";
+        std::optional<int> reported;
+        stage.Show("Prefabs/Filters/" + std::string(window))
+            ->GetComponent<UIFilterWindow>()
+            ->Setup([&](int chosen) { reported = chosen; });
+        stage.Step();
+        stage.Find(name + "/" + std::string(button))->GetComponent<ButtonManager>()->ButtonAction();
+        EXPECT_EQ(reported, value) << window << " " << button;
+        stage.Step();
+        EXPECT_FALSE(stage.Find(name)) << window << " " << button;
+    }
 }
 
 TEST_P(PickerTest, CatsAreSortedFilteredAndPicked) {
