@@ -109,7 +109,14 @@ class StartUpScreens : public testing::TestWithParam<const char*> {};
 TEST_P(StartUpScreens, AreShownInThePlayersLanguage) {
     Journey journey;
     journey.Start();
-    journey.PassFirstDialogs(GetParam());
+    journey->Aim(fmt::format("SelectLanguage/{}", GetParam()));
+    journey->Picture("language");
+    journey->Click(fmt::format("SelectLanguage/{}", GetParam()));
+    journey->Aim("PolicyDialog/Confirm");
+    journey->StepSeconds(1);
+    journey->Picture("policy");
+    journey->Click("PolicyDialog/Confirm");
+    journey->WaitUntilGone("PolicyDialog");
 
     journey.Start();
     journey->StepSeconds(1);
