@@ -116,7 +116,7 @@ void SceneLobby::CreateFurnitureInvView() {
     WindowController::CreateUI<UIFurnitureInventory>(
         "FurnitureInventory", this,
         [this](const Handle<UIFurnitureInventory>& window) {
-            header->SetHeaderTitle(UIHeader::HeaderPage::Back, "furniture_inv_title");
+            header->SetHeaderTitle(UIHeader::HeaderPage::Both, "furniture_inv_title");
             header->ShowCurrency({CurrencyType::None});
             state->openUI = OpenedUI::FURNITURE;
             window->Setup({
@@ -141,7 +141,7 @@ void SceneLobby::CreateSelectCatInHouseView() {
     WindowController::CreateUI<UISelectCatInHouse>(
         "SelectCatInHouseWindow", this,
         [this](const Handle<UISelectCatInHouse>& window) {
-            header->SetHeaderTitle(UIHeader::HeaderPage::Back, "select_cat_to_room");
+            header->SetHeaderTitle(UIHeader::HeaderPage::Both, "select_cat_to_room");
             header->ShowCurrency({CurrencyType::None});
             window->Setup({.userData = &Utility::CurrentUserData(),
                            .resourceLoader = &Utility::CurrentResourceLoader(),

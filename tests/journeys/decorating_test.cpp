@@ -1,19 +1,28 @@
 // Decorating the room behind the lobby, choosing its cats, and claiming what its furniture makes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
 #include "app/game.h"
 #include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/io/folders.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/world.h"
 #include "house/cat_house.h"
 #include "house/cat_model.h"
 #include "house/demo/cat_house_demo_helper.h"
+#include "house/demo/scene_house_demo.h"
 #include "house/room_view.h"
+#include "lobby/main_menu.h"
 #include "lobby/scene_lobby.h"
 #include "net/client/network_helper.h"
 #include "tests/support/journey/journey.h"
+#include "tutorial/steps/wait_handles.h"
+#include "ui/kit/localization/localized_string.h"
+#include "ui/sound/sound_controller.h"
 
 namespace qf {
 namespace {
@@ -52,6 +61,7 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
 
     journey->Click("MainMenu/EditRoom");
     See("FurnitureInventory/item_10001", "inventory");
+    EXPECT_EQ(journey->TextOf("HeaderTitle"), LocalizedTextCenter::GetText("furniture_inv_title"));
     EXPECT_NE(journey->Find("FurnitureInventory/Drawer/Bar/Buffs/Buff3"), nullptr);
     journey->Click("FurnitureInventory/item_10001");
     See("FurnitureOverlay/Overlay/Accept", "placing");
@@ -77,6 +87,7 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     journey->Click("HeaderBackBtn");
     journey->Click("MainMenu/SelectCatBtn");
     See("SelectCatInHouseWindow/CatInHouseSlot#1", "room cats");
+    EXPECT_EQ(journey->TextOf("HeaderTitle"), LocalizedTextCenter::GetText("select_cat_to_room"));
     const size_t cats = User().GetCurrentHomeData().cats_slot.size();
     journey->Click("SelectCatInHouseWindow/CatInHouseSlot#1");
     journey->StepUntil([&] { return User().GetCurrentHomeData().cats_slot.size() == cats + 1; });
@@ -183,6 +194,85 @@ TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
     See("MainMenu/EditRoom", "demo house again");
     EXPECT_EQ(World::Current().FindComponent<CatHouse>()->GetFurnitureRoomData().Furnitures.size(),
               starter + 1);
+}
+
+/// The mixer's music level, in decibels.
+float MusicLevel() {
+    return SoundController::Mixer()->Level("MusicVolume").value_or(0);
+}
+
+TEST_P(DecoratingJourney, TheDemoHouseTeachesPlaysAtItsOwnLevelsAndGivesTheAccountsBack) {
+    journey.StartAsNewGuest(GetParam());
+    WaitForHouse();
+    UserData& account = Utility::CurrentUserData();
+    account.SetMusicVolume(80);
+    account.SetVibrate(0);
+    const float accountMusic = MusicLevel();
+
+    // A first visit opens on the house tutorial over the room.
+    journey.GetGame().GoToHouseDemo();
+    journey->StepUntil([] { return World::Current().ActiveScene()->Name() == "HouseDemo"; });
+    WaitForHouse();
+    See("NovelRunner/NextNovel", "demo tutorial");
+    journey->StepUntil([&] {
+        if (World::Current().FindComponent<TutorialStep::ForceClickEventHandle>()) {
+            return true;
+        }
+        if (journey->CanTouch("NovelRunner/NextNovel")) {
+            journey->Click("NovelRunner/NextNovel");
+        }
+        return false;
+    });
+    journey->StepSeconds(1);
+    journey->Picture("demo tutorial pointer");
+    EXPECT_NEAR(MusicLevel(), 20 * std::log10(0.25F), 0.01F);
+
+    // A player who has had it: the windows carry their titles, the settings are the demo's.
+    Prefs::SetString(CatHouseDemoHelper::TUTORIAL_KEY, CatHouseDemoHelper::TUTORIAL_COMPLETE);
+    journey.GetGame().GoToHouseDemo();
+    journey->StepUntil([] {
+        const Handle<SceneHouseDemo> demo = World::Current().FindComponent<SceneHouseDemo>();
+        return demo && demo->GetCatHouse() && demo->GetCatHouse()->IsReady() &&
+               World::Current().FindComponent<UIMainMenu>();
+    });
+    journey->Click("MainMenu/EditRoom");
+    See("FurnitureInventory/item_10001", "demo drawer titled");
+    EXPECT_EQ(journey->TextOf("HeaderTitle"), LocalizedTextCenter::GetText("furniture_inv_title"));
+    journey->Click("HeaderBackBtn");
+    journey->Click("MainMenu/SelectCatBtn");
+    See("SelectCatInHouseWindow/CatInHouseSlot#0", "demo cats titled");
+    EXPECT_EQ(journey->TextOf("HeaderTitle"), LocalizedTextCenter::GetText("select_cat_to_room"));
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("MainMenu/Capture");
+    EXPECT_FALSE(journey->Find("HeaderTitle")) << "the menu shows the back button alone";
+
+    journey->Click("HeaderSettingBtn");
+    See("Setting/Vibrate/Switch", "demo settings");
+    const int vibrations = journey.Sdks().device.vibrations;
+    journey->Click("Setting/Vibrate/Switch");
+    journey->StepUntil([&] { return Utility::CurrentUserData().IsVibrate(); });
+    EXPECT_EQ(journey.Sdks().device.vibrations, vibrations + 1) << "the demo's own setting is on";
+    journey->Click("Setting/CloseButton");
+    journey->WaitUntilGone("Setting");
+
+    journey->Click("MainMenu/Capture");
+    journey->StepUntil([&] { return journey->Find("MainMenu") && journey->Find("Header"); });
+    journey->StepSeconds(1);
+    std::vector<std::filesystem::path> photos;
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::Data())) {
+        if (entry.path().string().ends_with("_cat_house.png")) {
+            photos.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(photos.size(), 1U);
+    std::filesystem::copy_file(photos[0], Stage::TestFolder() / "demo photo.png",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    // Back in the lobby the account's own levels and vibration hold again.
+    journey->Click("HeaderBackBtn");
+    journey.WaitForLobby();
+    EXPECT_EQ(MusicLevel(), accountMusic);
+    EXPECT_FALSE(Utility::CurrentUserData().IsVibrate());
 }
 
 TEST_P(DecoratingJourney, ASecondRoomIsBoughtAndTheRoomsAreSwitched) {

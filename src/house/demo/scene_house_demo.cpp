@@ -131,8 +131,12 @@ void SceneHouseDemo::OnDestroyed() {
 
 void SceneHouseDemo::PlayMusic() {
     SoundCache::GetSound("bgm/bgm_opening_1", this, [this](Ref<AudioClip> head) {
-        SoundCache::GetSound("bgm/bgm_opening_2", this,
-                             [head](Ref<AudioClip> body) { BGMPlayerHelper::PlayBGM(head, body); });
+        SoundCache::GetSound("bgm/bgm_opening_2", this, [head](Ref<AudioClip> body) {
+            // Without its loop the music that plays goes on.
+            if (body) {
+                BGMPlayerHelper::PlayBGM(head, body);
+            }
+        });
     });
 }
 
@@ -239,7 +243,7 @@ void SceneHouseDemo::CreateFurnitureInventory() {
     WindowController::CreateUI<UIFurnitureInventory>(
         UIFurnitureInv, this,
         [this](const Handle<UIFurnitureInventory>& window) {
-            header->SetHeaderTitle(UIHeader::HeaderPage::Back, "furniture_inv_title");
+            header->SetHeaderTitle(UIHeader::HeaderPage::Both, "furniture_inv_title");
             header->ClearBackAction();
             window->Setup({
                 .userData = state->param.UserData,
@@ -256,7 +260,7 @@ void SceneHouseDemo::CreateSelectCatInHouse() {
     WindowController::CreateUI<UISelectCatInHouse>(
         "SelectCatInHouseWindow", this,
         [this](const Handle<UISelectCatInHouse>& window) {
-            header->SetHeaderTitle(UIHeader::HeaderPage::Back, "select_cat_to_room");
+            header->SetHeaderTitle(UIHeader::HeaderPage::Both, "select_cat_to_room");
             header->ClearBackAction();
             window->Setup({.userData = state->param.UserData,
                            .resourceLoader = state->param.ResourceLoader,

@@ -1,8 +1,9 @@
 #include "lobby/settings/setting_window.h"
 
 #include "data/store/user_data.h"
+#include "platform/sdk/device.h"
+#include "platform/sdk/sdks.h"
 #include "services/build_info.h"
-#include "services/device/vibrate_manager.h"
 #include "ui/kit/localization/language_state.h"
 
 namespace qf {
@@ -43,9 +44,12 @@ UISetting::Param UISetting::ParamOf(UserData& userData) {
     param.SetMusicMute = [user](int mute) { user->SetMusicMute(mute); };
     param.SetSoundVolume = [user](float volume) { user->SetSoundVolume(volume); };
     param.SetSoundMute = [user](int mute) { user->SetSoundMute(mute); };
+    // The player whose setting changed decides; in the demo house that is not the account's player.
     param.SetVibrate = [user](int vibrate) {
         user->SetVibrate(vibrate);
-        VibrateManager::Vibrate();
+        if (user->IsVibrate()) {
+            sdk::Current().GetDevice().Vibrate();
+        }
     };
     return param;
 }
