@@ -46,6 +46,33 @@ TEST(StartUp, TheLogoFadesInStaysASecondAndFadesOutBeforeTheGameStarts) {
     EXPECT_TRUE(World::Current().FindComponent<Game>());
 }
 
+TEST(StartUp, EveryStartIsReportedAndTheDailyLoginOnceADay) {
+    Journey journey;
+    const auto dailyLogins = [&journey] {
+        return std::ranges::count(journey.Sdks().analytics.events, "daily_login_complete",
+                                  &desktop::AnalyticsStandIn::LoggedEvent::name);
+    };
+    journey.StartAsNewGuest();
+    EXPECT_EQ(dailyLogins(), 1);
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(dailyLogins(), 0) << "later that day";
+    journey->TestClock().Advance(24 * 60 * 60);
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(dailyLogins(), 1) << "the next day";
+
+    journey->StepUntil([&journey] {
+        const std::string log = Files::Read(journey.ServerFolder() / "activity.log").value_or("");
+        int starts = 0;
+        for (std::size_t at = log.find("first_open"); at != std::string::npos;
+             at = log.find("first_open", at + 1)) {
+            ++starts;
+        }
+        return starts == 3;
+    });
+}
+
 TEST(StartUp, WhileTheBundleHostIsDownEachTryEndsInTheRetryDialog) {
     Journey journey;
     journey.StopServer();
