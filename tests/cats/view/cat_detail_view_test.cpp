@@ -14,6 +14,8 @@ namespace {
 
 class CatDetailViewTest : public testing::Test {
 protected:
+    explicit CatDetailViewTest(Language language = Language::en) : stage(language) {}
+
     Handle<UICatDetailView> Open(uint32_t slot) {
         const Handle<UICatDetailView> view = stage.Open<UICatDetailView>("CatDetailView");
         view->Setup({
@@ -77,6 +79,43 @@ TEST_F(CatDetailViewTest, ANameMayNotBeEmpty) {
     stage.Press(Key::Backspace);
     EXPECT_FALSE(confirm->IsInteractable());
 }
+
+class CatDetailViewIn : public CatDetailViewTest, public testing::WithParamInterface<Language> {
+protected:
+    CatDetailViewIn() : CatDetailViewTest(GetParam()) {}
+};
+
+TEST_P(CatDetailViewIn, TheDialogsNameTheCatAndTheOutfitsLeaveOutTheWornOne) {
+    Open(0);
+    stage.Click("RenameButton");
+    stage.StepSeconds(0.5F);
+    stage.Picture("rename");
+    EXPECT_EQ(stage.TextOf("NameField"), "Mochi");
+    stage.Click("CatRenameDialog(Clone)/CloseButton");
+
+    stage.Click("DiscardButton");
+    stage.StepSeconds(0.5F);
+    stage.Picture("discard");
+    EXPECT_NE(stage.TextOf("ConfirmDialog(Clone)/Content").find("Mochi"), std::string::npos);
+    stage.Click("ConfirmDialog(Clone)/Cancel");
+    stage.WaitUntilGone("ConfirmDialog(Clone)");
+    EXPECT_TRUE(requests.Take().empty());
+
+    user.SetOutfitId(4001);
+    stage.Click("OutfitButton");
+    stage.StepSeconds(0.5F);
+    stage.Picture("outfits");
+    // The built-in one that is not worn, then the one the player owns.
+    const auto outfits = stage.FindAll("OutfitSelectionWindow(Clone)/Content/Slot(Clone)");
+    ASSERT_EQ(outfits.size(), 2U);
+    stage.Click(outfits.front());
+    stage.WaitUntilGone("OutfitSelectionWindow(Clone)");
+    EXPECT_EQ(requests.Take(), (std::vector<test::RequestRecorder::Request>{
+                                   {wire::request::ChangeTeamOutfit::KIND.id, 54000 & 0xFF, 54000 >> 8}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CatDetailViewIn, testing::Values(Language::en, Language::th, Language::ja),
+                         [](const auto& run) { return std::string(EnumName(run.param)); });
 
 TEST_F(CatDetailViewTest, TheEnergyButtonSparesAFullCatAndThePlainItemListFeedsItAnyway) {
     const Handle<UICatDetailView> view = Open(0);
