@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "cats/selection/energy_refill_window.h"
 #include "cats/selection/filter_windows.h"
 #include "cats/selection/select_inventory_helper.h"
@@ -146,6 +150,22 @@ TEST_P(PickerTest, TheRefillWindowFollowsTheServer) {
 
     stage.Click("EnergySlot(Clone)");
     stage.WaitFor("NoticeDialog(Clone)");
+    stage.Click("NoticeDialog(Clone)/CloseButton");
+
+    // From the last slot, since a removal moves the stacks behind it up.
+    std::vector<uint32_t> slots;
+    std::ranges::transform(EnergyItemsOf(user.GetItemData()), std::back_inserter(slots),
+                           &ItemSelectionEntry::slot);
+    std::ranges::sort(slots, std::greater{});
+    for (const uint32_t slot : slots) {
+        user.RemoveItemSlot(slot);
+    }
+    user.InvokeOnUpdateItem();
+    stage.StepSeconds(0.5F);
+    Picture("no-energy-items");
+    EXPECT_EQ(SlotCount(), 0U);
+    EXPECT_TRUE(stage.Find("RefillEnergySelectionWindow(Clone)/EmptyList"));
+    EXPECT_FALSE(stage.Find("RefillEnergySelectionWindow(Clone)/EmptyButton"));
 }
 
 TEST_P(PickerTest, ItemsAreUsedOnlyOnConfirmation) {
