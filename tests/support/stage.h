@@ -99,6 +99,9 @@ public:
     void Click(const Handle<Node>& node) { ClickAt(Aim(node)); }
     void Hold(std::string_view path, float seconds = 1) { HoldAt(Aim(path), seconds); }
     void Hold(const Handle<Node>& node, float seconds = 1) { HoldAt(Aim(node), seconds); }
+    /// A click with one of the mouse's buttons.
+    void ClickWith(PointerButton button, std::string_view path) { HoldAt(Aim(path), 0, button); }
+    void ClickWith(PointerButton button, const Handle<Node>& node) { HoldAt(Aim(node), 0, button); }
     /// `by` is in pixels, y up.
     void Drag(std::string_view path, Vec2 by);
     void DragOnto(std::string_view path, std::string_view destination);
@@ -113,7 +116,7 @@ public:
     // The same at screen pixels, for the 3D scene.
 
     void ClickAt(Vec2 pixel) { HoldAt(pixel, 0); }
-    void HoldAt(Vec2 pixel, float seconds);
+    void HoldAt(Vec2 pixel, float seconds, PointerButton button = PointerButton::Left);
     void DragBetween(Vec2 from, Vec2 to);
 
     /// Declares what the test expects to be logged.

@@ -71,11 +71,14 @@ Vec2 Stage::AimAtAny(const Candidates& candidates, std::string_view name) {
     return *point;
 }
 
-void Stage::HoldAt(Vec2 pixel, float seconds) {
-    InputFeed::PointerDown(Touch::MOUSE, pixel);
+void Stage::HoldAt(Vec2 pixel, float seconds, PointerButton button) {
+    const int id = button == PointerButton::Right    ? Touch::MOUSE_RIGHT
+                   : button == PointerButton::Middle ? Touch::MOUSE_MIDDLE
+                                                     : Touch::MOUSE;
+    InputFeed::PointerDown(id, pixel);
     Step();
     StepSeconds(seconds);
-    InputFeed::PointerUp(Touch::MOUSE, pixel);
+    InputFeed::PointerUp(id, pixel);
     Step();
 }
 

@@ -27,27 +27,64 @@ QF_COMPONENT(Draggable);
 
 float ButtonEx::HoldThreshold = 1;
 
+void ButtonEx::Describe(Fields& fields) {
+    Selectable::Describe(fields);
+    fields("fadeDuration", fadeDuration);
+}
+
 void ButtonEx::OnPointerDown(const PointerEvent& event) {
-    Selectable::OnPointerDown(event);
+    // Only the primary pointer presses the control down.
+    if (event.button == PointerButton::Left) {
+        Selectable::OnPointerDown(event);
+    }
     if (!IsUsable() || press) {
         return;
     }
-    press = event.pointerId;
+    press = event.button;
     holdTimer.Stop();
     holdTimer = StartRoutine(HoldTimer());
 }
 
 void ButtonEx::OnPointerUp(const PointerEvent& event) {
-    Selectable::OnPointerUp(event);
+    if (event.button == PointerButton::Left) {
+        Selectable::OnPointerUp(event);
+    }
 }
 
 void ButtonEx::OnPointerClick(const PointerEvent& event) {
-    if (!IsUsable() || press != event.pointerId) {
+    if (!IsUsable() || press != event.button) {
         return;
     }
-    // Every pointer here is a primary one: a finger or the mouse's left button.
     ClearPress();
+    switch (event.button) {
+        case PointerButton::Left:
+            m_onClick.Invoke();
+            break;
+        case PointerButton::Right:
+            m_onSpacialClick.Invoke();
+            break;
+        case PointerButton::Middle:
+            break;
+    }
+}
+
+void ButtonEx::OnSubmit() {
+    const Handle<ButtonEx> self(this);
     m_onClick.Invoke();
+    if (!self) {
+        return;
+    }
+    ClearPress();
+    if (IsUsable()) {
+        submitLook.Stop();
+        submitLook = StartRoutine(SubmitLook());
+    }
+}
+
+Routine ButtonEx::SubmitLook() {
+    ShowPressed(true);
+    co_await RealSeconds(fadeDuration);
+    ShowPressed(false);
 }
 
 Routine ButtonEx::HoldTimer() {

@@ -19,20 +19,29 @@ class Canvas;
 class TextField;
 class Toggle;
 
-/// A control with two kinds of click: a plain one, and a long press.
-class ButtonEx : public Selectable, public PointerClickHandler {
+/// A control with two kinds of click: a plain one, and the special one (a right click or a long press).
+class ButtonEx : public Selectable,
+                 public PointerClickHandler,
+                 public OtherButtonsHandler,
+                 public SubmitHandler {
 public:
     /// Seconds a press lasts before it counts as the special click; shared by all.
     static float HoldThreshold;
 
+    void Describe(Fields& fields) override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    /// The submit key clicks at once and shows the pressed look for a moment.
+    void OnSubmit() override;
 
     Event<>& OnClick() { return m_onClick; }
     Event<>& OnSpacialClick() { return m_onSpacialClick; }
     void Click() { m_onClick.Invoke(); }
     void SpacialClick() { m_onSpacialClick.Invoke(); }
+
+    /// Real seconds that a submit shows the pressed look.
+    float fadeDuration = 0.1F;
 
 protected:
     void OnEnabled() override;
@@ -40,11 +49,13 @@ protected:
 
 private:
     Routine HoldTimer();
+    Routine SubmitLook();
     void ClearPress();
 
     RoutineHandle holdTimer;
-    /// The pointer of the press being tracked.
-    std::optional<int> press;
+    RoutineHandle submitLook;
+    /// The button of the press being tracked.
+    std::optional<PointerButton> press;
     Event<> m_onClick;
     Event<> m_onSpacialClick;
 };

@@ -16,12 +16,18 @@ namespace {
 /// How far a pointer moves before it drags, as a share of the screen's height.
 constexpr float DRAG_THRESHOLD = 0.014F;
 
+bool Hears(const Component& component, PointerButton button) {
+    return button == PointerButton::Left || dynamic_cast<const OtherButtonsHandler*>(&component) != nullptr;
+}
+
 template <class Handler>
-std::vector<Handle<Handler>> HandlersOn(const Handle<Node>& node) {
+std::vector<Handle<Handler>> HandlersOn(const Handle<Node>& node,
+                                        PointerButton button = PointerButton::Left) {
     std::vector<Handle<Handler>> handlers;
     if (node) {
         for (const auto& component : node->OwnedComponents()) {
-            if (auto* handler = dynamic_cast<Handler*>(component.get()); handler && component->IsRunning()) {
+            if (auto* handler = dynamic_cast<Handler*>(component.get());
+                handler && component->IsRunning() && Hears(*component, button)) {
                 handlers.emplace_back(handler, *component);
             }
         }
@@ -42,19 +48,19 @@ void Send(const std::vector<Handle<Handler>>& handlers, void (Handler::*method)(
 
 template <class Handler>
 void Send(const Handle<Node>& node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
-    Send(HandlersOn<Handler>(node), method, event);
+    Send(HandlersOn<Handler>(node, event.button), method, event);
 }
 
 template <class... Handlers>
-Handle<Node> NearestWith(Handle<Node> node) {
-    while (node && (HandlersOn<Handlers>(node).empty() && ...)) {
+Handle<Node> NearestWith(Handle<Node> node, PointerButton button = PointerButton::Left) {
+    while (node && (HandlersOn<Handlers>(node, button).empty() && ...)) {
         node = node->Parent();
     }
     return node;
 }
 
-Handle<Node> PressTarget(const Handle<Node>& hit) {
-    return NearestWith<PointerDownHandler, PointerUpHandler, PointerClickHandler>(hit);
+Handle<Node> PressTarget(const Handle<Node>& hit, PointerButton button = PointerButton::Left) {
+    return NearestWith<PointerDownHandler, PointerUpHandler, PointerClickHandler>(hit, button);
 }
 
 Handle<Selectable> UsableControlAt(const Handle<Node>& hit) {
@@ -67,9 +73,12 @@ Handle<Selectable> UsableControlAt(const Handle<Node>& hit) {
 class Press {
 public:
     explicit Press(const Touch& touch)
-        : event{touch.id, touch.position, {}, touch.position, HitTest(touch.position)}, origin(event.hit) {
-        Selectable::SetSelected(UsableControlAt(origin));
-        pressed = PressTarget(origin);
+        : event{touch.id, touch.position, {}, touch.position, touch.Button(), HitTest(touch.position)},
+          origin(event.hit) {
+        if (event.button == PointerButton::Left) {
+            Selectable::SetSelected(UsableControlAt(origin));
+        }
+        pressed = PressTarget(origin, event.button);
         Send(pressed, &PointerDownHandler::OnPointerDown, event);
     }
 
@@ -82,7 +91,7 @@ public:
         event.delta = touch.position - event.position;
         event.position = touch.position;
         event.hit = HitTest(touch.position);
-        if (draggers.empty()) {
+        if (draggers.empty() && event.button == PointerButton::Left) {
             TryToDrag();
         }
         std::erase_if(draggers, [](const Handle<DragHandler>& dragger) {
@@ -94,7 +103,7 @@ public:
     void End(bool mayClick) {
         event.delta = {};
         event.hit = HitTest(event.position);
-        const bool isClick = mayClick && pressed && PressTarget(event.hit) == pressed;
+        const bool isClick = mayClick && pressed && PressTarget(event.hit, event.button) == pressed;
         Send(pressed, &PointerUpHandler::OnPointerUp, event);
         if (isClick) {
             Send(pressed, &PointerClickHandler::OnPointerClick, event);
@@ -130,7 +139,8 @@ private:
 class Router {
 public:
     void Dispatch() {
-        const std::vector<Touch> touches(Input::Touches().begin(), Input::Touches().end());
+        std::vector<Touch> touches(Input::Touches().begin(), Input::Touches().end());
+        touches.insert(touches.end(), Input::OtherButtons().begin(), Input::OtherButtons().end());
         for (const Touch& touch : touches) {
             if (IsOn()) {
                 Route(touch);
@@ -138,6 +148,7 @@ public:
         }
         if (IsOn()) {
             FollowMouse();
+            Submit();
             return;
         }
         Hover(nullptr);
@@ -169,6 +180,20 @@ private:
         if (touch.IsOver()) {
             press->End(touch.phase == TouchPhase::Ended);
             presses.erase(press);
+        }
+    }
+
+    /// The submit key goes to the selected control.
+    static void Submit() {
+        const Handle<Selectable> control = Selectable::Selected();
+        if (!Input::WentDown(Key::Return) || !control || !control->IsUsable()) {
+            return;
+        }
+        for (const Handle<SubmitHandler>& handler :
+             HandlersOn<SubmitHandler>(Handle<Node>(&control->GetNode()))) {
+            if (handler) {
+                RunLogged([&handler] { handler->OnSubmit(); });
+            }
         }
     }
 

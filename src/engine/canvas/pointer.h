@@ -1,5 +1,7 @@
 /// What a component derives from to hear of touches. An event goes to the nearest node, from the graphic
 /// that was hit upwards, that has a handler for it, and there to every enabled one in component order.
+/// Handlers hear fingers and the mouse's left button; the mouse's other buttons only reach a component that
+/// derives from `OtherButtonsHandler` as well, and never drag.
 #pragma once
 
 #include "engine/base/lifetime.h"
@@ -16,6 +18,7 @@ struct PointerEvent {
     Vec2 position;
     Vec2 delta;
     Vec2 pressPosition;
+    PointerButton button = PointerButton::Left;
     /// The node of the graphic under the pointer; empty over none.
     Handle<Node> hit;
 };
@@ -44,6 +47,21 @@ public:
 
 protected:
     ~PointerClickHandler() = default;
+};
+
+/// Lets the press, release and click handlers of a component hear the mouse's right and middle buttons too.
+class OtherButtonsHandler {
+protected:
+    ~OtherButtonsHandler() = default;
+};
+
+/// Hears the submit key (Return) while its control is the selected one and can be used.
+class SubmitHandler {
+public:
+    virtual void OnSubmit() = 0;
+
+protected:
+    ~SubmitHandler() = default;
 };
 
 class DragHandler {

@@ -51,6 +51,11 @@ void Selectable::OnPointerUp(const PointerEvent& /*event*/) {
     Refresh();
 }
 
+void Selectable::ShowPressed(bool value) {
+    isPressed = value && IsUsable();
+    Refresh();
+}
+
 void Selectable::SetInteractable(bool value) {
     interactable = value;
     Refresh();

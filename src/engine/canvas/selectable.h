@@ -56,6 +56,9 @@ protected:
     virtual void OnSelected() {}
     virtual void OnDeselected() {}
 
+    /// Shows the pressed look without a touch, or takes it back.
+    void ShowPressed(bool value);
+
 private:
     void Refresh();
 

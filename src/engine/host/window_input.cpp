@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/input/input_feed.h"
 
@@ -65,10 +66,23 @@ void FeedKey(const SDL_Keysym& symbol) {
     }
 }
 
+std::optional<int> MouseId(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return Touch::MOUSE;
+        case SDL_BUTTON_RIGHT:
+            return Touch::MOUSE_RIGHT;
+        case SDL_BUTTON_MIDDLE:
+            return Touch::MOUSE_MIDDLE;
+        default:
+            return std::nullopt;
+    }
+}
+
 void FeedButton(const SDL_MouseButtonEvent& event, const Coordinates& coordinates) {
-    if (event.button == SDL_BUTTON_LEFT) {
+    if (const std::optional<int> id = MouseId(event.button)) {
         const auto feed = event.state == SDL_PRESSED ? InputFeed::PointerDown : InputFeed::PointerUp;
-        feed(Touch::MOUSE, coordinates.FromUnits(event.x, event.y));
+        feed(*id, coordinates.FromUnits(event.x, event.y));
     }
 }
 

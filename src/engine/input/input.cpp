@@ -17,6 +17,7 @@ struct InputState {
     Vec2 fedWheel;
 
     std::vector<Touch> touches;
+    std::vector<Touch> otherButtons;
     std::vector<Keystroke> keystrokes;
     Vec2 wheel;
     Vec2 pointerPosition;
@@ -67,6 +68,10 @@ std::span<const Touch> Touches() {
 
 bool IsPointerHeld() {
     return !std::ranges::all_of(State().touches, &Touch::IsOver);
+}
+
+std::span<const Touch> OtherButtons() {
+    return State().otherButtons;
 }
 
 Vec2 PointerPosition() {
@@ -132,8 +137,10 @@ void PointerUp(int id, Vec2 position) {
 void CancelPointers() {
     InputState& state = State();
     state.fedTouches.clear();
-    for (const Touch& touch : state.touches) {
-        state.fedTouches.push_back({touch.id, TouchPhase::Cancelled, touch.position});
+    for (const auto* list : {&state.touches, &state.otherButtons}) {
+        for (const Touch& touch : *list) {
+            state.fedTouches.push_back({touch.id, TouchPhase::Cancelled, touch.position});
+        }
     }
 }
 
@@ -164,12 +171,17 @@ void BeginFrame() {
     state.keystrokes = std::exchange(state.fedKeystrokes, {});
     state.wheel = std::exchange(state.fedWheel, {});
 
-    std::erase_if(state.touches, [](const Touch& touch) { return touch.IsOver(); });
-    for (Touch& touch : state.touches) {
-        touch.phase = TouchPhase::Stationary;
-        touch.delta = {};
+    for (auto* list : {&state.touches, &state.otherButtons}) {
+        std::erase_if(*list, [](const Touch& touch) { return touch.IsOver(); });
+        for (Touch& touch : *list) {
+            touch.phase = TouchPhase::Stationary;
+            touch.delta = {};
+        }
     }
-    while (!state.fedTouches.empty() && Apply(state.touches, state.fedTouches.front())) {
+    const auto listOf = [&state](const Touch& touch) -> std::vector<Touch>& {
+        return touch.Button() == PointerButton::Left ? state.touches : state.otherButtons;
+    };
+    while (!state.fedTouches.empty() && Apply(listOf(state.fedTouches.front()), state.fedTouches.front())) {
         state.pointerPosition = state.fedTouches.front().position;
         state.fedTouches.pop_front();
     }

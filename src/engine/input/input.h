@@ -1,4 +1,5 @@
-/// The touches and keys of the current frame. The mouse's left button is one touch.
+/// The touches and keys of the current frame. The mouse's left button is one touch; its other buttons are
+/// pressed apart from them.
 #pragma once
 
 #include <optional>
@@ -11,9 +12,14 @@ namespace qf {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
+/// The mouse button of a press; a finger counts as the left one.
+enum class PointerButton { Left, Right, Middle };
+
 /// Positions are in screen pixels, from the bottom left.
 struct Touch {
     static constexpr int MOUSE = -1;
+    static constexpr int MOUSE_RIGHT = -2;
+    static constexpr int MOUSE_MIDDLE = -3;
 
     int id = MOUSE;
     TouchPhase phase = TouchPhase::Began;
@@ -21,6 +27,11 @@ struct Touch {
     Vec2 delta;
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+    PointerButton Button() const {
+        return id == MOUSE_RIGHT    ? PointerButton::Right
+               : id == MOUSE_MIDDLE ? PointerButton::Middle
+                                    : PointerButton::Left;
+    }
 };
 
 /// Letters count only as shortcuts; what the player writes arrives as `Keystroke::text`.
@@ -36,9 +47,12 @@ struct Keystroke {
 
 namespace Input {
 
-/// In the order they began. A touch is listed for the last time in the frame in which it ends.
+/// Fingers and the mouse's left button, in the order they began. A touch is listed for the last time in the
+/// frame in which it ends.
 std::span<const Touch> Touches();
 bool IsPointerHeld();
+/// The presses of the mouse's right and middle buttons, listed in the same way.
+std::span<const Touch> OtherButtons();
 
 /// Where the mouse or the latest finger is, pressed or not.
 Vec2 PointerPosition();

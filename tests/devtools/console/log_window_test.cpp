@@ -132,6 +132,46 @@ TEST_F(LogWindowTest, TappingExpandsOneRowAndAHoldCopiesIt) {
     EXPECT_THAT(Input::Clipboard(), testing::MatchesRegex("<color=#FFFFFF>[0-9]{6}: first</color>"));
 }
 
+TEST_F(LogWindowTest, ARightClickCopiesARowWhereALeftClickExpandsIt) {
+    Vusk::LogManager::HandleLog("first", "at first()", 2);
+    Vusk::LogManager::HandleLog("second", "at second()", 3);
+    window->DoOpen();
+    stage.Step(2);
+    const std::vector<Handle<Node>> rows = stage.FindAll("Row(Clone)");
+    ASSERT_EQ(rows.size(), 2U);
+    Input::SetClipboard("");
+
+    stage.ClickWith(PointerButton::Middle, rows[0]);
+    EXPECT_EQ(Input::Clipboard(), "");
+    stage.ClickWith(PointerButton::Right, rows[0]);
+    EXPECT_THAT(Input::Clipboard(), testing::MatchesRegex("<color=#FFFF00>[0-9]{6}: first</color>"));
+    EXPECT_EQ(window->Expanded(), -1);
+
+    stage.Click(rows[1]);
+    EXPECT_EQ(window->Expanded(), 1);
+    stage.ClickWith(PointerButton::Right, rows[1]);
+    EXPECT_THAT(Input::Clipboard(), testing::MatchesRegex("<color=#FFFFFF>[0-9]{6}: second</color>"));
+    EXPECT_EQ(window->Expanded(), 1);
+}
+
+TEST_F(LogWindowTest, ReturnOnTheSelectedRowTapsItAndShowsItPressedForAMoment) {
+    Vusk::LogManager::HandleLog("first", "at first()", 3);
+    window->DoOpen();
+    stage.Step(2);
+    const Handle<Node> row = stage.Find("Row(Clone)");
+    const Handle<ButtonEx> button = row->GetComponent<ButtonEx>();
+    stage.Click(row);
+    ASSERT_EQ(window->Expanded(), 0);
+
+    stage.Press(Key::Return);
+    EXPECT_EQ(window->Expanded(), -1);
+    EXPECT_EQ(button->CurrentState(), Selectable::State::Pressed);
+    stage.StepSeconds(0.2F);
+    EXPECT_NE(button->CurrentState(), Selectable::State::Pressed);
+    stage.Press(Key::Return);
+    EXPECT_EQ(window->Expanded(), 0);
+}
+
 TEST_F(LogWindowTest, ThreeMinimisesGiveBackTheLayout) {
     window->DoMinimize();
     EXPECT_FALSE(window->IsShowWindow());

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <array>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/hit_test.h"
@@ -22,6 +26,26 @@ public:
     void OnPointerClick(const PointerEvent&) override { heard.emplace_back("click"); }
 
     std::vector<std::string> heard;
+};
+
+/// Hears every mouse button, and the submit key.
+class AllButtons : public Component,
+                   public PointerDownHandler,
+                   public PointerClickHandler,
+                   public OtherButtonsHandler,
+                   public SubmitHandler {
+public:
+    void OnPointerDown(const PointerEvent& event) override { heard.push_back(Name("down", event)); }
+    void OnPointerClick(const PointerEvent& event) override { heard.push_back(Name("click", event)); }
+    void OnSubmit() override { heard.emplace_back("submit"); }
+
+    std::vector<std::string> heard;
+
+private:
+    static std::string Name(const char* what, const PointerEvent& event) {
+        static constexpr std::array<const char*, 3> BUTTONS{"left", "right", "middle"};
+        return fmt::format("{} {}", what, BUTTONS.at(static_cast<size_t>(event.button)));
+    }
 };
 
 class PointerTest : public CanvasFixture {
@@ -146,6 +170,48 @@ TEST_F(PointerTest, AListSpringsBackAndFollowsTheWheelAndCode) {
     EXPECT_EQ(PlaceOf("Last")[1], PlaceOf("List")[1]);
     view->Reveal(*Named("Ok"));
     EXPECT_EQ(CenterOf("Ok"), top);
+}
+
+TEST_F(PointerTest, TheMouseOtherButtonsReachOnlyHandlersThatAskForThemAndNeverDrag) {
+    const Handle<AllButtons> all = Named("Ok")->AddComponent<AllButtons>();
+    const Vec2 rest = CenterOf("Face");
+    for (const PointerButton button : {PointerButton::Right, PointerButton::Middle, PointerButton::Left}) {
+        stage.HoldAt(rest, 0, button);
+    }
+    EXPECT_THAT(all->heard, ElementsAre("down right", "click right", "down middle", "click middle",
+                                        "down left", "click left"));
+    EXPECT_EQ(clicks, 1);
+
+    // A right press neither sinks the button nor drags its list.
+    InputFeed::PointerDown(Touch::MOUSE_RIGHT, rest);
+    stage.Step();
+    InputFeed::PointerMove(Touch::MOUSE_RIGHT, rest + Vec2(0, 40));
+    stage.Step();
+    EXPECT_EQ(CenterOf("Face"), rest);
+    InputFeed::PointerUp(Touch::MOUSE_RIGHT, rest + Vec2(0, 40));
+    stage.StepSeconds(1);
+    EXPECT_EQ(CenterOf("Face"), rest);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, TheSubmitKeyGoesToTheSelectedControlWhileItCanBeUsed) {
+    const Handle<AllButtons> all = Named("Ok")->AddComponent<AllButtons>();
+    stage.Press(Key::Return);
+    EXPECT_TRUE(all->heard.empty());
+
+    // A right click selects nothing; a left one selects the control.
+    stage.HoldAt(CenterOf("Ok"), 0, PointerButton::Right);
+    stage.Press(Key::Return);
+    EXPECT_THAT(all->heard, testing::Not(testing::Contains("submit")));
+    stage.ClickAt(CenterOf("Ok"));
+    all->heard.clear();
+    stage.Press(Key::Escape);
+    stage.Press(Key::Return);
+    EXPECT_THAT(all->heard, ElementsAre("submit"));
+
+    button->SetInteractable(false);
+    stage.Press(Key::Return);
+    EXPECT_THAT(all->heard, ElementsAre("submit"));
 }
 
 TEST_F(PointerTest, HitsFollowClippingAndSorting) {

@@ -57,6 +57,27 @@ TEST_F(InputTest, HoveringIsNoTouchAndFingersAreKeptApart) {
     EXPECT_THAT(NextFrame(), ElementsAre(Cancelled, Cancelled));
 }
 
+TEST_F(InputTest, TheMouseOtherButtonsAreNoTouches) {
+    InputFeed::PointerDown(Touch::MOUSE_RIGHT, {10, 10});
+    InputFeed::PointerDown(Touch::MOUSE_MIDDLE, {10, 10});
+    EXPECT_THAT(NextFrame(), IsEmpty());
+    EXPECT_FALSE(Input::IsPointerHeld());
+    ASSERT_EQ(Input::OtherButtons().size(), 2U);
+    EXPECT_EQ(Input::OtherButtons()[0].Button(), PointerButton::Right);
+    EXPECT_EQ(Input::OtherButtons()[1].Button(), PointerButton::Middle);
+
+    InputFeed::PointerUp(Touch::MOUSE_RIGHT, {12, 10});
+    NextFrame();
+    EXPECT_EQ(Input::OtherButtons()[0].phase, Ended);
+    EXPECT_EQ(Input::OtherButtons()[0].position, Vec2(12, 10));
+    InputFeed::CancelPointers();
+    NextFrame();
+    ASSERT_EQ(Input::OtherButtons().size(), 1U);
+    EXPECT_EQ(Input::OtherButtons()[0].phase, Cancelled);
+    NextFrame();
+    EXPECT_THAT(Input::OtherButtons(), IsEmpty());
+}
+
 TEST_F(InputTest, KeysLastOneFrame) {
     InputFeed::Press(Key::Return);
     NextFrame();

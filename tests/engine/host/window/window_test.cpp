@@ -9,11 +9,20 @@
 #include "engine/gpu/texture_cache.h"
 #include "engine/host/content_folder.h"
 #include "engine/host/frame_draw.h"
+#include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "tests/support/stage.h"
 
 namespace qf {
 namespace {
+
+/// Hears which mouse button clicked.
+class ButtonRecorder : public Component, public PointerClickHandler, public OtherButtonsHandler {
+public:
+    void OnPointerClick(const PointerEvent& event) override { heard.push_back(event.button); }
+
+    std::vector<PointerButton> heard;
+};
 
 class RealWindow : public testing::Test {
 protected:
@@ -28,11 +37,11 @@ protected:
     }
 
     /// The window counts from its top, the game from the bottom.
-    void Click(const Node& node) {
+    void Click(const Node& node, Uint8 button = SDL_BUTTON_LEFT) {
         const Vec2i point = ScreenBounds(node).Center();
         for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
             SDL_Event event{.button = {.type = state == SDL_PRESSED ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
-                                       .button = SDL_BUTTON_LEFT,
+                                       .button = button,
                                        .state = state,
                                        .x = point.x,
                                        .y = Screen::Current().size.y - point.y}};
@@ -80,6 +89,19 @@ TEST_F(RealWindow, TakesClicksAndTypingAndEndsWhenClosed) {
     play->GetComponent<Button>()->OnClick().Add(play, [&clicks] { ++clicks; });
     Click(*play);
     EXPECT_EQ(clicks, 1);
+
+    // The other buttons reach only what asks for them; the button itself takes no click from them.
+    const Handle<ButtonRecorder> recorder = play->AddComponent<ButtonRecorder>();
+    for (const Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, SDL_BUTTON_X1, SDL_BUTTON_LEFT}) {
+        Click(*play, button);
+    }
+    EXPECT_EQ(recorder->heard,
+              (std::vector{PointerButton::Right, PointerButton::Middle, PointerButton::Left}));
+    EXPECT_EQ(clicks, 2);
+
+    Input::SetClipboard("copied row");
+    const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
+    EXPECT_STREQ(clipboard.get(), "copied row");
 
     SDL_Event close{.type = SDL_QUIT};
     SDL_PushEvent(&close);
