@@ -116,13 +116,15 @@ TEST(StartUp, ADownloadOfTheTablesThatIsCutMidwayCanBeRepeated) {
     journey.PassFirstDialogs();
 }
 
-TEST(StartUp, TheDeleteKeyWipesThePreferencesOnlyOnADevelopersChannel) {
+TEST(StartUp, TheDeleteKeyAndTheLogButtonAreOnlyOnADevelopersChannel) {
     Journey journey;
     journey.Start();
     for (const auto& [channel, wipes] : {std::pair{9, false}, {2, false}, {1, true}}) {
         Prefs::SetInt("ServerChannel", channel);
         journey.Start();
         journey->WaitFor("LoginSelection");
+        // The log button too is for developers' servers, unless the hidden gesture turned it on.
+        EXPECT_EQ(static_cast<bool>(journey->Find("LogButton")), wipes) << channel;
         journey->Press(Key::Delete);
         journey->Step();
         EXPECT_EQ(Prefs::HasKey("ServerChannel"), !wipes) << channel;
