@@ -153,7 +153,13 @@ void Game::EndGameGiveup(PlayMode mode) {
 
 void Game::LeaveMatch(PlayMode mode) {
     using enum SceneLobby::OpenedUI;
-    GotoSceneLobby(mode == PlayMode::Story ? SINGLE_PLAYER : ARENA);
+    if (mode != PlayMode::Story) {
+        GotoSceneLobby(ARENA);
+        return;
+    }
+    // Every lesson of the tutorial begins at the main menu; a story stage still to clear is played from the
+    // story window.
+    GotoSceneLobby(tutorialRunner && tutorialRunner->LessonWaiting() ? MAIN : SINGLE_PLAYER);
 }
 
 }  // namespace qf

@@ -134,12 +134,9 @@ protected:
                 }
             }
         }
-        // Nothing leads the player home after a story match when the next lesson begins at the main menu, nor
-        // out of the room's cats when they are chosen.
-        const bool onTheStoryMap =
-            (type == "mainmenu" || type == "tutorial_arena") && journey->Find("Singleplayer");
-        const bool amongTheRoomsCats = type == "tutorial_edit_cat" && journey->Find("SelectCatInHouseWindow");
-        if ((onTheStoryMap || amongTheRoomsCats) && StillTouchable("HeaderBackBtn")) {
+        // Nothing leads the player out of the room's cats when they are chosen.
+        if (type == "tutorial_edit_cat" && journey->Find("SelectCatInHouseWindow") &&
+            StillTouchable("HeaderBackBtn")) {
             journey->Click("HeaderBackBtn");
             return true;
         }

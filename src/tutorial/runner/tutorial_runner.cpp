@@ -115,6 +115,18 @@ void TutorialRunner::RunTutorial(const std::string& id, uint32_t currentStep) {
     }
 }
 
+bool TutorialRunner::LessonWaiting() const {
+    if (!tutorialController || !tutorialController->Sequencer().Running() || param.database == nullptr) {
+        return false;
+    }
+    const Database::Tutorial* tutorial = param.database->GetTutorialEntries().Find(step.Id);
+    if (tutorial == nullptr || step.CurrentStep >= tutorial->Action.size()) {
+        return false;
+    }
+    const Database::TutorialAction& action = tutorial->Action[step.CurrentStep];
+    return !IsMessage(action) && !action.Type.starts_with("tutorial_stage_condition_");
+}
+
 void TutorialRunner::PlayMessage(const Database::Tutorial& tutorial, uint32_t currentStep) {
     const Handle<NovelRunner> story = SharedNovelRunner();
     if (!story) {

@@ -57,6 +57,9 @@ public:
     /// Plays step `currentStep` of tutorial `id`; an id that the game data lacks plays nothing.
     void RunTutorial(const std::string& id, uint32_t currentStep);
     const Step& GetCurrentStep() const { return step; }
+    /// Whether the current step is a lesson that waits for the player, rather than a line of the story or
+    /// a story stage still to clear.
+    bool LessonWaiting() const;
     /// Plays one message on a story screen of the runner's own; `onComplete` runs when it has been read.
     void RunNovel(const MessageParam& messageParam, Action onComplete);
     /// Stops the action now running.

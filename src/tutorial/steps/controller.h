@@ -31,6 +31,8 @@ public:
     void Cleanup();
 
     int32_t StepIndex() const { return stepIndex; }
+    /// Whether a list is being walked: it has neither ended nor been cleaned up.
+    bool Running() const { return !steps.empty(); }
 
 private:
     void RunStep(const TutorialAction& param);

@@ -32,6 +32,10 @@ protected:
              .Condition = "client_tutorial",
              .Action = {Other(), Message("story_start_match")}},
             {.Id = "tutorial_unknown_action", .Action = {{.Type = "nothing_like_it"}}},
+            {.Id = "beginning",
+             .Action = {{.Type = "tutorial_stage_condition_2"},
+                        Message("story_start_hello"),
+                        {.Type = "mainmenu"}}},
             {.Id = "tutorial_mission",
              .Condition = "client_tutorial",
              .Action = {Message("story_start_hello"), Message("story_start_team")}},
@@ -198,6 +202,25 @@ TEST_F(TutorialRunnerTest, AnActionTypeThatTheTableLacksIsLoggedAndNeverComplete
     stage.StepSeconds(1);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(runner->GetCurrentStep().Id, "tutorial_unknown_action");
+}
+
+// A match of the story ends on the main menu only for a lesson that waits there.
+TEST_F(TutorialRunnerTest, ALessonWaitsUntilItsListEndsButALineOrAStoryStageDoesNot) {
+    int completions = 0;
+    const Handle<TutorialRunner> runner = NewRunner(completions);
+    EXPECT_FALSE(runner->LessonWaiting());
+    stage.game.gameState.SetSinglePlayerData("map1", 1);
+    runner->RunTutorial("beginning", 0);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(runner->LessonWaiting());
+    runner->RunTutorial("beginning", 1);
+    EXPECT_FALSE(runner->LessonWaiting());
+    runner->RunTutorial("beginning", 2);
+    stage.Step(2);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(runner->LessonWaiting());
+    runner->Cleanup();
+    EXPECT_FALSE(runner->LessonWaiting());
 }
 
 TEST_F(TutorialRunnerTest, EachActivityIsSentOncePerPlayerOnADevice) {
