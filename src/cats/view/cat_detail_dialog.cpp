@@ -19,7 +19,7 @@ void UICatDetailDialog::Describe(Fields& fields) {
 
 void UICatDetailDialog::Setup(const CatDetail& cat) {
     summary.Show(cat);
-    summary.energyBar->SetActive(!cat.modeOpponent);
+    summary.energySlider->SetActive(!cat.modeOpponent);
     energyBtn->SetActive(cat.slot.has_value());
     if (cat.slot) {
         OfferRefill(*cat.slot);

@@ -10,7 +10,7 @@ void CatSummary::Describe(Fields& fields) {
     fields("uiArchetype", uiArchetype);
     fields("levelText", levelText);
     fields("expBar", expBar);
-    fields("energyBar", energyBar);
+    fields("energySlider", energySlider);
     fields("catStatsScrollView", catStatsScrollView);
     fields("talentIconList", talentIconList);
 }
@@ -27,7 +27,7 @@ void CatSummary::Show(const CatDetail& cat) const {
 }
 
 void CatSummary::ShowEnergy(uint32_t energy) const {
-    energyBar->Setup(energy, Qen::Const::CAT_MAX_ENERGY);
+    energySlider->Setup(energy, Qen::Const::CAT_MAX_ENERGY);
 }
 
 }  // namespace qf

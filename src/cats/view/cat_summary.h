@@ -18,7 +18,7 @@ struct CatSummary {
     Handle<UIArchetype> uiArchetype;
     Handle<LocalizedTextBase> levelText;
     Handle<UIProgressBar> expBar;
-    Handle<UIProgressBar> energyBar;
+    Handle<UIProgressBar> energySlider;
     Handle<UICatStatsScrollView> catStatsScrollView;
     std::vector<Handle<UITalent>> talentIconList;
 };
