@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cats/view/cat_detail_dialog.h"
 #include "cats/view/cat_profile_card.h"
+#include "cats/view/cat_widgets.h"
 #include "tests/support/game_stage/game_stage.h"
 
 namespace qf {
@@ -66,6 +68,38 @@ TEST(CatCard, AClickGoesToOnClickOrElseToTheCallbackWithThePictureAndAHoldToItsO
                  .onClick = [&] { calls += "click"; }});
     stage.Click("CatCard(Clone)/Slot");
     EXPECT_EQ(calls, "load callback hold click");
+}
+
+TEST(CatPopup, AnEmptyFirstPieceMeansNothingIsWornAndAnOpponentShowsNoEnergy) {
+    struct Case {
+        std::vector<wire::CatEquipment> equipment;
+        bool isOpponent;
+        std::size_t slots;
+    };
+    const Case cases[]{
+        {{{}, {2, 7}, {}}, false, 0},
+        {{}, true, 0},
+        {{{1, 3}, {}, {4, 18}}, true, 2},
+    };
+    for (const auto& [equipment, isOpponent, slots] : cases) {
+        GameStage stage;
+        const auto popup = stage.Show("Prefabs/Dialogs/CatDetailDialog")->GetComponent<UICatDetailDialog>();
+        CatDetail cat = CatDetail::Of(stage.game.userData.GetCatData().front());
+        cat.equipment = equipment;
+        cat.slot = isOpponent ? std::nullopt : cat.slot;
+        cat.modeOpponent = isOpponent;
+        popup->Setup(cat);
+        stage.Step();
+        EXPECT_EQ(stage.FindAll("Worn/Slot(Clone)").size(), slots);
+        EXPECT_EQ(static_cast<bool>(stage.Find("NoEquipment")), slots == 0);
+        EXPECT_EQ(static_cast<bool>(stage.Find("EnergyBar")), !isOpponent);
+        EXPECT_EQ(static_cast<bool>(stage.Find("EnergyButton")), !isOpponent);
+    }
+}
+
+TEST(CatStats, ABonusFromEquipmentFollowsTheStatInGreen) {
+    EXPECT_EQ(UICatStatsScrollView::GetStatString(1234, 56), "1,234<color=#2B9667>+56</color>");
+    EXPECT_EQ(UICatStatsScrollView::GetStatString(1234, 0), "1,234");
 }
 
 }  // namespace
