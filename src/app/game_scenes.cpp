@@ -90,6 +90,7 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
             .Receiver = &network->GetReceiver(),
             .GameTimer = &*gameTimer,
             .HeaderController = &*headerController,
+            .RemoteIap = &*shopIap,
             .OnDemoScene = [this] { GoToDemoFirstHalf(SimulationMode::Normal, 0, 0, 0, ""); },
             .OnHouseDemoScene = [this] { GoToHouseDemo(); },
             .OnPlayTutorial = Guard([this](const std::string& id) {

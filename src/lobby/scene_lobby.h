@@ -33,6 +33,8 @@ class UIGacha;
 class UISetupTeam;
 class UIDragCatInfo;
 class ShowHideUI;
+class UIAnnounce;
+class RemoteShopIap;
 
 /// The objects of the player's room, built behind the loading screen so that the lobby opens with its house.
 struct LobbyHousePreload {
@@ -63,6 +65,8 @@ struct SceneLobbyState : ISceneState {
         DelegateReceiver* Receiver = nullptr;
         qf::GameTimer* GameTimer = nullptr;
         qf::HeaderController* HeaderController = nullptr;
+        /// Its purchases are announced; none where nothing is sold.
+        RemoteShopIap* RemoteIap = nullptr;
         /// The demo match, offered by the room tutorial's menu.
         Action OnDemoScene;
         Action OnHouseDemoScene;
@@ -94,6 +98,11 @@ public:
     void OpenUIReal();
     /// Makes the current window and the header opaque or invisible.
     void ShowWindow(bool flag);
+    /// Queues a text key on the banner across the top, which is made on first use.
+    void CreateAnnounce(const std::string& announceText);
+    /// The shop's check before a purchase: it goes ahead at once, and `onClose` runs when the next
+    /// inventory-full dialog closes.
+    void CheckInventoryActiveFeature(uint32_t feature, const Action& callback, Action onClose);
 
     /// Does nothing unless that tutorial is still pending.
     void PlayClientTutorial(const std::string& key) const;
@@ -220,6 +229,8 @@ private:
     void CreateGachaResult(const std::vector<wire::GachaResultData>& results);
     void OpenGacha(uint32_t index, CurrencyType type, int cost, const Handle<BlockingButton>& button);
     bool IsNotifyOpenGacha() const;
+    /// `CheckInventoryActiveFeature`, for the shop's windows.
+    std::function<void(uint32_t, Action, Action)> FeatureCheck();
     void PlayMusic();
     void CreateCatHouse();
     // The badge editor: scene_lobby_badge.cpp
@@ -235,6 +246,7 @@ private:
     Handle<UIHeader> header;
     /// The game's logo, shown on pictures of the room.
     Handle<ShowHideUI> logoOverlay;
+    Handle<UIAnnounce> announce;
     /// Run once when the next inventory-full dialog closes.
     Action onCloseFullInvDialog;
     /// The gacha of the last draw from the gacha window; drawing again uses it too.

@@ -51,9 +51,8 @@ void SceneLobby::CreateMissionView() {
                     user.SubscribeOnUpdateMission(owner, std::move(listener));
                 },
             .UnsubscribeUpdateData = [&user](const Owner& owner) { user.UnsubscribeOnUpdateMission(owner); },
-            .OnCheckActiveFeature = Guard([this](ActiveFeature, const Action& run, Action onClose) {
-                onCloseFullInvDialog = std::move(onClose);
-                CallIfSet(run);
+            .OnCheckActiveFeature = Guard([this](ActiveFeature feature, const Action& run, Action onClose) {
+                CheckInventoryActiveFeature(static_cast<uint32_t>(feature), run, std::move(onClose));
             }),
         });
         PlayClientTutorial("tutorial_mission");

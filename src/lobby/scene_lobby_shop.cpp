@@ -1,20 +1,20 @@
+#include "core/loading/resource_loader.h"
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
+#include "engine/base/log.h"
 #include "lobby/scene_lobby.h"
 #include "net/client/delegate_receiver.h"
 #include "shop/promotion/promotion_window.h"
 #include "shop/purchases/remote_shop_iap.h"
 #include "shop/window/shop_window.h"
+#include "ui/kit/overlays/announce.h"
 
 namespace qf {
-namespace {
 
-/// The lobby lets every feature be used at once.
-void PassAtOnce(uint32_t /*feature*/, const Action& onPass, const Action& /*onClose*/) {
-    CallIfSet(onPass);
+void SceneLobby::CheckInventoryActiveFeature(uint32_t /*feature*/, const Action& callback, Action onClose) {
+    CallIfSet(callback);
+    onCloseFullInvDialog = std::move(onClose);
 }
-
-}  // namespace
 
 void SceneLobby::SubscribeShop() {
     // Before the menu's own subscriptions, so that the menu's gacha hint sees it cleared.
@@ -29,8 +29,42 @@ void SceneLobby::SubscribeShop() {
     state->param.Receiver->OnShopPromotion.Add(
         this, [this](const auto& normal, const auto& iap, const auto& attributes, uint32_t tab) {
             Utility::CreatePromotionShop(normal, iap, attributes, Utility::CurrentRemoteShopIap().GetRemote(),
-                                         header, this, Guard([this] { CreateMainMenu(); }), tab, PassAtOnce);
+                                         header, this, Guard([this] { OpenUIReal(); }), tab, FeatureCheck());
         });
+    state->param.Receiver->OnBatch.Add(
+        this, [this](const wire::RewardResult&) { CreateAnnounce("iap_receive_reward"); });
+    if (RemoteShopIap* const store = state->param.RemoteIap) {
+        store->SubscribeShopBuyResult(this, [this](uint32_t /*shopId*/, bool success) {
+            if (success) {
+                CreateAnnounce("iap_purchase_success");
+            }
+        });
+    }
+}
+
+std::function<void(uint32_t, Action, Action)> SceneLobby::FeatureCheck() {
+    return Guard([this](uint32_t feature, const Action& callback, Action onClose) {
+        CheckInventoryActiveFeature(feature, callback, std::move(onClose));
+    });
+}
+
+void SceneLobby::CreateAnnounce(const std::string& announceText) {
+    if (announce) {
+        announce->AddAnnounce(announceText);
+        return;
+    }
+    Utility::CurrentResourceLoader().LoadAndNewUI("Announce", this,
+                                                  [this, announceText](const Handle<Node>& banner) {
+                                                      // Two announcements may have asked for the banner
+                                                      // before it came.
+                                                      if (!announce) {
+                                                          announce = banner->GetComponent<UIAnnounce>();
+                                                      } else {
+                                                          banner->Destroy();
+                                                      }
+                                                      announce->AddAnnounce(announceText);
+                                                  },
+                                                  {.isOverlay = true});
 }
 
 void SceneLobby::ShowDailyPromotion() {
@@ -39,9 +73,10 @@ void SceneLobby::ShowDailyPromotion() {
     if (daily.empty()) {
         return;
     }
+    Log::Info("Show daily promotion from user data");
     const wire::ShopPromotion& first = daily.front();
     Utility::CreateShopPromotionWindow(first.shopNormal, first.shopIAP, first.shopAttribute,
-                                       Utility::CurrentRemoteShopIap().GetRemote(), PassAtOnce);
+                                       Utility::CurrentRemoteShopIap().GetRemote(), FeatureCheck());
     user.SetDailyPromotion({});
 }
 
@@ -50,7 +85,7 @@ void SceneLobby::OnRecvShop(const std::vector<wire::ShopNormalData>& shopNormal,
                             const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab) {
     const auto page = static_cast<Utility::ShopType>(std::min<uint32_t>(tab, UIShop::PAGES - 1));
     Utility::CreateShop(shopNormal, shopIAP, shopAttribute, Utility::CurrentRemoteShopIap().GetRemote(),
-                        header, this, Guard([this] { CreateMainMenu(); }), page, PassAtOnce);
+                        header, this, Guard([this] { OpenUIReal(); }), page, FeatureCheck());
 }
 
 }  // namespace qf

@@ -56,6 +56,9 @@ TEST_P(ShopJourney, GoldFromTheStoreArrivesAndACancelledOrFailedPurchaseChangesN
     journey->Click("shop_1/Button");
     See("PurchasePrompt", "store-sheet");
     journey->Click("PurchasePrompt/Confirm");
+    journey->StepUntil([&] { return journey->Shows(LocalizedTextCenter::GetText("iap_purchase_success")); });
+    journey->StepSeconds(1);
+    journey->Picture("thanks");
     CollectReward();
     EXPECT_EQ(Balance(CurrencyType::Gold), gold + 60);
 

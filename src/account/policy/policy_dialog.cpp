@@ -37,8 +37,14 @@ void UIPolicyDialog::Setup(Action onTOS, Action onPolicy, Action onConfirm) {
 }
 
 void CreatePolicyDialog(const DialogBuilder& builder) {
-    builder.Open<UIPolicyDialog>("Dialogs/PolicyDialog", OpenLegalPage("/legal/terms-of-service/"),
-                                 OpenPrivacyPolicy(), [] { Prefs::SetInt(ACCEPT_POLICY, 1); });
+    // Over the windows, so that a window that loads after it cannot cover it.
+    builder.Load<UIPolicyDialog>(
+        "Dialogs/PolicyDialog",
+        [](UIPolicyDialog& dialog) {
+            dialog.Setup(OpenLegalPage("/legal/terms-of-service/"), OpenPrivacyPolicy(),
+                         [] { Prefs::SetInt(ACCEPT_POLICY, 1); });
+        },
+        /*isOverlay=*/true);
 }
 
 void Utility::CheckAcceptPolicyRequest() {
