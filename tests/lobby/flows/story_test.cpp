@@ -87,7 +87,8 @@ TEST_F(StoryTest, TheSelectedStageStandsAQuarterInAndHalfWayUp) {
     EnterAt(4);
     const Vec2 pixel = stage.Find("StageNode(Clone)map_1_5")->Position();
     EXPECT_NEAR(pixel.x, 320, 1);
-    EXPECT_NEAR(pixel.y, 360, 1);
+    // The map's view ends at the stage panel, 192 of the 720 pixels up.
+    EXPECT_NEAR(pixel.y, 192 + (720 - 192) / 2, 1);
 }
 
 TEST_F(StoryTest, AMapUpdateShowsTheNewStageEvenAtTheSameIndex) {
