@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <span>
 
 namespace qf {
 namespace {
@@ -12,16 +13,35 @@ constexpr int BORDER = 1;
 /// Shelves come in few heights, so that pictures of like size share them.
 constexpr int SHELF_STEP = 16;
 
+/// Up to this many halvings, whole numbers add up every channel of a square exactly, as floats do too. Past
+/// it, floats are added in the same order as always, so that big reductions round as they did.
+constexpr int EXACT_LEVELS = 4;
+
+/// The channels of a square of pixels, each times its alpha, and the alpha times 255; the square's side is
+/// `1 << level`, and it may reach past the picture's edge, which is then repeated.
+template <class Sum>
+Sum SumOfSquare(const Texture& picture, Vec2i at, int level) {
+    using Weight = typename Sum::value_type;
+    const int side = 1 << level;
+    const std::span<const Color32> pixels = picture.Pixels();
+    const Vec2i last = picture.Size() - 1;
+    Sum sum(0);
+    for (int y = 0; y < side; ++y) {
+        const Color32* row =
+            &pixels[static_cast<std::size_t>(std::min((at.y * side) + y, last.y)) * picture.Width()];
+        for (int x = 0; x < side; ++x) {
+            const Color32 pixel = row[std::min((at.x * side) + x, last.x)];
+            sum += Sum(pixel.r, pixel.g, pixel.b, 255) * static_cast<Weight>(pixel.a);
+        }
+    }
+    return sum;
+}
+
 /// The premultiplied average of the square of pixels that one pixel of a halved copy stands for.
 Color32 Reduce(const Texture& picture, Vec2i at, int level) {
     const int side = 1 << level;
-    Vec4 sum;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const Color32 pixel = picture.Pixel(at.x * side + x, at.y * side + y);
-            sum += Vec4(pixel.r, pixel.g, pixel.b, 255) * static_cast<float>(pixel.a);
-        }
-    }
+    const Vec4 sum = level <= EXACT_LEVELS ? Vec4(SumOfSquare<glm::uvec4>(picture, at, level))
+                                           : SumOfSquare<Vec4>(picture, at, level);
     const glm::vec<4, std::uint8_t> mean(sum / static_cast<float>(255 * side * side) + 0.5F);
     return {mean.r, mean.g, mean.b, mean.a};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qf::gpu {
@@ -26,14 +27,20 @@ void ScaleColor(Color32& pixel, int numerator, int denominator) {
     }
 }
 
+/// `channel * alpha / 255`, rounded, without a division or a branch, since whole pictures go through it
+/// on upload. Alpha 0 gives black and alpha 255 keeps the channel.
+std::uint8_t TimesAlpha(unsigned channel, unsigned alpha) {
+    const unsigned product = (channel * alpha) + (FULL / 2);
+    return static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
+}
+
 std::vector<Color32> Premultiplied(const Texture& texture) {
-    std::vector<Color32> pixels(texture.Pixels().begin(), texture.Pixels().end());
-    for (Color32& pixel : pixels) {
-        if (pixel.a == 0) {
-            pixel = {};
-        } else if (pixel.a != FULL) {
-            ScaleColor(pixel, pixel.a, FULL);
-        }
+    const std::span<const Color32> source = texture.Pixels();
+    std::vector<Color32> pixels(source.size());
+    for (std::size_t at = 0; at < source.size(); ++at) {
+        const Color32 pixel = source[at];
+        pixels[at] = {TimesAlpha(pixel.r, pixel.a), TimesAlpha(pixel.g, pixel.a),
+                      TimesAlpha(pixel.b, pixel.a), pixel.a};
     }
     return pixels;
 }

@@ -25,24 +25,31 @@ void MeshRenderer::SetMaterial(Ref<Material> material) {
 
 std::vector<Mat4> MeshRenderer::BoneMatrices() const {
     std::vector<Mat4> matrices;
-    for (std::size_t index = 0; index < std::min(bones.size(), mesh->BoneCount()); ++index) {
+    const std::size_t count = mesh ? std::min(bones.size(), mesh->BoneCount()) : 0;
+    matrices.reserve(count);
+    for (std::size_t index = 0; index < count; ++index) {
         matrices.push_back((bones[index] ? *bones[index] : GetNode()).LocalToWorld());
     }
     return matrices;
 }
 
 Bounds MeshRenderer::WorldBounds() const {
+    return WorldBounds(BoneMatrices());
+}
+
+Bounds MeshRenderer::WorldBounds(const std::vector<Mat4>& boneMatrices) const {
     Bounds bounds;
     if (mesh && bones.empty()) {
         bounds.Include(mesh->LocalBounds(), GetNode().LocalToWorld());
     } else if (mesh) {
-        bounds = mesh->PosedBounds(BoneMatrices());
+        bounds = mesh->PosedBounds(boneMatrices);
     }
     return bounds;
 }
 
 void MeshRenderer::Submit(DrawList& list) const {
-    const Bounds bounds = WorldBounds();
+    std::vector<Mat4> boneMatrices = BoneMatrices();
+    const Bounds bounds = WorldBounds(boneMatrices);
     if (color.a <= 0 || !bounds.MayBeSeen(list.view.worldToClip)) {
         return;
     }
@@ -52,7 +59,7 @@ void MeshRenderer::Submit(DrawList& list) const {
                                           .tint = color,
                                           .order = order,
                                           .toWorld = bones.empty() ? GetNode().LocalToWorld() : Mat4(1),
-                                          .bones = BoneMatrices(),
+                                          .bones = std::move(boneMatrices),
                                           .center = bounds.Center()});
     std::erase(draw.materials, nullptr);
     if (draw.materials.empty()) {

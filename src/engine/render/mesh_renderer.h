@@ -25,6 +25,8 @@ public:
 private:
     /// Empty when it is rigid.
     std::vector<Mat4> BoneMatrices() const;
+    /// With the bones' matrices at hand, which a draw needs too.
+    Bounds WorldBounds(const std::vector<Mat4>& boneMatrices) const;
 };
 
 /// The box around the running mesh renderers at and below a node.
