@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "app/game.h"
+#include "characters/character_builder.h"
 #include "core/loading/scene_fade.h"
 #include "data/store/current_data.h"
 #include "data/tables/const_tables.h"
@@ -137,22 +138,34 @@ void Game::GoToHouseDemo() {
     houseDemoUser->SetMusicMute(0);
     houseDemoUser->SetVibrate(userData.GetVibrate());
     const auto load = [this] {
-        LoadBehindCover(
-            [this] {
-                SceneHouseDemo::LoadScene({.UserData = houseDemoUser.get(),
-                                           .GameState = houseDemoState.get(),
-                                           .Database = &database,
-                                           .Header = &*headerController,
-                                           .ResourceLoader = &*resourceLoader,
-                                           .OnLobby = [this] {
-                                               SetupUtility(userData);
-                                               RestoreSoundLevels(userData);
-                                               GotoSceneLobby(SceneLobby::OpenedUI::MAIN);
-                                           }});
-            },
-            {});
+        // The room is built behind the loading screen, under a parent that takes it into the demo's scene.
+        const Handle<Node> parent = Node::Create("LoadingParent");
+        parent->MakePersistent();
+        const Handle<CharacterBuilder> builder = CharacterBuilder::New(*resourceLoader);
+        builder->GetNode().SetParent(parent);
+        CatHouse::InitData init;
+        init.RoomData = CatHouseDemoHelper::GetRoomDemoData(database);
+        CatHouseDemoHelper::LoadSceneHouseDemo({.UserData = houseDemoUser.get(),
+                                                .GameState = houseDemoState.get(),
+                                                .Database = &database,
+                                                .Header = &*headerController,
+                                                .ResourceLoader = &*resourceLoader,
+                                                .CharacterBuilder = builder,
+                                                .PreloadParentObject = parent,
+                                                .InitHouseData = std::move(init),
+                                                .OnLobby =
+                                                    [this] {
+                                                        SetupUtility(userData);
+                                                        RestoreSoundLevels(userData);
+                                                        GotoSceneLobby(SceneLobby::OpenedUI::MAIN);
+                                                    }},
+                                               !std::exchange(noFadeupAfterInitGame, false), *resourceLoader);
     };
-    Utility::NewSceneFadeDown(load);
+    if (World::Current().ActiveScene()->Name() == "Loading") {
+        load();
+    } else {
+        Utility::NewSceneFadeDown(load);
+    }
 }
 
 void Game::StartSimulation(SimulationParam half, const Slots& items, bool resume) {

@@ -137,6 +137,32 @@ void LoadHouseInitData(const CatHouse::Loader& loader, const FurnitureRoomData& 
     loading->Finish();
 }
 
+void PrepareLoadCatHouseData(FurnitureRoomData room, const Handle<Node>& parent,
+                             const Handle<CharacterBuilder>& builder, const ResourceLoader& loader,
+                             std::function<void(CatHouse::InitData)> callback) {
+    if (room.Cats.empty()) {
+        room.Cats.push_back(GetDefaultRoomCat());
+    }
+    builder->Initialize(Guarded(
+        parent.Get(), [room = std::move(room), parent, builder, &loader, callback = std::move(callback)] {
+            LoadHouseInitData(MakeHouseLoader(parent.Get(), loader, builder), room, parent.Get(),
+                              [parent, callback](CatHouse::InitData init) {
+                                  for (const Handle<Node>& object : init.FurnitureObjects) {
+                                      object->SetParent(parent, Keep::World);
+                                  }
+                                  for (const Handle<Node>& cat : init.CatModels) {
+                                      if (cat) {
+                                          cat->SetParent(parent, Keep::World);
+                                      }
+                                  }
+                                  if (init.ThemeObject) {
+                                      init.ThemeObject->SetParent(parent, Keep::World);
+                                  }
+                                  callback(std::move(init));
+                              });
+        }));
+}
+
 FurnitureData GetFurnitureDefinition(uint32_t id) {
     return Utility::CurrentDatabase().GetFurnitureData(id);
 }

@@ -19,6 +19,13 @@ CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loade
 void LoadHouseInitData(const CatHouse::Loader& loader, const FurnitureRoomData& room, const Owner& owner,
                        std::function<void(CatHouse::InitData)> callback);
 
+/// Builds a room's objects before the scene that shows it opens: initialises `builder`, then loads the room
+/// (a room without cats shows the default cat) and keeps its objects under `parent`, which takes them across
+/// the change of scene. Nothing arrives once `parent` is gone.
+void PrepareLoadCatHouseData(FurnitureRoomData room, const Handle<Node>& parent,
+                             const Handle<CharacterBuilder>& builder, const ResourceLoader& loader,
+                             std::function<void(CatHouse::InitData)> callback);
+
 /// The game data's definition; throws for an unknown id.
 FurnitureData GetFurnitureDefinition(uint32_t id);
 

@@ -35,27 +35,12 @@ LoadingTaskDelegate SceneLobby::HouseLoadingTask(std::shared_ptr<LobbyHousePrelo
         preload->PreloadParentObject = parent;
         preload->CharacterBuilder = CharacterBuilder::New(loader);
         preload->CharacterBuilder->GetNode().MakePersistent();
-        preload->CharacterBuilder->Initialize(Guarded(parent.Get(), [preload, parent, &loader, done] {
-            const CatHouse::Loader houseLoader =
-                MakeHouseLoader(parent.Get(), loader, preload->CharacterBuilder);
-            LoadHouseInitData(houseLoader, preload->Room.value_or(CurrentRoom()), parent.Get(),
-                              [preload, parent, done](CatHouse::InitData init) {
-                                  for (const Handle<Node>& object : init.FurnitureObjects) {
-                                      object->SetParent(parent, Keep::World);
-                                  }
-                                  for (const Handle<Node>& cat : init.CatModels) {
-                                      if (cat) {
-                                          cat->SetParent(parent, Keep::World);
-                                      }
-                                  }
-                                  if (init.ThemeObject) {
-                                      init.ThemeObject->SetParent(parent, Keep::World);
-                                  }
-                                  preload->InitData = std::move(init);
-                                  preload->Loaded = true;
-                                  done();
-                              });
-        }));
+        PrepareLoadCatHouseData(preload->Room.value_or(CurrentRoom()), parent, preload->CharacterBuilder,
+                                loader, [preload, done](CatHouse::InitData init) {
+                                    preload->InitData = std::move(init);
+                                    preload->Loaded = true;
+                                    done();
+                                });
     };
 }
 

@@ -1,6 +1,7 @@
 // Decorating the room behind the lobby, choosing its cats, and claiming what its furniture makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -209,9 +210,19 @@ TEST_P(DecoratingJourney, TheDemoHouseTeachesPlaysAtItsOwnLevelsAndGivesTheAccou
     account.SetVibrate(0);
     const float accountMusic = MusicLevel();
 
-    // A first visit opens on the house tutorial over the room.
+    // A first visit opens on the house tutorial over the room, which the loading screen has built.
     journey.GetGame().GoToHouseDemo();
     journey->StepUntil([] { return World::Current().ActiveScene()->Name() == "HouseDemo"; });
+    size_t furniture = 0;
+    std::vector<Handle<Node>> nodes = World::Current().ActiveScene()->Roots();
+    while (!nodes.empty()) {
+        const Handle<Node> node = nodes.back();
+        nodes.pop_back();
+        furniture += node->tag == "Furniture" ? 1 : 0;
+        std::ranges::copy(node->Children(), std::back_inserter(nodes));
+    }
+    EXPECT_EQ(furniture, CatHouseDemoHelper::DEMO_PROPS.size()) << "in the scene as it opens";
+    EXPECT_FALSE(journey->Find("LoadingParent"));
     WaitForHouse();
     See("NovelRunner/NextNovel", "demo tutorial");
     journey->StepUntil([&] {

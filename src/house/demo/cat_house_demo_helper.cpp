@@ -4,6 +4,8 @@
 #include "engine/io/json.h"
 #include "engine/io/prefs.h"
 #include "house/codec/home_codec.h"
+#include "house/house_loaders.h"
+#include "ui/game/scene_loading.h"
 
 namespace qf::CatHouseDemoHelper {
 namespace {
@@ -115,6 +117,22 @@ FurnitureRoomData GetRoomDemoData(const Database& database) {
 
 void SaveRoomDemoData(const wire::HomeData& home) {
     Prefs::SetString(DEMO_HOUSE_SAVE, WriteHome(home));
+}
+
+void LoadSceneHouseDemo(SceneHouseDemoState::Param param, bool fadeUp, const ResourceLoader& resourceLoader) {
+    const auto shared = std::make_shared<SceneHouseDemoState::Param>(std::move(param));
+    const auto prepare = [shared, &resourceLoader](Handle<Component>, Action done) {
+        PrepareLoadCatHouseData(shared->InitHouseData.RoomData, shared->PreloadParentObject,
+                                shared->CharacterBuilder, resourceLoader,
+                                [shared, done](CatHouse::InitData init) {
+                                    shared->InitHouseData = std::move(init);
+                                    done();
+                                });
+    };
+    SceneLoading::LoadScene({.Callback = [shared] { SceneHouseDemo::LoadScene(std::move(*shared)); },
+                             .FadeUp = fadeUp,
+                             .FadeDown = true},
+                            LoadingTasks{LoadingTaskAction::New(prepare)});
 }
 
 FurnitureRoomData GetMockFurnitureRoomData(const Database& /*database*/) {

@@ -9,6 +9,7 @@
 
 #include "data/store/user_data.h"
 #include "data/tables/database.h"
+#include "house/demo/scene_house_demo.h"
 #include "house/room/room_data.h"
 #include "net/wire/records/home.h"
 #include "net/wire/records/inventory.h"
@@ -44,6 +45,9 @@ FurnitureRoomData GetRoomDemoData(const Database& database);
 /// The starter room in the slots of the player that `Utility` holds now.
 wire::HomeData GetStarterHomeData(const Database& database);
 void SaveRoomDemoData(const wire::HomeData& home);
+/// Opens the demo behind the loading screen, which builds its room first (`FadeUp` as the loading screen
+/// takes it).
+void LoadSceneHouseDemo(SceneHouseDemoState::Param param, bool fadeUp, const ResourceLoader& resourceLoader);
 /// What the lobby shows during the menu tutorial.
 FurnitureRoomData GetMockFurnitureRoomData(const Database& database);
 

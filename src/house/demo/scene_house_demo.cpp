@@ -62,18 +62,47 @@ void SceneHouseDemo::OnRecvState(std::shared_ptr<SceneHouseDemoState> received) 
     SetupSimulateTutorial();
 
     const ResourceLoader& loader = *state->param.ResourceLoader;
-    characterBuilder = CharacterBuilder::New(loader);
+    const bool preloaded = state->param.CharacterBuilder && state->param.PreloadParentObject;
+    if (preloaded) {
+        AdoptPreloaded();
+    } else {
+        characterBuilder = CharacterBuilder::New(loader);
+    }
     catHouse = Instantiate("Prefabs/House/CatHouse")->GetComponent<CatHouse>();
-    characterBuilder->Initialize(Guard([this, &loader] {
+    characterBuilder->Initialize(Guard([this, &loader, preloaded] {
         const CatHouse::Loader houseLoader = MakeHouseLoader(this, loader, characterBuilder);
+        auto ready = Guard([this, houseLoader](CatHouse::InitData init) {
+            SetupCathouse(houseLoader, std::move(init));
+            CreateMainMenu();
+        });
+        if (preloaded) {
+            ready(std::exchange(state->param.InitHouseData, {}));
+            return;
+        }
         const FurnitureRoomData room =
             Utility::ConvertHomeDataToFurnitureRoomData(state->param.UserData->GetHomeData().at(0));
-        LoadHouseInitData(houseLoader, room, this, Guard([this, houseLoader](CatHouse::InitData init) {
-                              SetupCathouse(houseLoader, std::move(init));
-                              CreateMainMenu();
-                          }));
+        LoadHouseInitData(houseLoader, room, this, ready);
     }));
     PlayMusic();
+}
+
+void SceneHouseDemo::AdoptPreloaded() {
+    Scene& scene = *GetNode().GetScene();
+    const CatHouse::InitData& init = state->param.InitHouseData;
+    for (const Handle<Node>& object : init.FurnitureObjects) {
+        scene.Adopt(*object);
+    }
+    for (const Handle<Node>& cat : init.CatModels) {
+        if (cat) {
+            scene.Adopt(*cat);
+        }
+    }
+    if (init.ThemeObject) {
+        scene.Adopt(*init.ThemeObject);
+    }
+    characterBuilder = state->param.CharacterBuilder;
+    scene.Adopt(characterBuilder->GetNode());
+    std::exchange(state->param.PreloadParentObject, {})->Destroy();
 }
 
 void SceneHouseDemo::SetupSimulateTutorial() {

@@ -29,6 +29,11 @@ struct SceneHouseDemoState : ISceneState {
         const qf::Database* Database = nullptr;
         HeaderController* Header = nullptr;
         const qf::ResourceLoader* ResourceLoader = nullptr;
+        /// The loading screen's builder, and the room it built under the parent that kept it across the
+        /// change of scene; without them the scene builds the room itself.
+        Handle<qf::CharacterBuilder> CharacterBuilder;
+        Handle<Node> PreloadParentObject;
+        CatHouse::InitData InitHouseData;
         /// Leaves the demo for the lobby.
         Action OnLobby;
     };
@@ -53,6 +58,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// Takes the objects that the loading screen built into this scene.
+    void AdoptPreloaded();
     void SetupSimulateTutorial();
     /// A runner of the scene's own, whose steps finish through `simulate`.
     Handle<TutorialRunner> NewTutorialRunner(std::optional<SimulateTutorial>& simulate, bool dontCreateNovel);
