@@ -149,7 +149,14 @@ void Game::LoadGameData(Action onLoaded) {
     const auto onFailure = [this, onLoaded, failed](const std::string& message) {
         Log::Warning("{}", message);
         if (!std::exchange(*failed, true)) {
-            OfferRetry([this, onLoaded] { LoadGameData(onLoaded); });
+            // Every message begins with the file's key.
+            const std::string file = message.substr(0, message.find(": "));
+            dialogBuilder->CreateTextCustomDialog({.Title = "game_data_failed",
+                                                   .Content = "game_data_file_failed",
+                                                   .Confirm = "error_try_again",
+                                                   .HideClose = true,
+                                                   .OnConfirm = [this, onLoaded] { LoadGameData(onLoaded); },
+                                                   .args = {file}});
         }
     };
 

@@ -116,6 +116,22 @@ TEST(StartUp, ADownloadOfTheTablesThatIsCutMidwayCanBeRepeated) {
     journey.PassFirstDialogs();
 }
 
+TEST(StartUp, ABrokenTableIsNamedToThePlayerAndALaterTryCanPass) {
+    Journey journey;
+    journey.Start();
+    journey->AddAsset("database/default_player", "{rank: 1}");
+    journey->log.Expect("database/default_player");
+    journey->Aim("TextCustomDialog/Confirm");
+    EXPECT_TRUE(journey->Shows("database/default_player"));
+    EXPECT_FALSE(journey->Find("TextCustomDialog/CloseButton"));
+    journey->Picture("broken_table");
+
+    journey->AddAsset("database/default_player",
+                      Files::Read(ContentFolder() / "bundled/database/default_player.yaml").value());
+    journey->Click("TextCustomDialog/Confirm");
+    journey.PassFirstDialogs();
+}
+
 TEST(StartUp, TheDeleteKeyAndTheLogButtonAreOnlyOnADevelopersChannel) {
     Journey journey;
     journey.Start();

@@ -1,6 +1,7 @@
 #include "data/loading/database_loader.h"
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "data/tables/enum_text.h"
@@ -12,14 +13,22 @@ namespace {
 
 constexpr const char* LANGUAGE_PREFERENCE = "Language";
 
-/// The two letters that the locale's name begins with: "ja" for "ja_JP.UTF-8".
-std::string SystemLanguage() {
+/// The language part of the locale's name, in lower case: "ja" for "ja_JP.UTF-8". Nothing for the C and
+/// POSIX locales, which name no language.
+std::optional<std::string> SystemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* locale = std::getenv(variable); locale != nullptr && *locale != '\0') {
-            return ToLowerAscii(std::string_view(locale).substr(0, 2));
+        const char* locale = std::getenv(variable);
+        if (locale == nullptr || *locale == '\0') {
+            continue;
         }
+        const std::string_view name(locale);
+        const std::string language = ToLowerAscii(name.substr(0, name.find_first_of("_.@")));
+        if (language == "c" || language == "posix") {
+            return std::nullopt;
+        }
+        return language;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -49,7 +58,12 @@ DatabaseLoader::DatabaseLoader(Database& database, std::function<Language()> get
 
 Language DatabaseLoader::DetectLanguage(Language fallback) {
     const bool isStored = Prefs::HasKey(LANGUAGE_PREFERENCE);
-    const std::string candidate = isStored ? Prefs::GetString(LANGUAGE_PREFERENCE) : SystemLanguage();
+    const std::optional<std::string> system = isStored ? std::nullopt : SystemLanguage();
+    if (!isStored && !system) {
+        Log::Info("detect System language : none, use default {}", EnumName(fallback));
+        return fallback;
+    }
+    const std::string candidate = isStored ? Prefs::GetString(LANGUAGE_PREFERENCE) : *system;
     Log::Info("{}{}", isStored ? "Load local localize " : "detect System language : ", candidate);
 
     if (const std::optional<Language> language = EnumFromName<Language>(candidate)) {

@@ -163,6 +163,16 @@ TEST_F(Loading, ThePreferenceComesBeforeTheSystemsLanguage) {
 
     setenv("LC_ALL", "en_GB.UTF-8", 1);
     EXPECT_EQ(DatabaseLoader::DetectLanguage(Language::th), Language::en);
+    setenv("LC_ALL", "ja", 1);
+    EXPECT_EQ(DatabaseLoader::DetectLanguage(Language::th), Language::ja);
+    // The C and POSIX locales name no language: the default, without a complaint.
+    for (const char* locale : {"C.UTF-8", "C", "POSIX"}) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(DatabaseLoader::DetectLanguage(Language::th), Language::th) << locale;
+    }
+    setenv("LC_ALL", "de_DE@euro", 1);
+    EXPECT_EQ(DatabaseLoader::DetectLanguage(Language::en), Language::en);
+    EXPECT_THAT(warnings.Take(), ElementsAre("de not found use default en"));
     Prefs::SetString("Language", "ja");
     EXPECT_EQ(DatabaseLoader::DetectLanguage(Language::th), Language::ja);
     Prefs::SetString("Language", "JA");

@@ -150,11 +150,15 @@ TEST_F(Reading, GachaCostsMindTheCaseAndTypedRewardsDoNot) {
 
 TEST_F(Reading, AFormationEndsAtItsFirstBrokenPosition) {
     const std::string brokenThenSound = "{role: GK}, " + POSITION;
-    Read("formation", Formation(1, "first", 7) + Formation(1, "second", 7) +
-                          Formation(2, "short", 6, brokenThenSound) +
-                          Formation(3, "long", 7, brokenThenSound));
+    // A word in a list of a position that lacks a key ends the formation and not the file.
+    const std::string incompleteWithAWord =
+        "{role: GK, origin: [x], support_move: {easy_pass: 1, easy_shoot: 0, stay_wider: 0, role_space: 0, "
+        "final_third: 0, dist_multiply: 0}}";
+    Read("formation",
+         Formation(1, "first", 7) + Formation(1, "second", 7) + Formation(2, "short", 6, brokenThenSound) +
+             Formation(3, "long", 7, brokenThenSound) + Formation(4, "worded", 7, incompleteWithAWord));
 
-    EXPECT_THAT(tables.formationEntry, ElementsAre(Key(1), Key(3)));
+    EXPECT_THAT(tables.formationEntry, ElementsAre(Key(1), Key(3), Key(4)));
     EXPECT_EQ(tables.formationEntry.Find(1)->DisplayName, "first");
     EXPECT_THAT(tables.formationEntry.Find(3)->RoleInfo, SizeIs(7));
     // Just above the midpoint of two floats: rounding to a double first would give 1.

@@ -37,15 +37,23 @@ SupportMove ReadSupportMove(const YAML::Node& weights) {
 }
 
 RoleInfo ReadRoleInfo(const YAML::Node& row) {
+    // Every key is looked for before any list is converted: a position that lacks one is the end of the
+    // formation, even where an earlier list holds a word.
     RoleInfo info;
     info.Role = Require<std::string>(row, "role");
+    const YAML::Node origin = Require(row, "origin");
+    const YAML::Node attackX = Require(row, "attack_range_x");
+    const YAML::Node attackY = Require(row, "attack_range_y");
+    const YAML::Node defendX = Require(row, "def_range_x");
+    const YAML::Node defendY = Require(row, "def_range_y");
+    const YAML::Node finalThird = Require(row, "final_third");
     info.SupportMove = ReadSupportMove(Require(row, "support_move"));
-    info.Origin = Scalars<int>(Require(row, "origin"));
-    info.AttackRangeX = Scalars<int>(Require(row, "attack_range_x"));
-    info.AttackRangeY = Scalars<int>(Require(row, "attack_range_y"));
-    info.DefRangeX = Scalars<int>(Require(row, "def_range_x"));
-    info.DefRangeY = Scalars<int>(Require(row, "def_range_y"));
-    info.FinalThird = Scalars<uint32_t>(Require(row, "final_third"));
+    info.Origin = Scalars<int>(origin);
+    info.AttackRangeX = Scalars<int>(attackX);
+    info.AttackRangeY = Scalars<int>(attackY);
+    info.DefRangeX = Scalars<int>(defendX);
+    info.DefRangeY = Scalars<int>(defendY);
+    info.FinalThird = Scalars<uint32_t>(finalThird);
     return info;
 }
 
