@@ -91,6 +91,20 @@ TEST_F(StoryTest, TheSelectedStageStandsAQuarterInAndHalfWayUp) {
     EXPECT_NEAR(pixel.y, 192 + (720 - 192) / 2, 1);
 }
 
+TEST_F(StoryTest, EveryRewardOfAStageFitsInsideTheRewardWell) {
+    // 3-10 gives five rewards on its first win, the most of any stage.
+    stage.game.gameState.SetSinglePlayerData("map3", 9);
+    stage.Enter(SINGLE_PLAYER);
+    stage.Picture("five-rewards");
+    const Rect well = stage.Find("RewardWell")->WorldRect();
+    const std::vector<Handle<Node>> slots = stage.Find("Rewards")->Children();
+    ASSERT_EQ(slots.size(), 5);
+    for (const Handle<Node>& slot : slots) {
+        const Rect drawn = slot->WorldRect();
+        EXPECT_EQ(well.Intersect(drawn), drawn) << slot->name;
+    }
+}
+
 TEST_F(StoryTest, AMapUpdateShowsTheNewStageEvenAtTheSameIndex) {
     EnterAt(4);
     for (const auto& [world, name] : {std::pair{"map2", "2-5 Lighthouse"}, {"map3", "3-5 Radar Station"}}) {
