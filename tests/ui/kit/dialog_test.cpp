@@ -49,6 +49,17 @@ TEST_F(DialogTest, EachWayOutRunsItsActionAndTheCleanUpOnce) {
     EXPECT_EQ(calls, "cleanup");
 }
 
+TEST_F(DialogTest, AFailingCleanUpIsLoggedAndTheDialogStillClosesOnce) {
+    stage.log.Expect("the bag is gone");
+    const Handle<UIConfirmDialog> dialog = OpenConfirm();
+    dialog->AddCleanupEvent([] { throw std::runtime_error("the bag is gone"); });
+    dialog->AddCleanupEvent(Note(" after"));
+    stage.Click("Confirm");
+    stage.Step();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(calls, "confirm cleanup after");
+}
+
 TEST_F(DialogTest, AFatalErrorHasOnlyItsButton) {
     stage.Show("Prefabs/Dialogs/FetalErrorDialog")->GetComponent<UIFetalError>()->Setup("Oh no", Note("ok"));
     EXPECT_FALSE(stage.Find("CloseButton"));

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <vector>
+
+#include "engine/base/log.h"
 
 namespace qf::Vusk {
 namespace {
@@ -48,6 +52,28 @@ TEST(PubSubValue, ASubscriberMayDestroyTheValueItHearsOf) {
     value->Subscribe(listener, listener.Hear());
     value->SetValue(1);
     EXPECT_THAT(listener.heard, ElementsAre(0, 1));
+}
+
+// One screen's failure must not keep the value from the others, nor from the code that set it.
+TEST(PubSubValue, AFailingSubscriberIsLoggedAndTheOthersStillHear) {
+    Lifetime watch;
+    std::vector<std::string> logged;
+    Log::Subscribe(watch, [&logged](const LogEntry& entry) { logged.push_back(entry.message); });
+    PubSubValue<int> value;
+    Listener before;
+    Listener after;
+    value.Subscribe(before, before.Hear());
+    value.Subscribe(before, [](int number) {
+        if (number > 0) {
+            throw std::runtime_error("no such cat");
+        }
+    });
+    value.Subscribe(after, after.Hear());
+    EXPECT_NO_THROW(value.SetValue(3));
+    EXPECT_EQ(value.GetValue(), 3);
+    EXPECT_THAT(before.heard, ElementsAre(0, 3));
+    EXPECT_THAT(after.heard, ElementsAre(0, 3));
+    EXPECT_THAT(logged, ElementsAre(testing::HasSubstr("no such cat")));
 }
 
 TEST(PubSubDictionary, KeepsKeysApartAndForgetsSubscribersWhenCleared) {
