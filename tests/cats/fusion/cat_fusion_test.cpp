@@ -74,6 +74,21 @@ TEST_F(CatFusionTest, TheAddButtonGoesWithTheFifthItemAndComesBack) {
     EXPECT_TRUE(stage.Find("Items/Add"));
 }
 
+TEST_F(CatFusionTest, EachChartsHelpButtonExplainsTheChart) {
+    Open();
+    for (const char* help : {"Materials/Detail#0/ChartHelp", "Side/ChartHelp"}) {
+        stage.Click(help);
+        stage.StepSeconds(0.3F);
+        const Handle<Node> dialog = stage.Find("CatRadarChartInfoDialog");
+        ASSERT_TRUE(dialog) << help;
+        EXPECT_TRUE(stage.Shows(stage.TextOf("CatRadarChartInfoDialog/Explanation"))) << help;
+        stage.Picture("chart-help");
+        stage.Click("CatRadarChartInfoDialog/CloseButton");
+        stage.StepSeconds(0.3F);
+        EXPECT_FALSE(stage.Find("CatRadarChartInfoDialog")) << help;
+    }
+}
+
 TEST(CatFusionLook, InThaiAndJapanese) {
     for (const Language language : {Language::th, Language::ja}) {
         GameStage stage(language);
