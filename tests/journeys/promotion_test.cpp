@@ -1,7 +1,12 @@
 // The special offers: their banners, the pop-up of one, and the day's offer at the lobby's start.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "core/state/services.h"
+#include "engine/canvas/image.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
 #include "ui/kit/localization/localized_string.h"
@@ -22,6 +27,15 @@ TEST_P(PromotionJourney, AnOfferIsBoughtOnceAndTheNextDayOffersAnother) {
     journey->WaitFor("promotion_9/Art/Mount/Picture");
     journey->StepSeconds(1);
     journey->Picture("offers");
+    // Each banner's sticker is drawn in the player's language.
+    const std::string sticker = LocalizedTextCenter::GetText("promotion_once_sprite");
+    const std::map<std::string, std::string> codes{{"English", "en"}, {"Thai", "th"}, {"Japanese", "ja"}};
+    EXPECT_EQ(sticker, "promotion_once_" + codes.at(GetParam()));
+    for (const char* banner : {"promotion_7", "promotion_8", "promotion_9"}) {
+        const Handle<Image> once = journey->Find(std::string(banner) + "/Art/Mount/Once")->GetComponent<Image>();
+        ASSERT_TRUE(once->sprite) << banner;
+        EXPECT_THAT(once->sprite->name, testing::EndsWith(sticker)) << banner;
+    }
 
     const uint32_t gold = Utility::CurrentUserData().GetCurrency(CurrencyType::Gold);
     journey->Click("promotion_7/Buy");
