@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/screen.h"
+#include "engine/canvas/canvas.h"
 #include "tests/lobby/flows/lobby_stage.h"
 
 namespace qf {
@@ -52,6 +54,25 @@ TEST_F(MainMenuModes, TheRoomTutorialOffersOnlyTheDemoMatchWithoutTheHeader) {
     stage.Picture("room tutorial");
     stage.Click("MainMenu/DemoPlayNow");
     EXPECT_EQ(demos, 1);
+}
+
+TEST_F(MainMenuModes, TheMenuAndTheHeaderKeepClearOfNotchesOnBothSides) {
+    // A phone's 19.5 : 9 at 720 pixels high, which shows the design at two thirds, with 40 pixels covered on
+    // each side.
+    stage.Resize({1560, 720});
+    Screen::Current().safeArea = {{40, 0}, {1480, 720}};
+    Enter(SceneLobby::OpenedUI::MAIN);
+    stage.WaitFor("HeaderLogo");
+    const auto left = [this](const char* path) { return ScreenBounds(*stage.Find(path)).min.x; };
+    const auto right = [this](const char* path) { return ScreenBounds(*stage.Find(path)).Max().x; };
+    constexpr float SCALE = 2.0F / 3;
+    EXPECT_NEAR(left("MainMenu/TeamPreset"), 40 + 32 * SCALE, 1);
+    EXPECT_NEAR(left("MainMenu/EditRoom"), 40 + 40 * SCALE, 1);
+    EXPECT_NEAR(right("MainMenu/Shop"), 1520 - 32 * SCALE, 1);
+    EXPECT_NEAR(right("MainMenu/SinglePlayer"), 1520 - 232 * SCALE, 1);
+    EXPECT_NEAR(left("HeaderLogo"), 40 + 40 * SCALE, 1);
+    EXPECT_NEAR(right("HeaderRight"), 1520 - 40 * SCALE, 1);
+    stage.Picture("notches");
 }
 
 }  // namespace
