@@ -32,7 +32,8 @@ TEST_P(PromotionJourney, AnOfferIsBoughtOnceAndTheNextDayOffersAnother) {
     const std::map<std::string, std::string> codes{{"English", "en"}, {"Thai", "th"}, {"Japanese", "ja"}};
     EXPECT_EQ(sticker, "promotion_once_" + codes.at(GetParam()));
     for (const char* banner : {"promotion_7", "promotion_8", "promotion_9"}) {
-        const Handle<Image> once = journey->Find(std::string(banner) + "/Art/Mount/Once")->GetComponent<Image>();
+        const Handle<Image> once =
+            journey->Find(std::string(banner) + "/Art/Mount/Once")->GetComponent<Image>();
         ASSERT_TRUE(once->sprite) << banner;
         EXPECT_THAT(once->sprite->name, testing::EndsWith(sticker)) << banner;
     }
