@@ -38,8 +38,19 @@ std::vector<uint32_t> InstructionSlots(const std::vector<uint32_t>& ids) {
 
 Game::Fixture Game::EnterStoryStage(uint32_t stage) {
     const std::string map = gameState.CurrentMap;
+    const Database::WorldEntry& world = database.GetWorld(map);
+    // A stage that this version's data lacks is still played, under the story's general names, and is not
+    // remembered as the stage to try again.
+    if (stage >= world.StageData.size()) {
+        Log::Error("there is no stage {} in world {}", stage, map);
+        return {.mode = PlayMode::Story,
+                .title = StoryTitle(stage),
+                .description = LocalizedString("map_description_"),
+                .opponent = database.GetText("team_name_"),
+                .stadium = world.Stadium};
+    }
     gameState.SetCurrentPlayingMap(map, static_cast<int>(stage));
-    const Database::StageData& data = database.GetStageFromMap(map, static_cast<int>(stage));
+    const Database::StageData& data = world.StageData[stage];
     return {.mode = PlayMode::Story,
             .title = StoryTitle(stage),
             .description = LocalizedString("map_description_" + data.Id),

@@ -21,9 +21,12 @@ void KickOffFirstStage(Journey& journey) {
     journey->WaitFor("CameraSwitch");
 }
 
-TEST(Connection, AHalfIsResumedAfterARestartAndCanBeGivenUpWhileOffline) {
+/// Played in each language that the player can choose.
+class Resumed : public testing::TestWithParam<const char*> {};
+
+TEST_P(Resumed, AHalfIsResumedAfterARestartAndCanBeGivenUpWhileOffline) {
     Journey journey;
-    journey.StartAsNewGuest("Thai");
+    journey.StartAsNewGuest(GetParam());
     KickOffFirstStage(journey);
 
     journey.Start();
@@ -46,6 +49,9 @@ TEST(Connection, AHalfIsResumedAfterARestartAndCanBeGivenUpWhileOffline) {
     journey->WaitFor("KickOff");
     EXPECT_EQ(Utility::CurrentGameState().CurrentStage, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(In, Resumed, testing::Values("English", "Thai", "Japanese"),
+                         [](const auto& run) { return std::string(run.param); });
 
 TEST(Connection, ADrawSentWhileTheServerIsDownCostsAndGrantsNothingAndTheLobbyGoesOnAfterItsReturn) {
     Journey journey;

@@ -8,9 +8,12 @@
 namespace qf {
 namespace {
 
-TEST(DemoMatch, IsPlayedWithoutTheServerAndGivesThePlayersOwnAccountBack) {
+/// Played in each language that the player can choose.
+class DemoMatch : public testing::TestWithParam<const char*> {};
+
+TEST_P(DemoMatch, IsPlayedWithoutTheServerAndGivesThePlayersOwnAccountBack) {
     Journey journey;
-    journey.StartAsNewGuest();
+    journey.StartAsNewGuest(GetParam());
     const UserData* player = &Utility::CurrentUserData();
 
     journey.GetGame().GoToDemoFirstHalf(SimulationMode::Normal, 4000, 3, 2, "");
@@ -21,6 +24,7 @@ TEST(DemoMatch, IsPlayedWithoutTheServerAndGivesThePlayersOwnAccountBack) {
     const uint32_t myScore = first->GetSceneState().ScoreTeam1;
     journey->Click("MatchReport/ManageTeam");
     journey->Aim("BtnStartMatch");
+    journey->StepSeconds(1);
     journey->Picture("half-time-team");
     journey->Click("BtnStartMatch");
 
@@ -38,6 +42,9 @@ TEST(DemoMatch, IsPlayedWithoutTheServerAndGivesThePlayersOwnAccountBack) {
     journey.WaitForLobby();
     EXPECT_EQ(&Utility::CurrentUserData(), player);
 }
+
+INSTANTIATE_TEST_SUITE_P(In, DemoMatch, testing::Values("English", "Thai", "Japanese"),
+                         [](const auto& run) { return std::string(run.param); });
 
 }  // namespace
 }  // namespace qf

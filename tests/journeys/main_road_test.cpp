@@ -21,6 +21,18 @@ uint32_t Tickets() {
     return User().GetCurrency(CurrencyType::Ticket_Single);
 }
 
+/// As the language selection names its buttons.
+const char* LanguageName(Language language) {
+    switch (language) {
+        case Language::th:
+            return "Thai";
+        case Language::ja:
+            return "Japanese";
+        default:
+            return "English";
+    }
+}
+
 int NextStage() {
     return Utility::CurrentGameState().CurrentStage;
 }
@@ -60,7 +72,7 @@ class MainRoad : public StoryJourney, public testing::WithParamInterface<Languag
 TEST_P(MainRoad, ANewPlayerWinsTheFirstStageAndKeepsIt) {
     journey.Start();
     See("SelectLanguage", "language");
-    journey->Click(GetParam() == Language::th ? "SelectLanguage/Thai" : "SelectLanguage/English");
+    journey->Click(fmt::format("SelectLanguage/{}", LanguageName(GetParam())));
     See("PolicyDialog", "policy");
     journey->Click("PolicyDialog/Confirm");
     See("LoginSelection", "title");
@@ -120,8 +132,8 @@ TEST_P(MainRoad, ANewPlayerWinsTheFirstStageAndKeepsIt) {
     journey->WaitFor("MainMenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(In, MainRoad, testing::Values(Language::en, Language::th),
-                         [](const auto& run) { return run.param == Language::th ? "Thai" : "English"; });
+INSTANTIATE_TEST_SUITE_P(In, MainRoad, testing::Values(Language::en, Language::th, Language::ja),
+                         [](const auto& run) { return std::string(LanguageName(run.param)); });
 
 class StoryStage : public StoryJourney {
 protected:

@@ -132,6 +132,30 @@ TEST(StartUp, ABrokenTableIsNamedToThePlayerAndALaterTryCanPass) {
     journey.PassFirstDialogs();
 }
 
+TEST(StartUp, AnUpdatedCatalogThatCouldNotBeFetchedIsFetchedAtTheNextStart) {
+    FakeRemote host;
+    host.Answer("/qen/bundle/entrypoint-1.yaml", {"url: " + host.Url("/data") + "\n"});
+    for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "remote/Linux")) {
+        const std::string name = file.path().filename();
+        host.Answer("/data/Linux/" + name, {Files::Read(file).value()});
+    }
+    const std::string catalog = "/data/Linux/catalog_default.json";
+    Journey journey;
+    journey.ClientDeployment().addresses.bundleData = host.Url();
+    journey.Start();
+    journey.PassFirstDialogs();
+
+    host.Answer("/data/Linux/catalog_default.hash", {"a newer catalog"});
+    host.AnswerOnce(catalog, {.status = 500});
+    journey.Start();
+    journey->Aim("TextCustomDialog/Confirm");
+
+    // The player quits rather than trying again; the cached catalog is still the older one.
+    journey.Start();
+    journey->WaitFor("LoginSelection");
+    EXPECT_EQ(host.Requests(catalog).size(), 3U);
+}
+
 TEST(StartUp, TheDeleteKeyAndTheLogButtonAreOnlyOnADevelopersChannel) {
     Journey journey;
     journey.Start();
