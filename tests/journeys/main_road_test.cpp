@@ -5,6 +5,7 @@
 #include "core/state/services.h"
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
+#include "tests/journeys/tutorial_journey.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -19,18 +20,6 @@ const UserData& User() {
 
 uint32_t Tickets() {
     return User().GetCurrency(CurrencyType::Ticket_Single);
-}
-
-/// As the language selection names its buttons.
-const char* LanguageName(Language language) {
-    switch (language) {
-        case Language::th:
-            return "Thai";
-        case Language::ja:
-            return "Japanese";
-        default:
-            return "English";
-    }
 }
 
 int NextStage() {
@@ -72,7 +61,7 @@ class MainRoad : public StoryJourney, public testing::WithParamInterface<Languag
 TEST_P(MainRoad, ANewPlayerWinsTheFirstStageAndKeepsIt) {
     journey.Start();
     See("SelectLanguage", "language");
-    journey->Click(fmt::format("SelectLanguage/{}", LanguageName(GetParam())));
+    journey->Click(fmt::format("SelectLanguage/{}", LanguageButton(GetParam())));
     See("PolicyDialog", "policy");
     journey->Click("PolicyDialog/Confirm");
     See("LoginSelection", "title");
@@ -133,7 +122,7 @@ TEST_P(MainRoad, ANewPlayerWinsTheFirstStageAndKeepsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(In, MainRoad, testing::Values(Language::en, Language::th, Language::ja),
-                         [](const auto& run) { return std::string(LanguageName(run.param)); });
+                         [](const auto& run) { return std::string(LanguageButton(run.param)); });
 
 class StoryStage : public StoryJourney {
 protected:
