@@ -6,12 +6,14 @@
 #include "app/game.h"
 #include "core/state/game_state.h"
 #include "core/state/services.h"
+#include "match/play/match_controller.h"
+#include "match/scene/scene_simulation.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
 namespace {
 
-TEST(MatchFlow, AStageThatTheGameDataLacksIsPlayedUnderTheStorysOwnNames) {
+TEST(MatchFlow, AStageThatTheGameDataLacksIsPlayedUnderTheStorysOwnNamesAndAnItemThePlayerLacksIsLeftOut) {
     Journey journey;
     journey.StartAsNewGuest("Japanese");
     DelegateReceiver& receiver = journey.GetGame().GetNetwork().GetReceiver();
@@ -34,9 +36,11 @@ TEST(MatchFlow, AStageThatTheGameDataLacksIsPlayedUnderTheStorysOwnNames) {
     const GameState& game = Utility::CurrentGameState();
     const std::pair<std::string, int> played{game.CurrentPlayingMap, game.CurrentPlayingStage};
 
-    // A newer server's stage, which this version's data does not list
+    // A newer server's stage, which this version's data does not list, with an item that the player lacks
     journey->log.Expect("there is no stage 99");
-    const auto& [team1, team2, seed, items] = *kickOff;
+    journey->log.Expect("there is no match item in slot 999");
+    auto [team1, team2, seed, items] = *kickOff;
+    items.push_back(999);
     receiver.OnStart1stHalf.Invoke(99, team1, team2, seed, items, 0);
     journey->WaitFor("Stage/Title");
     journey->StepSeconds(1);
@@ -44,6 +48,49 @@ TEST(MatchFlow, AStageThatTheGameDataLacksIsPlayedUnderTheStorysOwnNames) {
     EXPECT_EQ(journey->TextOf("Stage/Title"), Utility::CurrentDatabase().GetText("map_"));
     EXPECT_EQ(journey->TextOf("Stage/Description"), Utility::CurrentDatabase().GetText("map_description_"));
     EXPECT_EQ((std::pair{game.CurrentPlayingMap, game.CurrentPlayingStage}), played);
+}
+
+TEST(MatchFlow, AnArenaMatchResumedAtHalfTimeStartsTheSecondHalfWithWhatThePlayerChose) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    const std::string rival = Utility::CurrentUserData().GetDisplayName();
+    journey->Click("MainMenu/MultiPlayer");
+    journey->DragOnto("Cat_1", "Cat_2");
+    journey->WaitFor("Arena/Opponents/Content/OpponentListItem(Clone)");
+
+    journey.UseClient("second-phone");
+    journey.StartAsNewGuest("Thai");
+    journey->Click("MainMenu/MultiPlayer");
+    journey->DragOnto("Cat_1", "Cat_2");
+    journey->WaitFor("Arena/Opponents/Content/OpponentListItem(Clone)");
+    journey->StepSeconds(1);
+    journey->Click(fmt::format("OpponentListItem(Clone)/={}", rival));
+    journey->Click("BtnStartMatch");
+    journey->StepUntil([] {
+        const auto match = World::Current().FindComponent<MatchController>();
+        return match && match->GetState() == MatchController::GameState::PLAYING;
+    });
+    journey->WaitFor<SceneSimulation>()->Skip();
+    journey->WaitFor("MatchReport");
+
+    journey.Start();
+    journey->WaitFor("SetupTeam/ScorePanel");
+    journey->StepSeconds(1);
+    journey->Picture("arena-half-time");
+    EXPECT_TRUE(journey->Shows(rival));
+    Lifetime listener;
+    std::vector<uint32_t> instructions;
+    journey.GetGame().GetNetwork().GetReceiver().OnStartArena2ndHalf.Add(
+        &listener, [&](const std::string&, const wire::UserBadge&, const wire::InGameTeam& team,
+                       const auto&...) { instructions = team.instruction; });
+    journey->Click("InstructionButton");
+    journey->Click("Item_3204");
+    journey->Click("InventoryPanel/CloseButton");
+    journey->Click("BtnStartMatch");
+    journey->StepUntil([&] { return !instructions.empty(); });
+    // The match's team names the instruction by its value in the game data.
+    const int chosen = Utility::CurrentDatabase().GetValueFromUniqueId(3204);
+    EXPECT_EQ(instructions, std::vector<uint32_t>{static_cast<uint32_t>(chosen)});
 }
 
 }  // namespace
