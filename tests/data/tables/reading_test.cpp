@@ -113,12 +113,17 @@ TEST_F(Reading, ABrokenStageIsLeftOutAndReported) {
 }
 
 TEST_F(Reading, StageRewardsAndPlayersHaveDefaults) {
-    Read("maps/w",
-         Stage("a", "formation: 1, instruction: [], outfit: 1, players: [{level: 1}, " + PLAYER + "]",
-               "[0, 0]",
-               "{type: silver, id: 9, quantity: 500}, {id: 3}, {type: SILVER, quantity: x}, "
-               "{type: cat, id: c, rank: 2, appearance: {face: 4}}"));
+    const SkippedRows skipped =
+        Read("maps/w",
+             Stage("a", "formation: 1, instruction: [], outfit: 1, players: [{level: 1}, " + PLAYER + "]",
+                   "[0, 0]",
+                   "{type: silver, id: 9, quantity: 500}, {id: 3}, {type: SILVER, quantity: x}, "
+                   "{type: cat, id: c, rank: 2, appearance: {face: 4}}"));
     Read("default_player", PLAYER);
+    // What the game leaves out, the content check hears of: the reward without a type, the player
+    // without stats and the piece of equipment that is only a word.
+    EXPECT_THAT(skipped, ElementsAre(HasSubstr("\"type\""), HasSubstr("\"stats\""),
+                                     HasSubstr("a piece of equipment that is not a mapping")));
 
     EXPECT_THAT(Stages().at(0).FirstReward.Rewards,
                 ElementsAre(FieldsAre(RewardTypeRaw::SILVER, "silver", 500, -1, std::nullopt),
@@ -214,13 +219,14 @@ TEST_F(Reading, ItemsKeepTheirFileOrderAndFallBackToDefaults) {
 }
 
 TEST_F(Reading, SpeakersHaveColoursAndASetOfActions) {
-    Read("character", R"(
+    const SkippedRows skipped = Read("character", R"(
         - {character: a, model: m, name: n, action: [wave, wave], msg_color: FF0000, name_bgcolor: 00FF0080}
         - {character: b, model: m, name: n, action: wave, msg_color: red, name_bgcolor: deep red})");
 
     EXPECT_THAT(*tables.character.Find("a"), FieldsAre("a", "n", "m", ElementsAre("wave"), Color{1, 0, 0, 1},
                                                        Color{0, 1, 0, 128 / 255.0F}));
     EXPECT_THAT(*tables.character.Find("b"), FieldsAre("b", "n", "m", IsEmpty(), Color::BLACK, Color::CLEAR));
+    EXPECT_THAT(skipped, ElementsAre("database/character: line 3: \"action\" is not a list"));
 }
 
 TEST_F(Reading, SmallTablesAreReshapedOnLoad) {

@@ -83,6 +83,9 @@ void ReadCharacters(const Document& document, Tables& tables) {
         if (const YAML::Node actions = Require(row, "action"); actions.IsSequence()) {
             const std::vector<std::string> names = Scalars<std::string>(actions);
             speaker.Action = {names.begin(), names.end()};
+        } else {
+            // The speaker stays, with no actions; the content check still hears of it.
+            document.skipped.push_back(AtLine(actions, "\"action\" is not a list"));
         }
         AddRow(tables.character, speaker.Key, speaker, row);
     });

@@ -47,22 +47,26 @@ CatStats ReadStats(const YAML::Node& sequence) {
     return stats;
 }
 
-std::vector<PlayerEquipment> ReadWornEquipment(const YAML::Node& sequence) {
+/// The game goes on without what is not a piece of equipment; the content check does not.
+std::vector<PlayerEquipment> ReadWornEquipment(const Document& document, const YAML::Node& sequence) {
     std::vector<PlayerEquipment> worn;
     if (!sequence.IsSequence()) {
+        document.skipped.push_back(AtLine(sequence, "\"equipments\" is not a list"));
         return worn;
     }
     for (const YAML::Node& piece : sequence) {
-        if (piece.IsMap()) {
-            RecordFields fields(piece, Keys::LENIENT);
-            fields("id", worn.emplace_back().id);
-            fields("rank", worn.back().rank);
+        if (!piece.IsMap()) {
+            document.skipped.push_back(AtLine(piece, "a piece of equipment that is not a mapping"));
+            continue;
         }
+        RecordFields fields(piece, Keys::LENIENT);
+        fields("id", worn.emplace_back().id);
+        fields("rank", worn.back().rank);
     }
     return worn;
 }
 
-PlayerData ReadPlayer(const YAML::Node& row, std::string_view defaultName) {
+PlayerData ReadPlayer(const Document& document, const YAML::Node& row, std::string_view defaultName) {
     const YAML::Node stats = Require(row, "stats");
     PlayerData player;
     player.Archetype = Require<uint32_t>(row, "archetype");
@@ -71,7 +75,7 @@ PlayerData ReadPlayer(const YAML::Node& row, std::string_view defaultName) {
     player.CatAppearance.shape = static_cast<int32_t>(Require<uint32_t>(row, "shape"));
     player.CatAppearance.texture = static_cast<int32_t>(Require<uint32_t>(row, "texture"));
     player.CatAppearance.face = static_cast<int32_t>(Require<uint32_t>(row, "face"));
-    player.Equipments = ReadWornEquipment(Require(row, "equipments"));
+    player.Equipments = ReadWornEquipment(document, Require(row, "equipments"));
     player.Stats = ReadStats(stats);
     player.Name = Optional(row, "name", std::string(defaultName));
     return player;
@@ -102,7 +106,7 @@ OpponentData ReadOpponents(const Document& document, const YAML::Node& mapping) 
     team.Badge = badge ? ReadBadge(*badge) : Qen::Const::DEFAULT_ALIEN_BADGE;
     team.Instruction = Scalars<uint32_t>(instructions);
     ForEachRow(document, players, [&](const YAML::Node& row) {
-        team.Players.push_back(ReadPlayer(row, Qen::Const::DEFAULT_NPC_CAT_NAME));
+        team.Players.push_back(ReadPlayer(document, row, Qen::Const::DEFAULT_NPC_CAT_NAME));
     });
     return team;
 }
@@ -161,7 +165,7 @@ void ReadStages(const Document& document, WorldEntry& world) {
 }
 
 void ReadDefaultPlayer(const Document& document, Tables& tables) {
-    tables.defaultPlayer = ReadPlayer(document.root, Qen::Const::DEFAULT_CAT_NAME);
+    tables.defaultPlayer = ReadPlayer(document, document.root, Qen::Const::DEFAULT_CAT_NAME);
     tables.defaultPlayer.Level = std::max(tables.defaultPlayer.Level, 1u);
 }
 
