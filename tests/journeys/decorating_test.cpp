@@ -11,11 +11,13 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/io/folders.h"
 #include "engine/io/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "house/cat_house.h"
 #include "house/cat_model.h"
 #include "house/demo/cat_house_demo_helper.h"
 #include "house/demo/scene_house_demo.h"
+#include "house/dragging.h"
 #include "house/room_view.h"
 #include "lobby/main_menu.h"
 #include "lobby/scene_lobby.h"
@@ -30,6 +32,11 @@ namespace {
 
 const UserData& User() {
     return Utility::CurrentUserData();
+}
+
+Vec2 OnScreen(Vec3 world) {
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+    return {pixel.x, pixel.y};
 }
 
 size_t PlacedPieces() {
@@ -179,6 +186,21 @@ TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
     journey->Click("FurnitureInventory/item_10001");
     journey->Click("FurnitureOverlay/Overlay/Accept");
     journey->StepUntil([&] { return house->GetFurnitureRoomData().Furnitures.size() == starter + 1; });
+    // A piece in hand moves the drawer aside; put down, the drawer comes back.
+    Handle<Node> top;
+    for (int32_t id = 0; id < static_cast<int32_t>(starter); ++id) {
+        const Handle<Node> piece = house->GetController()->GetFurniture(id);
+        if (!top || OnScreen(piece->Position()).y > OnScreen(top->Position()).y) {
+            top = piece;
+        }
+    }
+    journey->HoldAt(OnScreen(top->Position()), 0.2F);
+    ASSERT_EQ(house->GetDragging()->draggingObject, top);
+    journey->StepSeconds(1);
+    EXPECT_EQ(journey->Find("FurnitureInventory")->GetComponent<CanvasGroup>()->alpha, 0);
+    house->PlaceObject();
+    journey->StepSeconds(1);
+    EXPECT_EQ(journey->Find("FurnitureInventory")->GetComponent<CanvasGroup>()->alpha, 1);
     journey->Click("HeaderBackBtn");
     journey->Click("MainMenu/SelectCatBtn");
     See("SelectCatInHouseWindow/CatInHouseSlot#0", "demo cats");
