@@ -42,6 +42,22 @@ TEST_F(ServedGame, AStageWonIsStillWonAfterARestart) {
     EXPECT_EQ(Reconnect().Get<reply::UpdateMap>().current_stage, 1U);
 }
 
+TEST_F(ServedGame, TheSnapshotComesInTheOrderThatTheLobbyNeedsItIn) {
+    const std::vector<uint32_t> state{1000, 1006, 2000, 121,  2600, 2650, 5004, 5007,
+                                      1602, 1603, 1600, 1601, 1501, 2200, 3000};
+    ASSERT_GT(snapshot.ids.size(), state.size() + 1);
+    EXPECT_THAT(std::vector(snapshot.ids.begin(), snapshot.ids.begin() + state.size()),
+                testing::ElementsAreArray(state));
+    EXPECT_THAT(std::vector(snapshot.ids.begin() + state.size(), snapshot.ids.end() - 1),
+                testing::Each(reply::EnableFeature::KIND.id));
+    EXPECT_EQ(snapshot.ids.back(), reply::EnterSceneGame::KIND.id);
+
+    const reply::UserData user = snapshot.Get<reply::UserData>();
+    EXPECT_EQ(user.currency.size(), 8U);
+    EXPECT_GE(user.teams.size(), 4U);
+    EXPECT_FALSE(snapshot.Get<reply::SetHome>().homes.empty());
+}
+
 TEST_F(ServedGame, EveryStageCanBePlayedAndPaidInTurn) {
     Command("story_ticket 500");
     for (const auto& [id, world] : test::GameDatabase().GetWorldEntry()) {
