@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/io/folders.h"
 #include "engine/io/prefs.h"
 #include "notices/control_slider.h"
@@ -38,6 +39,16 @@ protected:
 
     Journey journey;
 };
+
+TEST_F(NoticeJourney, OnANarrowScreenTheWholePageStillShows) {
+    journey.StartAsNewGuest();
+    journey->Resize({900, 720});
+    OpenBoard();
+    const Rect page = ScreenBounds(*journey->Find("UINotice/Root/Window/Content/View"));
+    EXPECT_GE(page.min.x, 0);
+    EXPECT_LE(page.Max().x, 900);
+    journey->Picture("narrow");
+}
 
 TEST_F(NoticeJourney, ThePagesAreDraggedAndTappedThroughAndMarkedRead) {
     journey.StartAsNewGuest();

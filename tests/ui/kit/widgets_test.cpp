@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_mesh.h"
 #include "engine/canvas/grid_layout.h"
+#include "engine/canvas/toggle.h"
 #include "tests/support/stage.h"
 #include "ui/kit/fitters/ratio_cap.h"
 #include "ui/kit/images/image_async.h"
@@ -45,6 +46,33 @@ children:
     group->SetSelect(-1);
     group->SetSelect(-1);
     EXPECT_EQ(heard, (std::vector{0, 1, -1}));
+}
+
+TEST_F(WidgetTest, ATabNotChosenLightsUpUnderThePointerAndTheChosenOneKeepsItsLook) {
+    stage.Build(R"(
+ToggleGroup: {}
+children:
+  - {name: First, use: Kit/Tab, with: {text: shop}, at: [-200, 0]}
+  - {name: Second, use: Kit/Tab, with: {text: shop}, at: [200, 0]})",
+                stage.CanvasNode());
+    stage.Find("First")->GetComponent<Toggle>()->SetIsOn(true);
+    stage.Step();
+    const auto tint = [this](const std::string& path) {
+        return stage.Find(path)->GetComponent<Graphic>()->Tint();
+    };
+    const Handle<Toggle> second = stage.Find("Second")->GetComponent<Toggle>();
+    second->SetHovered(true);
+    stage.StepSeconds(0.3F);
+    for (const char* part : {"Second/Off", "Second/OffLabel"}) {
+        EXPECT_NEAR(tint(part).b, 0xD2 / 255.0, 0.01) << part;
+    }
+    EXPECT_NEAR(tint("First/On").b, 1, 0.01);
+
+    second->SetHovered(false);
+    second->SetInteractable(false);
+    stage.StepSeconds(0.3F);
+    EXPECT_NEAR(tint("Second/Off").a, 0.8, 0.01);
+    EXPECT_NEAR(tint("First/On").a, 1, 0.01);
 }
 
 TEST_F(WidgetTest, APageChosenBeforeCreationShowsAfterIt) {
