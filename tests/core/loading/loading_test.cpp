@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/loading/format.h"
+#include "core/loading/load_queue.h"
 #include "core/loading/main_canvas.h"
 #include "core/loading/parallel_loader.h"
 #include "core/loading/scene_loader.h"
@@ -54,6 +55,28 @@ TEST(ParallelLoaderTest, TheJoinFollowsTheLastCallbackEvenOneThatCameBeforeTheWa
     }
     late(7);
     EXPECT_THAT(heard, testing::ElementsAre(7, 0));
+}
+
+TEST(LoadQueueTest, EachStepWaitsForTheOneBeforeAndTheCompletionComesLast) {
+    std::string heard;
+    LoadQueue({}, [&] { heard += "done"; }).StartLoad();
+    EXPECT_EQ(heard, "done");
+
+    heard.clear();
+    std::vector<Action> pending;
+    const auto step = [&](char name) {
+        return [&, name](Action next) {
+            heard += name;
+            pending.push_back(std::move(next));
+        };
+    };
+    LoadQueue({step('1'), step('2'), step('3')}, [&] { heard += "!"; }).StartLoad();
+    for (const char* expected : {"1", "12", "123"}) {
+        EXPECT_EQ(heard, expected);
+        ASSERT_EQ(pending.size(), 1U);
+        std::exchange(pending, {}).back()();
+    }
+    EXPECT_EQ(heard, "123!");
 }
 
 TEST(MainCanvasTest, AWrappedWindowIsUnwrappedOntoANewCanvas) {

@@ -22,5 +22,24 @@ TEST(WindowControllerTest, ANewWindowReplacesTheOldOneAndOnlyItsCloseActionRuns)
     EXPECT_EQ(closed, "second");
 }
 
+TEST(WindowControllerTest, ASceneLoadForgetsTheWindowButNotItsCloseAction) {
+    GameStage stage;
+    stage.AddAsset("Prefabs/First", "Canvas:");
+    stage.AddAsset("Scenes/Next", "children: [{name: Next}]");
+    int closed = 0;
+    WindowController::CreateUI<Node>("First", Owner::Forever(), {}, [&] { ++closed; });
+    stage.WaitFor("First");
+    ASSERT_TRUE(WindowController::GetCurrentUI<Node>());
+
+    World::Current().LoadScene("Scenes/Next", LoadSceneMode::Additive);
+    stage.WaitFor("Next");
+    EXPECT_FALSE(WindowController::GetCurrentUI<Node>());
+    EXPECT_TRUE(stage.Find("First"));
+    WindowController::DoClose();
+    WindowController::DoClose();
+    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(stage.Find("First"));
+}
+
 }  // namespace
 }  // namespace qf
