@@ -126,8 +126,17 @@ TEST(StartUp, ABrokenTableIsNamedToThePlayerAndALaterTryCanPass) {
     EXPECT_FALSE(journey->Find("TextCustomDialog/CloseButton"));
     journey->Picture("broken_table");
 
-    journey->AddAsset("database/default_player",
-                      Files::Read(ContentFolder() / "bundled/database/default_player.yaml").value());
+    // The cats' looks load beside the tables, and are named as well.
+    const auto bundled = [](const std::string& key) {
+        return Files::Read(ContentFolder() / "bundled" / (key + ".yaml")).value();
+    };
+    journey->AddAsset("database/default_player", bundled("database/default_player"));
+    journey->AddAsset("cats/config", "{characters: [");
+    journey->log.Expect("cats/config");
+    journey->Click("TextCustomDialog/Confirm");
+    journey->StepUntil([&] { return journey->Shows("cats/config"); });
+
+    journey->AddAsset("cats/config", bundled("cats/config"));
     journey->Click("TextCustomDialog/Confirm");
     journey.PassFirstDialogs();
 }

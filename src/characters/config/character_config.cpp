@@ -67,8 +67,15 @@ void CharacterConfig::Initialize(Action callback, DatabaseUtility::OnFailure onF
             CallIfSet(callback);
         };
     };
-    const auto parseOnWorker = [this, parse, onFailure](std::string text) {
-        DatabaseUtility::ReadData(this, std::bind_front(parse, std::move(text)), onFailure);
+    // A text that does not parse is reported under the file's key, as the tables are.
+    DatabaseUtility::OnFailure onParseFailure;
+    if (onFailure) {
+        onParseFailure = [onFailure](const std::string& message) {
+            onFailure(std::string(ConfigFile) + ": " + message);
+        };
+    }
+    const auto parseOnWorker = [this, parse, onParseFailure](std::string text) {
+        DatabaseUtility::ReadData(this, std::bind_front(parse, std::move(text)), onParseFailure);
     };
     DatabaseUtility::LoadFile(ConfigFile, this, parseOnWorker, std::move(onFailure));
 }

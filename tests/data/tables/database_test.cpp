@@ -40,6 +40,7 @@ TEST(Database, UnknownIdsGetPlaceholders) {
     EXPECT_EQ(database.GetMissionNameFromId("x"), "unknown mission");
     EXPECT_EQ(Database::GetColorFromId(7000), Color::From({250, 128, 114, 255}));
     EXPECT_EQ(Database::GetColorFromId(6005), Color::From({30, 144, 255, 255}));
+    EXPECT_EQ(Database::GetColorFromId(0), Color::CLEAR);
 
     test::LogLines warnings(LogType::Warning);
     EXPECT_THAT(database.GetCharacterData("who"),
