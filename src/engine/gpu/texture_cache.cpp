@@ -45,6 +45,18 @@ std::vector<Color32> Premultiplied(const Texture& texture) {
     return pixels;
 }
 
+/// Hands `upload` the texture's pixels with premultiplied alpha. An opaque picture, such as a cat's coat,
+/// is the same either way and goes as it is, without a copy.
+template <class Upload>
+void WithPremultiplied(const Texture& texture, Upload upload) {
+    const std::span<const Color32> pixels = texture.Pixels();
+    if (std::ranges::all_of(pixels, [](Color32 pixel) { return pixel.a == FULL; })) {
+        upload(pixels.data());
+    } else {
+        upload(Premultiplied(texture).data());
+    }
+}
+
 }  // namespace
 
 GpuTexture& Uploaded(Device& device, const Ref<const Texture>& texture) {
@@ -53,9 +65,13 @@ GpuTexture& Uploaded(Device& device, const Ref<const Texture>& texture) {
     }
     Copy& copy = device.For<Copy>(texture);
     if (!copy.texture) {
-        copy.texture.emplace(texture->Size(), GpuTexture::Format::Rgba, Premultiplied(*texture).data());
+        WithPremultiplied(*texture, [&](const Color32* pixels) {
+            copy.texture.emplace(texture->Size(), GpuTexture::Format::Rgba, pixels);
+        });
     } else if (copy.revision != texture->Revision()) {
-        copy.texture->Write({0, 0}, texture->Size(), Premultiplied(*texture).data());
+        WithPremultiplied(*texture, [&](const Color32* pixels) {
+            copy.texture->Write({0, 0}, texture->Size(), pixels);
+        });
     }
     copy.revision = texture->Revision();
     return *copy.texture;

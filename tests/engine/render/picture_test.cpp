@@ -116,30 +116,34 @@ TEST_F(Picture, ShadowsShareOneDrawCallAndWhatIsOutOfSightTakesNone) {
 }
 
 TEST_F(Picture, PicturesGoToTheGpuWithEveryChannelTimesItsAlphaRounded) {
-    // One pixel for each pair of channel and alpha.
     constexpr int LEVELS = 256;
-    std::vector<Color32> pixels;
-    for (int alpha = 0; alpha < LEVELS; ++alpha) {
-        for (int channel = 0; channel < LEVELS; ++channel) {
-            const auto value = static_cast<std::uint8_t>(channel);
-            pixels.push_back(
-                {value, static_cast<std::uint8_t>(255 - channel), value, static_cast<std::uint8_t>(alpha)});
+    // One pixel for each pair of channel and alpha; an opaque picture takes a way of its own.
+    for (const int lowestAlpha : {0, LEVELS - 1}) {
+        SCOPED_TRACE(lowestAlpha);
+        std::vector<Color32> pixels;
+        for (int alpha = lowestAlpha; alpha < LEVELS; ++alpha) {
+            for (int channel = 0; channel < LEVELS; ++channel) {
+                const auto value = static_cast<std::uint8_t>(channel);
+                pixels.push_back({value, static_cast<std::uint8_t>(255 - channel), value,
+                                  static_cast<std::uint8_t>(alpha)});
+            }
         }
-    }
-    const auto picture = std::make_shared<const Texture>(Vec2i(LEVELS), std::move(pixels));
-    std::vector<Color32> uploaded(picture->Pixels().size());
-    gpu::TargetOf(Host::Current().Gpu(), picture).Read(uploaded.data());
+        const auto picture =
+            std::make_shared<const Texture>(Vec2i(LEVELS, LEVELS - lowestAlpha), std::move(pixels));
+        std::vector<Color32> uploaded(picture->Pixels().size());
+        gpu::TargetOf(Host::Current().Gpu(), picture).Read(uploaded.data());
 
-    int wrong = 0;
-    for (std::size_t at = 0; at < uploaded.size(); ++at) {
-        const Color32 straight = picture->Pixels()[at];
-        const auto times = [&](int channel) { return (channel * straight.a + 127) / 255; };
-        const Color32 expected{static_cast<std::uint8_t>(times(straight.r)),
-                               static_cast<std::uint8_t>(times(straight.g)),
-                               static_cast<std::uint8_t>(times(straight.b)), straight.a};
-        wrong += uploaded[at] == expected ? 0 : 1;
+        int wrong = 0;
+        for (std::size_t at = 0; at < uploaded.size(); ++at) {
+            const Color32 straight = picture->Pixels()[at];
+            const auto times = [&](int channel) { return (channel * straight.a + 127) / 255; };
+            const Color32 expected{static_cast<std::uint8_t>(times(straight.r)),
+                                   static_cast<std::uint8_t>(times(straight.g)),
+                                   static_cast<std::uint8_t>(times(straight.b)), straight.a};
+            wrong += uploaded[at] == expected ? 0 : 1;
+        }
+        EXPECT_EQ(wrong, 0);
     }
-    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
