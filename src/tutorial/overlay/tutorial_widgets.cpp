@@ -245,9 +245,14 @@ void UITutorialImage::SetImage(const std::string& path, Action onClose) {
     if (!picture) {
         return;
     }
-    picture->LoadImageAsync([this, path, onClose](const SpriteSetter& set) {
-        Utility::LoadTutorialImage(path, this, [this, set, onClose](const Ref<Sprite>& sprite) {
+    const int request = ++requests;
+    notArrived = onClose;
+    picture->LoadImageAsync([this, path, onClose, request](const SpriteSetter& set) {
+        Utility::LoadTutorialImage(path, this, [this, set, onClose, request](const Ref<Sprite>& sprite) {
             set(sprite);
+            if (request == requests) {
+                notArrived = {};
+            }
             CallIfSet(std::exchange(cleanup, {}));
             cleanup = onClose;
         });
@@ -257,8 +262,11 @@ void UITutorialImage::SetImage(const std::string& path, Action onClose) {
 void UITutorialImage::OnDestroyed() {
     UICloseable::OnDestroyed();
     Action pending = std::exchange(cleanup, {});
+    Action waiting = std::exchange(notArrived, {});
     if (closedByPlayer) {
         CallIfSet(pending);
+        // A player who closes the frame before a slow or failed download is done with it all the same.
+        CallIfSet(waiting);
     }
 }
 

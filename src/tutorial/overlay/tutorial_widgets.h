@@ -83,7 +83,8 @@ class UITutorialImage : public UICloseable {
 public:
     void Describe(Fields& fields) override;
 
-    /// Loads the picture `path`; `onClose` runs when the player closes the picture after it has arrived.
+    /// Loads the picture `path`; `onClose` runs when the player closes the frame, whether the picture has
+    /// arrived by then or not.
     void SetImage(const std::string& path, Action onClose);
 
 protected:
@@ -96,6 +97,9 @@ private:
     Handle<ImageAsync> picture;
     Handle<AspectFit> fitter;
     Action cleanup;
+    /// The `onClose` of the latest `SetImage` whose picture is still on its way.
+    Action notArrived;
+    int requests = 0;
     /// Clearing the overlay, or the scene going, must not advance a tutorial that has moved on.
     bool closedByPlayer = false;
 };

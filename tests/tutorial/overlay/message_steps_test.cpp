@@ -150,6 +150,23 @@ TEST_F(MessageStepsTest, APictureWithAMessageHasTheGuidesDialogAndOneClearedFrom
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(MessageStepsTest, APictureClosedBeforeItArrivesGoesOnToTheLessonsLine) {
+    // The picture's file cannot be read, as when its download fails or is still running.
+    stage.AddAsset("tutorial/rooms_en", "not a picture");
+    stage.log.Allow("tutorial/rooms_en");
+    controller.RunStep(Act(),
+                       {StepShowImage::New("tutorial_image_rooms", "story_start_home"), StepMessage::New()});
+    stage.StepSeconds(1);
+    ASSERT_TRUE(stage.Find("Image(Clone)/Picture"));
+    ASSERT_FALSE(stage.Find("Image(Clone)/Picture/Frame/Inset/Shown")->GetComponent<Image>()->sprite);
+    stage.Click("Image(Clone)/Picture/Close");
+    stage.Step(2);
+    EXPECT_EQ(controller.StepIndex(), 1);
+    EXPECT_EQ(calls, "story_start_hello/eve/ ");
+    EXPECT_FALSE(stage.Find("Image(Clone)"));
+    EXPECT_FALSE(overlay.ShownMask());
+}
+
 TEST_F(MessageStepsTest, ABackgroundStaysAfterItsListUntilAnEmptyOneRemovesIt) {
     controller.RunStep(Act("clubhouse"), {StepShowBg::New()});
     EXPECT_EQ(completed, 0);

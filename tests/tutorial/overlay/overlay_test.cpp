@@ -196,6 +196,33 @@ TEST_F(OverlayTest, APictureClearedFromOutsideDoesNotReport) {
     EXPECT_EQ(closed, 0);
 }
 
+TEST_F(OverlayTest, APictureClosedByThePlayerBeforeItArrivesStillReportsOnce) {
+    // A file that cannot be read stands for a download that fails or is still running: the picture
+    // never arrives while the frame is shown.
+    stage.AddAsset("tutorial/instruction_en", "not a picture");
+    stage.log.Allow("tutorial/instruction_en");
+    int closed = 0;
+    overlay.Image("instruction_en", [&closed] { ++closed; });
+    Settle();
+    ASSERT_TRUE(stage.Find("tutorial-image-instruction_en"));
+    EXPECT_FALSE(
+        stage.Find("tutorial-image-instruction_en/Frame/Inset/Shown")->GetComponent<Image>()->sprite);
+    stage.Click("tutorial-image-instruction_en/Close");
+    Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(stage.Find("tutorial-image-instruction_en"));
+    overlay.Clear();
+    stage.Step(2);
+    EXPECT_EQ(closed, 1);
+
+    // Cleared from outside before it arrived, it still does not report.
+    overlay.Image("instruction_en", [&closed] { ++closed; });
+    Settle();
+    overlay.Clear();
+    Settle();
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(OverlayTest, APictureWithADialogPointsAtThePicture) {
     int closed = 0;
     overlay.ImageWithDialog(
