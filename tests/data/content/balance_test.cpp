@@ -3,7 +3,6 @@
 
 #include "data/formulas/power.h"
 #include "data/formulas/team_builder.h"
-#include "match_engine/soccer.h"
 #include "tests/match_engine/support/played_half.h"
 #include "tests/support/game_data/game_data.h"
 
@@ -12,35 +11,11 @@ namespace {
 
 using test::GameDatabase;
 
-struct Season {
-    static constexpr uint32_t MATCHES = 30;
-
-    uint32_t wins = 0;
-    uint32_t losses = 0;
-    uint32_t goals = 0;
-};
-
-ScoreLine PlayHalf(const SoccerTeamData& team0, const SoccerTeamData& team1, uint32_t seed) {
-    Soccer soccer(team0, team1, {.randomSeed = seed}, nullptr);
-    while (PlayTick(soccer)) {
-    }
-    return soccer.GetScoreline();
-}
+constexpr uint32_t MATCHES = 30;
 
 Season Play(const wire::InGameTeam& mine, const wire::InGameTeam& theirs) {
-    const SoccerTeamData home = CombineData::CreateSoccerTeamData(GameDatabase(), mine);
-    const SoccerTeamData away = CombineData::CreateSoccerTeamData(GameDatabase(), theirs);
-    Season season;
-    for (uint32_t match = 0; match < Season::MATCHES; ++match) {
-        const ScoreLine first = PlayHalf(home, away, 2 * match);
-        const ScoreLine second = PlayHalf(away, home, 2 * match + 1);
-        const uint32_t scored = first.team0 + second.team1;
-        const uint32_t conceded = first.team1 + second.team0;
-        season.wins += scored > conceded ? 1 : 0;
-        season.losses += scored < conceded ? 1 : 0;
-        season.goals += scored + conceded;
-    }
-    return season;
+    return PlaySeason(CombineData::CreateSoccerTeamData(GameDatabase(), mine),
+                      CombineData::CreateSoccerTeamData(GameDatabase(), theirs), MATCHES);
 }
 
 /// Seven default cats: no player's team is weaker.
@@ -55,13 +30,13 @@ wire::InGameTeam Opponents(const std::string& world, int stage) {
 
 TEST(Balance, AStarterTeamAlmostAlwaysWinsTheFirstStages) {
     for (int stage = 0; stage < 3; ++stage) {
-        EXPECT_GE(Play(StarterTeam(), Opponents("map1", stage)).wins, Season::MATCHES * 9 / 10) << stage;
+        EXPECT_GE(Play(StarterTeam(), Opponents("map1", stage)).wins, MATCHES * 9 / 10) << stage;
     }
 }
 
 TEST(Balance, TheLaterWorldsTakeATeamThatHasGrown) {
-    EXPECT_LE(Play(StarterTeam(), Opponents("map2", 4)).wins, Season::MATCHES / 10);
-    EXPECT_LE(Play(Opponents("map1", 9), Opponents("map3", 0)).wins, Season::MATCHES / 10);
+    EXPECT_LE(Play(StarterTeam(), Opponents("map2", 4)).wins, MATCHES / 10);
+    EXPECT_LE(Play(Opponents("map1", 9), Opponents("map3", 0)).wins, MATCHES / 10);
 }
 
 TEST(Balance, EachStageIsASmallStepUp) {
@@ -84,8 +59,8 @@ TEST(Balance, EachStageIsASmallStepUp) {
 TEST(Balance, EveryFormationCanWinAndLose) {
     for (const auto& [id, formation] : GameDatabase().GetFormationDict()) {
         const Season season = Play(StarterTeam(id), StarterTeam());
-        EXPECT_GE(std::min(season.wins, season.losses), Season::MATCHES / 10) << formation.DisplayName;
-        EXPECT_GE(season.goals, Season::MATCHES * 2) << formation.DisplayName;
+        EXPECT_GE(std::min(season.wins, season.losses), MATCHES / 10) << formation.DisplayName;
+        EXPECT_GE(season.goals, MATCHES * 2) << formation.DisplayName;
     }
 }
 

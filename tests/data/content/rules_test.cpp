@@ -1,6 +1,8 @@
 // What the code takes for granted about the game's own tables.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "data/formulas/cat_classes.h"
@@ -71,7 +73,7 @@ TEST_F(TableRules, EveryArchetypeHasACatTalentsAndASnack) {
         const auto archetype = static_cast<Archetype>(number);
         SCOPED_TRACE(EnumName(archetype));
         EXPECT_TRUE(withCat.contains(number));
-        EXPECT_THAT(database.GetTalentDictByArchetype(archetype), Pointee(SizeIs(Le(4))));
+        EXPECT_THAT(database.GetTalentDictByArchetype(archetype), Pointee(SizeIs(AllOf(Ge(1), Le(4)))));
         const std::string catClass = ToLowerAscii(EnumName(Utility::GetCatClassFromArchetype(archetype)));
         EXPECT_THAT(database.FilterItemEntryFromType(ItemType::UPLEVEL),
                     Contains(Field(&table::ItemEntry::Params, catClass)));
@@ -96,6 +98,13 @@ TEST_F(TableRules, FormationsAreAsTheEngineReadsThem) {
         EXPECT_THAT(database.GetFormationLayout(static_cast<int>(id)).Positions,
                     AllOf(SizeIs(MAX_PLAYER), Each(SizeIs(2))));
         EXPECT_EQ(database.GetFormationRole(id, 0), Role::GK);
+        // The keeper stays near its goal line, and the last position takes the kick-off from the centre spot.
+        const table::RoleInfo& keeper = formation.RoleInfo.front();
+        EXPECT_GE(keeper.Origin.at(1), 380);
+        EXPECT_GE(std::min(keeper.AttackRangeY.at(1), keeper.DefRangeY.at(1)), 300);
+        const table::RoleInfo& kicker = formation.RoleInfo.back();
+        EXPECT_EQ(Utility::GetRoleBadgeFromRoleString(kicker.Role), RoleBadge::ST);
+        EXPECT_LE(std::abs(kicker.Origin.at(0)) + std::abs(kicker.Origin.at(1)), 30);
         for (const table::RoleInfo& position : formation.RoleInfo) {
             EXPECT_NE(Utils::GetRole(position.Role), Role::NONE);
             EXPECT_GT(position.AttackRangeY.at(0), position.AttackRangeY.at(1));

@@ -37,6 +37,11 @@ TEST(TeamBuilder, WithoutInstructionsTheFormationIsOnlyClamped) {
     EXPECT_EQ(back.stats.walk, 1.5);
     EXPECT_EQ(back.equipmentStats.walk, 0.05000000074505806);
     EXPECT_EQ(back.equipmentStats.saving_range, 10);
+    EXPECT_EQ(back.stats.saving_range, 10);
+    EXPECT_THAT(std::tuple(back.chase_range, back.cover_range, back.prefer_tackle), FieldsAre(70, 15, 1));
+    EXPECT_THAT(std::tuple(back.support_move.row, back.support_move.col, back.support_move.space),
+                FieldsAre(5, 5, 50.0));
+    EXPECT_EQ(back.energy, 7U);
 }
 
 TEST(TeamBuilder, InstructionsAddUpForTheRolesTheyName) {

@@ -117,4 +117,24 @@ uint64_t HashRandomHalf(uint32_t seed) {
     return hash.Get();
 }
 
+Season PlaySeason(const SoccerTeamData& mine, const SoccerTeamData& theirs, uint32_t matches) {
+    const auto playHalf = [](const SoccerTeamData& team0, const SoccerTeamData& team1, uint32_t seed) {
+        Soccer soccer(team0, team1, {.randomSeed = seed}, nullptr);
+        while (PlayTick(soccer)) {
+        }
+        return soccer.GetScoreline();
+    };
+    Season season;
+    for (uint32_t match = 0; match < matches; ++match) {
+        const ScoreLine first = playHalf(mine, theirs, 2 * match);
+        const ScoreLine second = playHalf(theirs, mine, 2 * match + 1);
+        const uint32_t scored = first.team0 + second.team1;
+        const uint32_t conceded = first.team1 + second.team0;
+        season.wins += scored > conceded ? 1 : 0;
+        season.losses += scored < conceded ? 1 : 0;
+        season.goals += scored + conceded;
+    }
+    return season;
+}
+
 }  // namespace qf

@@ -15,4 +15,14 @@ bool PlayTick(Soccer& soccer);
 /// and the counts of its events.
 uint64_t HashRandomHalf(uint32_t seed);
 
+/// The results of a run of whole matches between two teams, each half with a seed of its own.
+struct Season {
+    uint32_t wins = 0;  ///< Of the first team.
+    uint32_t losses = 0;
+    uint32_t goals = 0;  ///< Of both teams together.
+};
+
+/// Plays `matches` matches: the first team is engine team 0 in the first half and team 1 in the second.
+Season PlaySeason(const SoccerTeamData& mine, const SoccerTeamData& theirs, uint32_t matches);
+
 }  // namespace qf
