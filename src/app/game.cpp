@@ -49,6 +49,7 @@ void Game::Initialize() {
     gameState.SubscribeOnRemoveClientTutorial(this, NetworkHelper::SendTutorialClientComplete);
     dialogBuilder.emplace(*resourceLoader, database, userData, gameState, network->GetReceiver());
     shopIap.emplace(database, *dialogBuilder, network->GetReceiver(), iap);
+    Prefs::OnSaveFailed(this, [this] { dialogBuilder->MessageDialog("save_failed"); });
 
     // The log button: always on developers' servers, elsewhere as the hidden gesture left it.
     if (const Handle<Vusk::LogController> logWindow = Vusk::LogController::Instance()) {

@@ -4,6 +4,7 @@
 #include "data/store/current_data.h"
 #include "engine/host/content_folder.h"
 #include "engine/io/files.h"
+#include "engine/io/folders.h"
 #include "engine/io/prefs.h"
 #include "tests/support/fake_remote/fake_remote.h"
 #include "tests/support/journey/journey.h"
@@ -179,6 +180,33 @@ TEST(StartUp, TheDeleteKeyAndTheLogButtonAreOnlyOnADevelopersChannel) {
         EXPECT_EQ(Prefs::HasKey("ServerChannel"), !wipes) << channel;
         EXPECT_EQ(World::Current().IsQuitRequested(), wipes) << channel;
     }
+}
+
+TEST(StartUp, AFolderThatTakesNoWritesIsNamedToThePlayerOnceAndTheChangesLandWhenItDoes) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    const std::filesystem::path preferences = Folders::Data() / "preferences.json";
+    // What a full or read-only folder does to the next write.
+    std::filesystem::remove(preferences);
+    std::filesystem::create_directory(preferences);
+    journey->log.Allow("Cannot write");
+    Prefs::SetInt("probe", 1);
+    journey->Aim("TextCustomDialog/Confirm");
+    journey->StepSeconds(1);
+    journey->Picture("save-failed");
+    EXPECT_TRUE(journey->Shows("This device's settings and login could not be saved."));
+    journey->Click("TextCustomDialog/Confirm");
+    journey->WaitUntilGone("TextCustomDialog");
+    Prefs::SetInt("probe", 2);
+    journey->StepSeconds(1);
+    EXPECT_FALSE(journey->Find("TextCustomDialog")) << "told once";
+
+    std::filesystem::remove(preferences);
+    Prefs::SetInt("probe", 3);
+    journey->StepSeconds(1);
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(Prefs::GetInt("probe"), 3);
 }
 
 /// The screens before the lobby, in the language that the player chose at the first start.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -15,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t READ_CHUNK_BYTES = 64 * 1024;
+/// A draft is named after its file, with a dot and as many letters or digits as this pattern has X.
+constexpr std::string_view DRAFT_PATTERN = ".XXXXXX";
 
 class Descriptor {
 public:
@@ -75,7 +78,7 @@ void WriteAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
 
-    std::string draft = path.string() + ".XXXXXX";
+    std::string draft = path.string() + std::string(DRAFT_PATTERN);
     const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.IsOpen() || !WriteAll(file, bytes) || ::fsync(file.number) != 0 ||
         ::rename(draft.c_str(), path.c_str()) != 0) {
@@ -86,6 +89,21 @@ void WriteAtomically(const fs::path& path, std::string_view bytes) {
         throw std::system_error(cause, std::generic_category(), "Cannot write " + path.string());
     }
     SyncFolder(folder);
+}
+
+void RemoveDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + '.';
+    const auto isDraft = [&prefix](const std::string& name) {
+        return name.size() == prefix.size() + DRAFT_PATTERN.size() - 1 && name.starts_with(prefix) &&
+               std::ranges::all_of(name.substr(prefix.size()),
+                                   [](unsigned char c) { return std::isalnum(c); });
+    };
+    std::error_code failed;
+    for (const auto& entry : fs::directory_iterator(fs::absolute(path).parent_path(), failed)) {
+        if (entry.is_regular_file(failed) && isDraft(entry.path().filename().string())) {
+            fs::remove(entry.path(), failed);
+        }
+    }
 }
 
 bool IsPlainName(std::string_view name) {

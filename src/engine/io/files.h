@@ -15,6 +15,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Readers see the old content or the new, never a mix. Throws std::system_error.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes the drafts that writes to `path` left behind when the program was killed during them.
+void RemoveDrafts(const std::filesystem::path& path);
+
 /// Whether `name`, appended to a folder, names an entry directly inside that folder.
 bool IsPlainName(std::string_view name);
 

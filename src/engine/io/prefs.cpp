@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/dispatcher.h"
+#include "engine/base/event.h"
 #include "engine/base/run_state.h"
 #include "engine/io/crypto.h"
 #include "engine/io/files.h"
@@ -32,6 +33,8 @@ void SetAside(const fs::path& file) {
 class Store : public Lifetime {
 public:
     Store() {
+        Files::RemoveDrafts(file);
+        Files::RemoveDrafts(keyFile);
         std::error_code ignored;
         if (!fs::exists(file, ignored)) {
             return;
@@ -79,10 +82,20 @@ public:
     }
 
     void Save() {
-        if (hasChanges) {
-            RunLogged([this] { Write(); });
+        if (!hasChanges) {
+            return;
+        }
+        RunLogged([this] { Write(); });
+        // The player hears of it once, not at every change, until a save works again.
+        if (hasChanges && !hasReportedFailure) {
+            hasReportedFailure = true;
+            saveFailed.Invoke();
+        } else if (!hasChanges) {
+            hasReportedFailure = false;
         }
     }
+
+    Event<> saveFailed;
 
 private:
     const std::string& SealingKey() {
@@ -133,6 +146,7 @@ private:
     bool hasChanges = false;
     bool hasNewKey = false;
     bool hasDamagedFile = false;
+    bool hasReportedFailure = false;
 };
 
 Store& TheStore() {
@@ -185,6 +199,10 @@ void DeleteAll() {
 
 void Save() {
     TheStore().Save();
+}
+
+void OnSaveFailed(Owner owner, Action handler) {
+    TheStore().saveFailed.Add(std::move(owner), std::move(handler));
 }
 
 }  // namespace qf::Prefs

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/event.h"
+
 /// A key holds one value of one kind; reading it as another kind gives the fallback. Changes reach
 /// the disk by themselves in the next frame and at exit; `Save` is for what must not wait.
 namespace qf::Prefs {
@@ -28,5 +30,9 @@ void DeleteAll();
 
 /// Writes pending changes now. A failure is logged, and they stay pending.
 void Save();
+
+/// `handler` runs when changes first fail to reach the disk (a full or read-only data folder), and
+/// again only after a later save has worked.
+void OnSaveFailed(Owner owner, Action handler);
 
 }  // namespace qf::Prefs

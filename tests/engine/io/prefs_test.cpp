@@ -1,6 +1,11 @@
 #include "engine/io/prefs.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/io/crypto.h"
 #include "engine/io/files.h"
@@ -10,8 +15,11 @@ namespace qf {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct PrefsTest : testing::Test, Sandbox {
     const fs::path file = folder / "preferences.json";
@@ -73,16 +81,61 @@ TEST_F(PrefsTest, WithADamagedKeyOldSecretsAreAbsentAndNewOnesWork) {
     EXPECT_TRUE(DataFolderHolds("stub of a key"));
 }
 
-TEST_F(PrefsTest, ChangesThatCouldNotBeSavedStayPending) {
+TEST_F(PrefsTest, ChangesThatCouldNotBeSavedStayPendingAndAreReportedOnce) {
+    int reports = 0;
+    Prefs::OnSaveFailed(Owner::Forever(), [&reports] { ++reports; });
     Prefs::SetInt("channel", 2);
-    fs::create_directory(file);
+    fs::create_directory(file);  // stands in for a full or read-only folder
     Prefs::Save();
-    EXPECT_THAT(Logged(LogType::Exception), ElementsAre(HasSubstr("Cannot write")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "the draft is left behind";
+    Prefs::SetInt("channel", 3);
+    Prefs::Save();
+    EXPECT_THAT(Logged(LogType::Exception), Each(HasSubstr("Cannot write")));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "a draft is left behind";
+
+    fs::remove(file);
+    Prefs::Save();
+    fs::remove(file);
+    fs::create_directory(file);
+    Prefs::SetInt("channel", 4);
+    Prefs::Save();
+    EXPECT_EQ(reports, 2) << "a failure after a working save is reported again";
 
     fs::remove(file);
     Restart();
-    EXPECT_EQ(Prefs::GetInt("channel"), 2);
+    EXPECT_EQ(Prefs::GetInt("channel"), 4);
+}
+
+TEST_F(PrefsTest, AClientKilledWhileSavingStillHasItsLoginAtTheNextStart) {
+    Prefs::SetSecret("login", "guest token");
+    Prefs::Save();
+    for (int round = 0; round < 5; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int count = 0;; ++count) {
+                Prefs::SetString("filler", std::string(64 * 1024, static_cast<char>('a' + count % 26)));
+                Prefs::SetSecret("login", "guest token");
+                Prefs::Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 15 * round));
+        ASSERT_EQ(kill(saver, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Restart();
+        EXPECT_EQ(Prefs::GetString("login"), "guest token") << "round " << round;
+        EXPECT_EQ(Prefs::GetString("filler").size(), 64 * 1024) << "round " << round;
+        EXPECT_THAT(Logged(LogType::Warning), IsEmpty()) << "nothing was damaged";
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, UnorderedElementsAre("preferences.json", "preferences.key"))
+        << "the drafts of killed saves are cleared at the start";
 }
 
 }  // namespace
