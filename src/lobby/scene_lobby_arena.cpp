@@ -2,6 +2,7 @@
 #include "core/state/game_state.h"
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
+#include "engine/text/rich_text.h"
 #include "lobby/arena/arena.h"
 #include "lobby/scene_lobby.h"
 #include "net/client/delegate_receiver.h"
@@ -63,11 +64,12 @@ void SceneLobby::CreateArena() {
             }),
             .OnManageTeam = Guard([this] { CreateTeamPreset(DEFENCE_PRESET, [this] { CreateArena(); }); }),
             .OnRevenge = Guard([this, window](uint32_t historyId) {
-                PlayArena(LocalizedString("arena_revenge_on", {window->HistoryName(historyId)}),
-                          [historyId](const SetupTeamData& team) {
-                              NetworkHelper::SendPlayArenaRevenge(historyId, team.Players, team.Formation,
-                                                                  team.Instructions, team.Items);
-                          });
+                PlayArena(
+                    LocalizedString("arena_revenge_on", {EscapeRichText(window->HistoryName(historyId))}),
+                    [historyId](const SetupTeamData& team) {
+                        NetworkHelper::SendPlayArenaRevenge(historyId, team.Players, team.Formation,
+                                                            team.Instructions, team.Items);
+                    });
                 NetworkHelper::SendRequestPlayArenaRevenge(historyId);
             }),
         });

@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/base/run_state.h"
 #include "engine/render/camera.h"
+#include "engine/text/rich_text.h"
 #include "services/device/vibrate_manager.h"
 #include "ui/sound/bgm_player.h"
 #include "ui/sound/sound_fx_player.h"
@@ -114,13 +115,15 @@ void NovelController::AddLogMessage(const std::string& name, const std::string& 
         return;
     }
     const Speaker speaker = QueryCharacterData(name);
-    novelLog.push_back(speaker.name.ToString() + ": " + message);
+    // The log is markup, and the player's own name must not read as any.
+    const std::string shownName = speaker.name.ToString();
+    novelLog.push_back((speaker.name.IsMarkup() ? shownName : EscapeRichText(shownName)) + ": " + message);
 }
 
 NovelController::Speaker NovelController::QueryCharacterData(const std::string& key) const {
     Speaker speaker{database->GetCharacterData(key), {}};
     if (key == "me" && !userName.empty()) {
-        speaker.name = NonLocalizedString(userName);
+        speaker.name = PlayerString(userName);
     } else {
         speaker.name = LocalizedString(speaker.data.Name);
     }

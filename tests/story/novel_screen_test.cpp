@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/state/services.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/text/rich_text.h"
 #include "story/chat_transition.h"
 #include "story/novel_controller.h"
 #include "story/novel_runner.h"
@@ -134,6 +137,30 @@ TEST_F(StoryPieces, InSkipModeMessagesShowWholeAndGoOnByThemselves) {
     // A tap ends the skip mode instead of going on.
     stage.Click("NextNovel");
     EXPECT_FALSE(NovelController::NovelSkip::isSkip());
+}
+
+TEST_F(StoryPieces, ThePlayersNameIsShownAsTypedEvenWhereItLooksLikeMarkup) {
+    const std::string name = "<i>Mia</i>";
+    const Handle<UINovel> novel = stage.Show("Prefabs/Novel/NovelScreen")->GetComponent<UINovel>();
+    NovelController controller;
+    controller.SetupCore(stage.game.database, stage.game.resourceLoader, name, {.EnableLog = true});
+    controller.SetupComponent(novel, nullptr, nullptr, nullptr, novel);
+    std::vector<std::string> logged;
+    controller.OnOpenLog.Add(Owner::Forever(),
+                             [&logged](const std::vector<std::string>& log, const Action&) { logged = log; });
+    controller.Start();
+    controller.AddDialogCommand({"- {type: novel_msg, msg: Good evening everyone, character: me}"});
+    stage.StepUntil([&] { return novel->IsTyping(); });
+    EXPECT_EQ(stage.Find("=" + name)->GetComponent<Text>()->CharacterCount(), name.size());
+
+    // The log is markup: the line's own tags count, the name's do not.
+    controller.AddLogMessage("me", "<b>Hello</b>");
+    stage.Click("UILog");
+    ASSERT_FALSE(logged.empty());
+    const StyledText line = ParseRichText(logged.back(), {});
+    EXPECT_EQ(
+        line.characters.size() - static_cast<std::size_t>(std::ranges::count(line.characters, U'\u2060')),
+        name.size() + std::string_view(": Hello").size());
 }
 
 TEST_F(StoryPieces, APictureCrossFadesAndReportsOnceWhenTheChangeIsDone) {

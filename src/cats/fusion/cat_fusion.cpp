@@ -67,7 +67,7 @@ void UICatFusionDetail::Describe(Fields& fields) {
 }
 
 void UICatFusionDetail::Setup(const UserData::CatData& catData) {
-    nameText->SetNonLocalizedText(catData.cat.name);
+    nameText->SetPlayerText(catData.cat.name);
     rank->Setup(catData.cat.rank);
     rank->GetNode().SetActive(true);
     emptyObj->SetActive(false);

@@ -51,7 +51,7 @@ void UIOpponentListItem::Describe(Fields& fields) {
 
 void UIOpponentListItem::Setup(const std::string& name, uint32_t rankNumber, const wire::UserBadge& badge,
                                uint32_t powerNumber, uint32_t statusPage, Action onClick) {
-    displayName->SetNonLocalizedText(name);
+    displayName->SetPlayerText(name);
     rank->SetNonLocalizedText(Utility::NumberFormat(rankNumber));
     power->SetNonLocalizedText(Utility::NumberFormat(powerNumber));
     ShowBadge(badgeImg, badge);
@@ -72,7 +72,7 @@ void UIRankingListItem::Describe(Fields& fields) {
 
 void UIRankingListItem::Setup(const std::string& name, const wire::UserBadge& badge, uint32_t rankNumber,
                               uint32_t powerNumber) {
-    displayName->SetNonLocalizedText(name);
+    displayName->SetPlayerText(name);
     ShowBadge(badgeImg, badge);
     rank->SetNonLocalizedText(Utility::NumberFormat(rankNumber));
     power->SetNonLocalizedText(Utility::NumberFormat(powerNumber));
@@ -108,7 +108,7 @@ void UIArenaHsitoryListItem::Setup(const wire::ArenaHistory& data,
     ShowBadge(badge, data.badge);
     time->SetNonLocalizedText(Utility::ConvertSecondToTimeFormat(data.time));
     type->SetSelectPage(static_cast<int>(data.type));
-    player->SetNonLocalizedText(data.display_name);
+    player->SetPlayerText(data.display_name);
     result->SetSelectPage(static_cast<int>(data.state) - 1);
     if (revenge) {
         revenge->SetActive(data.revenge != 0);
@@ -202,7 +202,7 @@ void UIArena::Setup(const Param& param) {
     onRevenge = param.OnRevenge;
 
     rank->SetNonLocalizedText("");
-    player->SetNonLocalizedText(playerName);
+    player->SetPlayerText(playerName);
     ShowBadge(badgeImg, badgeData);
     power->SetNonLocalizedText(Utility::NumberFormat(Utility::GetTeamPower(static_cast<int>(slot))));
     refreshCost->SetNonLocalizedText(std::to_string(database->GetConst().ArenaRefreshCost));

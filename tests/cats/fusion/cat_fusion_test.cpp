@@ -2,6 +2,7 @@
 
 #include "cats/fusion/cat_fusion.h"
 #include "cats/fusion/upgrade_hub.h"
+#include "engine/canvas/text.h"
 #include "tests/support/game_stage/game_stage.h"
 
 namespace qf {
@@ -59,6 +60,17 @@ TEST_F(CatFusionTest, TheCostIsFourPointsARankAndOneAnItemAndTheSecondCatMatches
     stage.StepSeconds(0.2F);
     stage.Click("Materials/Detail#1/Portrait");  // a placed cat leaves at once
     EXPECT_EQ(stage.TextOf("Cost/Amount"), "0");
+}
+
+TEST_F(CatFusionTest, ACatsNameShowsAsThePlayerTypedIt) {
+    const Handle<UICatFusion> window = Open();
+    UserData::CatData named = Cat(0, 3);
+    named.cat.name = "<b>Pip</b>";
+    window->OnSelectCat(0, named);
+    stage.StepSeconds(0.2F);
+    const Handle<Node> label = stage.Find("=" + named.cat.name);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetComponent<Text>()->CharacterCount(), named.cat.name.size());
 }
 
 TEST_F(CatFusionTest, TheAddButtonGoesWithTheFifthItemAndComesBack) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/const_tables.h"
+#include "engine/canvas/text.h"
 #include "engine/canvas/toggle.h"
 #include "lobby/arena/arena.h"
 #include "tests/lobby/flows/lobby_stage.h"
@@ -139,6 +140,32 @@ TEST_F(ArenaTest, ThePanelsShowTheRankingTheHistoryAndThePrizes) {
     stage.WaitFor("SetupTeam");
     stage.Settle();
     EXPECT_TRUE(stage.Shows("Revenge on Kiwi FC"));
+}
+
+TEST_F(ArenaTest, AnotherPlayersNameShowsAsTypedEvenWhereItLooksLikeMarkup) {
+    const std::string name = "<b>Kiwi</b> <size=200>FC";
+    const auto shownLength = [this](std::string_view path) {
+        return stage.WaitFor(path)->GetComponentInChildren<Text>()->CharacterCount();
+    };
+    Enter();
+    stage.game.receiver.OnMultiPlayerMatchList.Invoke(3, 13,
+                                                      {{.rank = 2, .power = 800, .display_name = name}});
+    stage.Settle();
+    EXPECT_EQ(shownLength("OpponentListItem(Clone)/Name"), name.size());
+
+    stage.Click("History");
+    stage.game.receiver.OnArenaHistoryData.Invoke(std::vector<wire::ArenaHistory>{
+        {.history_id = 7, .display_name = name, .type = 1, .state = 2, .time = 1'893'456'000, .revenge = 1}});
+    stage.WaitFor("ArenaHistory/HistoryRow(Clone)");
+    stage.Settle();
+    EXPECT_EQ(shownLength("ArenaHistory/HistoryRow(Clone)/Name"), name.size());
+
+    stage.Click("ArenaHistory/HistoryRow(Clone)/Revenge");
+    stage.game.receiver.OnPlayArena.Invoke(wire::InGameTeam{});
+    stage.WaitFor("SetupTeam");
+    stage.Settle();
+    // Inside markup the name is escaped with invisible joiners, so only its tags must not go missing.
+    EXPECT_GE(shownLength("SetupTeam/StageName"), std::string_view("Revenge on ").size() + name.size());
 }
 
 TEST_F(ArenaTest, ThePrizesFollowTheirBands) {
