@@ -37,6 +37,9 @@ TEST_F(PlayerTeam, AdviceAfterALoss) {
         .MyTeam = {.players = std::vector<wire::InGameCat>(7, {.energy = 6}), .formation = 99}};
 
     EXPECT_THAT(GetMatchSuggest(std::nullopt), IsEmpty());
+    EXPECT_TRUE(CheckStageClear(3));
+    story = {"map1", 2};
+    EXPECT_FALSE(CheckStageClear(3));
     story = {"map1", 4};
     EXPECT_THAT(GetMatchSuggest(match), ElementsAre(TRY_AGAIN_STORY));
     story = {"map1", 5};
