@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_mixer.h"
+#include "engine/scene/routine.h"
 #include "match/hud/giveup.h"
 #include "tests/support/match_stage/match_stage.h"
+#include "ui/sound/sound_cache.h"
+#include "ui/sound/sound_controller.h"
 
 namespace qf {
 namespace {
@@ -122,6 +126,34 @@ TEST(MatchScene, KicksTacklesGoalsAndTheWhistleAreHeard) {
     EXPECT_LT(heard(Sfx::FadeIn), heard(Sfx::FadeOut));
     EXPECT_THAT(stage.sounds, Contains(Sfx::HalfGame));
     EXPECT_THAT(stage.sounds, Not(Contains(Sfx::EndGame)));
+}
+
+Routine AnswerLate(SoundCache::Receiver loaded) {
+    co_await RealSeconds(1);
+    loaded(nullptr);
+}
+
+// The match's looping sounds are waited for while it loads: whatever becomes of them, the match comes.
+TEST(MatchScene, ItLoadsWhenItsLoopingSoundsAreLateMissingOrHaveNoGroup) {
+    enum class Trouble { Late, Missing, NoGroup };
+    for (const Trouble trouble : {Trouble::Late, Trouble::Missing, Trouble::NoGroup}) {
+        SCOPED_TRACE(static_cast<int>(trouble));
+        MatchStage stage;
+        if (trouble == Trouble::NoGroup) {
+            stage.log.Allow("mixer not have");
+            SoundController::Setup(std::make_shared<AudioMixer>(DataTree()), "");
+        } else {
+            SoundCache::Setup([trouble](const std::string&, SoundCache::Receiver loaded) {
+                if (trouble == Trouble::Late) {
+                    StartRoutine(Owner::Forever(), AnswerLate(std::move(loaded)));
+                } else {
+                    loaded(nullptr);
+                }
+            });
+        }
+        stage.Play(stage.NewHalf(1));
+        stage.StepUntil([&] { return stage.Tick() > 10; });
+    }
 }
 
 TEST(MatchScene, TheBusiestScreensInJapanese) {

@@ -162,6 +162,22 @@ TEST_F(WidgetTest, TheRadarRunsClockwiseFromTheTopAndClamps) {
     }
 }
 
+TEST_F(WidgetTest, ARadarWithoutAxesDrawsNothing) {
+    const auto chart = Build<RaderChart>(R"(
+RaderChart: {radius: 100, offset: 20, axes: 6}
+RaderChartBG: {raderChart: ., lineCount: 3, lineThickness: 4, axesLineThickness: 2, lineColor: "#ffffff"})");
+    CanvasMesh web;
+    chart->GetComponent<RaderChartBG>()->FillMesh(web);
+    EXPECT_FALSE(web.vertices.empty());
+
+    chart->SetValuesAndAxes(std::span<const float>());
+    CanvasMesh mesh;
+    chart->FillMesh(mesh);
+    chart->GetComponent<RaderChartBG>()->FillMesh(mesh);
+    EXPECT_TRUE(mesh.vertices.empty());
+    EXPECT_TRUE(mesh.indices.empty());
+}
+
 TEST_F(WidgetTest, WordsKeepTheirTagsAndLinesDoNotStartWithASpace) {
     const CharacterStyle style{.size = 32};
     EXPECT_EQ(TextHelper::GetArrangeText("<b>x|y</b>\nc", 1, style, true), "<b>x</b><b>y</b>\nc");
