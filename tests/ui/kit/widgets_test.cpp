@@ -127,6 +127,33 @@ TEST_F(WidgetTest, OnlyTheLatestRequestSetsAnImage) {
     EXPECT_EQ(image->GetComponent<Image>()->sprite, Assets::Get<Sprite>("ui/paw"));
 }
 
+// The waits are long on purpose: a slow picture shows as loading only after 100 s, and then holds for 500 s.
+TEST_F(WidgetTest, ASlowImageShowsAsLoadingAfterItsLongWaitAndHoldsWhatArrivesThen) {
+    const auto image = Build<ImageAsync>("{Image: {sprite: ui/glow}, ImageAsync: {}}");
+    int loadings = 0;
+    int loadeds = 0;
+    image->OnLoading.Add(image, [&] { ++loadings; });
+    image->OnLoaded.Add(image, [&] { ++loadeds; });
+    SpriteSetter answer;
+    image->LoadImageAsync([&](SpriteSetter set) { answer = set; });
+    const auto shown = [&] { return image->GetComponent<Image>()->sprite; };
+
+    stage.StepSeconds(99);
+    EXPECT_EQ(loadings, 0);
+    EXPECT_EQ(shown(), Assets::Get<Sprite>("ui/glow"));
+    stage.StepSeconds(2);
+    EXPECT_EQ(loadings, 1);
+    EXPECT_EQ(image->GetComponent<Image>()->Tint().a, 0);
+
+    answer(Assets::Get<Sprite>("ui/paw"));
+    stage.StepSeconds(497);
+    EXPECT_EQ(shown(), Assets::Get<Sprite>("ui/glow"));
+    EXPECT_EQ(loadeds, 0);
+    stage.StepSeconds(3);
+    EXPECT_EQ(shown(), Assets::Get<Sprite>("ui/paw"));
+    EXPECT_EQ(loadeds, 1);
+}
+
 TEST_F(WidgetTest, AGridStretchesItsCellsUnlessNoneFits) {
     const auto grid = Build<GridLayout>(
         "{size: [800, 400], GridLayout: {cellSize: [150, 100], spacing: 10}, AutoAdjustGridLayoutGroup: {}}");
