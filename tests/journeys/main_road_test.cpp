@@ -1,6 +1,7 @@
 // The road that every player takes: from a first start to a story stage's reward, and its turnings.
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "core/state/game_state.h"
 #include "core/state/services.h"
 #include "match/play/match_controller.h"
@@ -257,6 +258,67 @@ TEST_F(StoryStage, AServerThatRestartsAtHalfTimeAndBeforeTheResultGrantsTheRewar
     // Dropped once more around the result, the next login finds that reward there once.
     journey.StopServer();
     journey.StartServer();
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(NextStage(), 1);
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), rewarded);
+}
+
+TEST_F(StoryStage, AServerThatRestartsWhileThePlayerIsInTheLobbyIsFoundAgainAndTheStageGivesItsReward) {
+    const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
+    journey.StopServer();
+    journey->StepUntil([&] { return !journey.GetGame().GetNetwork().IsConnecting(); });
+    journey->StepSeconds(5);
+    See("MainMenu", "lobby-offline");
+    journey.StartServer();
+    OpenTeamWindow();
+    // Pressed before the game has found the server again: the player hears of it and can try again.
+    ASSERT_FALSE(journey.GetGame().GetNetwork().IsConnecting());
+    journey->Click("BtnStartMatch");
+    See("FetalErrorDialog/Confirm", "play-offline");
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver);
+    journey->Click("FetalErrorDialog/Confirm");
+    journey->StepUntil([&] { return journey.GetGame().GetNetwork().IsConnecting(); });
+    journey->Click("HeaderBackBtn");
+    journey->Click("KickOff");
+    journey->Click("BtnStartMatch");
+    SkipHalf();
+    journey->Click("MatchReport/Continue");
+    SkipHalf();
+    journey->Click("Collect");
+    journey->Click("MatchReport/Continue");
+    journey->WaitFor("Singleplayer");
+    EXPECT_EQ(NextStage(), 1);
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver + 500);
+}
+
+TEST_F(StoryStage, AServerThatRestartsInTheFirstHalfLetsTheMatchGoOnAndGrantsTheRewardOnce) {
+    const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
+    OpenTeamWindow();
+    journey->Click("BtnStartMatch");
+    WaitForKickOff();
+    journey->StepSeconds(10);
+    journey.StopServer();
+    journey->StepSeconds(5);
+    journey.StartServer();
+    journey->StepSeconds(5);
+    See("CameraSwitch", "first-half-after-restart");
+    EXPECT_EQ(journey->WaitFor<MatchController>()->GetState(), MatchController::GameState::PLAYING);
+
+    // Away again as the half ends: half-time waits for the server's return.
+    journey.StopServer();
+    journey->WaitFor<SceneSimulation>()->Skip();
+    See("FetalErrorDialog/Confirm", "half-time-offline", HALF_SECONDS);
+    journey.StartServer();
+    journey->Click("FetalErrorDialog/Confirm");
+    journey->Click("MatchReport/Continue");
+    SkipHalf();
+    journey->Click("Collect");
+    journey->Click("MatchReport/Continue");
+    journey->WaitFor("Singleplayer");
+    const uint32_t rewarded = User().GetCurrency(CurrencyType::Silver);
+    EXPECT_EQ(rewarded, silver + 500);
+
     journey.Start();
     journey.WaitForLobby();
     EXPECT_EQ(NextStage(), 1);

@@ -21,7 +21,9 @@ GameNetwork::GameNetwork(Handle<Component> be, GameEvent listener, ClientFactory
     : be(be),
       eventListener(std::move(listener)),
       newClient(newClient ? std::move(newClient) : NewWebSocketClient),
-      retries(be, eventListener.OnReconnect) {}
+      retries(be, eventListener.OnReconnect) {
+    NetworkHelper::OnDropped(Guard([this] { OnRequestDropped(); }));
+}
 
 GameNetwork::~GameNetwork() {
     CleanupConnector();
@@ -109,6 +111,8 @@ void GameNetwork::OnConnectionEstablished(GameConnector& source) {
     if (&source != connector.get()) {
         return;
     }
+    hasLostConnection = false;
+    hasToldOfDrop = false;
     CallIfSet(std::exchange(pendingResult, nullptr), true);
     eventListener.OnConnectionEstablished.Invoke();
 }
@@ -134,6 +138,7 @@ void GameNetwork::OnConnectionLost(bool user_logout, GameConnector& source) {
         return;
     }
     if (!user_logout && reconnect) {
+        hasLostConnection = true;
         if (eventListener.IsAlreadyLogin()) {
             TryReconnect();
         } else {
@@ -148,7 +153,19 @@ void GameNetwork::TryReconnect() {
     retries.TryReconnect([this] { ConnectFailedDialog(); });
 }
 
+void GameNetwork::OnRequestDropped() {
+    // A request made while a lost connection is being found again would leave the player waiting for
+    // an answer that never comes. Before the first connection, requests have nobody waiting on them.
+    if (!hasLostConnection || hasToldOfDrop || !eventListener.IsAlreadyLogin()) {
+        return;
+    }
+    Log::Info("A request found no connection to the server");
+    retries.Cleanup();
+    ConnectFailedDialog();
+}
+
 void GameNetwork::ConnectFailedDialog() {
+    hasToldOfDrop = true;
     CallIfSet(eventListener.OnClearConnectingDialog);
     CallIfSet(eventListener.OnShowCloseDialog);
 }

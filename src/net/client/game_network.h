@@ -93,6 +93,7 @@ private:
 
     void TryReconnect();
     void ConnectFailedDialog();
+    void OnRequestDropped();
 
     Handle<Component> be;
     GameEvent eventListener;
@@ -103,6 +104,10 @@ private:
     std::unique_ptr<Morle::PingPong> pingPong;
     Result pendingResult;
     bool reconnect = true;
+    /// Since the connection was lost, and until one is established again.
+    bool hasLostConnection = false;
+    /// The player has been told meanwhile that the connection is lost.
+    bool hasToldOfDrop = false;
 };
 
 }  // namespace qf

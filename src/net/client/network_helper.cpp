@@ -11,14 +11,18 @@ namespace {
 
 struct CurrentConnector {
     std::weak_ptr<GameConnector> connector;
+    Action onDropped;
 };
 
-/// Builds the packet only if it can leave.
+/// Builds the packet only if it can leave; otherwise says so.
 template <class Builder, class... Fields>
 void Send(Builder create, const Fields&... fields) {
-    const auto connector = RunState<CurrentConnector>().connector.lock();
+    CurrentConnector& current = RunState<CurrentConnector>();
+    const auto connector = current.connector.lock();
     if (connector && connector->Connected()) {
         connector->Send(create(fields...));
+    } else {
+        CallIfSet(current.onDropped);
     }
 }
 
@@ -26,6 +30,10 @@ void Send(Builder create, const Fields&... fields) {
 
 void Setup(std::weak_ptr<GameConnector> connector) {
     RunState<CurrentConnector>().connector = std::move(connector);
+}
+
+void OnDropped(Action handler) {
+    RunState<CurrentConnector>().onDropped = std::move(handler);
 }
 
 void SendNewUser(uint32_t version) {

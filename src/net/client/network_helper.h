@@ -6,17 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "net/wire/records.h"
 
 namespace qf {
 class GameConnector;
 }
 
-/// While no connection is open a request is dropped, silently and for good. One that is too large to
-/// send throws.
+/// While no connection is open a request is dropped for good, and the handler given to `OnDropped` hears
+/// of it. One that is too large to send throws.
 namespace qf::NetworkHelper {
 
 void Setup(std::weak_ptr<GameConnector> connector);
+/// `handler` runs for each request that could not be sent because there was no connection.
+void OnDropped(Action handler);
 
 // Login, account and connection.
 void SendNewUser(uint32_t version);

@@ -218,6 +218,29 @@ TEST_F(GameNetworkTest, ALossIsRetriedThreeTimesThenGivenUpOnce) {
     }
 }
 
+TEST_F(GameNetworkTest, ARequestWhileALostConnectionIsBeingFoundIsToldOnceAndEndsTheTries) {
+    LogIn();
+    Client().Lose();
+    SecondsToNextTry();
+    Client().Refuse();
+    notes.clear();
+    NetworkHelper::SendCatEquip(1, 2);
+    NetworkHelper::SendCatEquip(1, 2);
+    EXPECT_THAT(notes, ElementsAre("done connecting", "connection_lost"));
+    EXPECT_EQ(SecondsToNextTry(), std::nullopt);
+
+    LogIn();
+    notes.clear();
+    NetworkHelper::SendCatEquip(1, 2);
+    EXPECT_THAT(notes, IsEmpty()) << "connected again";
+    Client().Lose();
+    SecondsToNextTry();
+    Client().Refuse();
+    notes.clear();
+    NetworkHelper::SendCatEquip(1, 2);
+    EXPECT_THAT(notes, ElementsAre("done connecting", "connection_lost")) << "a later loss is told again";
+}
+
 TEST_F(GameNetworkTest, AnOpenedConnectionCancelsThePendingTryAndResetsTheCount) {
     LogIn();
     Client().Lose();
