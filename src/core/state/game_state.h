@@ -69,6 +69,8 @@ public:
     }
     void UnsubscribeActiveFeature(const Owner& owner) { OnActiveFeature.Remove(owner); }
     void InvokeActiveFeatureEvent(ActiveFeature feature) const { OnActiveFeature.Invoke(feature); }
+    /// Whether anything still waits for a feature to be switched on.
+    bool HearsActiveFeature() const { return OnActiveFeature.HasHandlers(); }
 
     void SubscribeDisableFeature(Owner owner, FeatureHandler callback) {
         OnDisableFeature.Add(owner, callback);

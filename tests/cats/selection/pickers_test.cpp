@@ -8,6 +8,7 @@
 #include "cats/selection/filter_windows.h"
 #include "cats/selection/select_inventory_helper.h"
 #include "cats/selection/use_item_dialog.h"
+#include "match_engine/const.h"
 #include "tests/support/game_stage/game_stage.h"
 
 namespace qf {
@@ -78,6 +79,34 @@ TEST(FilterWindows, EachButtonReportsItsValueAndCloses) {
         stage.Step();
         EXPECT_FALSE(stage.Find(name)) << window << " " << button;
     }
+}
+
+TEST(PickerOrder, TheStandInsHighSlotsSortPastEveryOwnedOne) {
+    {
+        GameStage stage;
+        const CatEntries cats = AddDefaultCat(ConvertCatData(stage.game.userData.GetCatData()));
+        ASSERT_EQ(cats.back().slot, Qen::Const::DEFAULT_SLOT);
+        std::optional<CatSelectionEntry> picked;
+        CreateSelectCatPanel(
+            cats, [&](const CatSelectionEntry& cat) { picked = cat; }, stage.game.resourceLoader);
+        stage.Click("CatInventorySlot(Clone)");
+        EXPECT_EQ(picked.value().slot, Qen::Const::DEFAULT_SLOT);
+    }
+    GameStage stage;
+    const UniqueEntries uniques = AddDefaultFormation(ConvertUniqueData(stage.game.userData.GetUniqueData()));
+    std::vector<uint32_t> picks;
+    for (const bool flip : {false, true}) {
+        CreateSelectUniquePanel(
+            uniques, [&](const UniqueSelectionEntry& unique) { picks.push_back(unique.slot); },
+            stage.game.resourceLoader);
+        if (flip) {
+            stage.Click("OrderButton");
+        }
+        stage.Click("Content/Slot(Clone)");
+        stage.WaitUntilGone("UniqueSelectionWindow(Clone)");
+    }
+    // Latest first: the default formations' 50000 + id; then oldest first.
+    EXPECT_EQ(picks, (std::vector<uint32_t>{Qen::Const::DEFAULT_ITEM_SLOT + 3103, 0}));
 }
 
 TEST_P(PickerTest, CatsAreSortedFilteredAndPicked) {

@@ -78,6 +78,21 @@ TEST_F(ArenaTest, TheListShowsEachOpponentAndOnlyOpenOnesCanBeChallenged) {
     EXPECT_EQ(stage.TextOf("Opponents/Content/OpponentListItem(Clone)/Name"), "Miso");
 }
 
+TEST_F(ArenaTest, ALobbyThatWaitedForTheArenaHearsNothingOnceItIsGone) {
+    // Without the arena the lobby first asks for a defence team and waits for the server to open it.
+    stage.Enter(SceneLobby::OpenedUI::ARENA);
+    stage.WaitFor("SetupTeam");
+    EXPECT_TRUE(stage.game.gameState.HearsActiveFeature());
+    stage.Enter(SceneLobby::OpenedUI::MAIN);
+    stage.WaitFor("MainMenu");
+    EXPECT_FALSE(stage.game.gameState.HearsActiveFeature());
+    requests.Take();
+    stage.game.gameState.SetActiveFeature(ActiveFeature::ARENA, true);
+    stage.Settle();
+    EXPECT_FALSE(stage.Find("Arena"));
+    EXPECT_TRUE(requests.Take().empty());
+}
+
 TEST_F(ArenaTest, AChallengeWaitsForTheTeamAndARefusalLetsGo) {
     const Handle<UIArena> arena = Enter();
     stage.Click(arena->Opponents()[2]->GetNode());

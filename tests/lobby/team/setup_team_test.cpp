@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/formulas/team_builder.h"
+#include "engine/input/input_feed.h"
 #include "lobby/header/header_controller.h"
 #include "lobby/team/scene_manage_team.h"
 #include "tests/support/game_stage/game_stage.h"
@@ -156,6 +157,26 @@ TEST_F(SetupTeamTest, ATiredCatIsWarnedOfBeforeKickOff) {
     starts[0].startButton->SetInteractableButtons(true);
     stage.Click("BtnStartMatch");
     EXPECT_EQ(starts.size(), 2U);
+}
+
+TEST_F(SetupTeamTest, TheTiredWarningActsOnceForTwoPressesInOneFrame) {
+    SetEnergy(3, 5);
+    Open();
+    // Two fingers can lift in the same frame, before the dialog goes at its end.
+    for (const char* button : {"CloseButton", "Refill", "Play"}) {
+        stage.Click("BtnStartMatch");
+        const Vec2 aim = stage.Aim(std::string("EnergyPenaltyDialog/") + button);
+        for (const int finger : {1, 2}) {
+            InputFeed::PointerDown(finger, aim);
+        }
+        stage.Step();
+        for (const int finger : {1, 2}) {
+            InputFeed::PointerUp(finger, aim);
+        }
+        stage.WaitUntilGone("EnergyPenaltyDialog");
+    }
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(starts.size(), 1U);
 }
 
 TEST_F(SetupTeamTest, WhatThePlayerNoLongerOwnsIsReplaced) {

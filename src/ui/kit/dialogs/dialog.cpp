@@ -1,5 +1,7 @@
 #include "ui/kit/dialogs/dialog.h"
 
+#include <utility>
+
 #include "engine/canvas/button.h"
 
 namespace qf {
@@ -9,6 +11,7 @@ QF_COMPONENT(UICloseable);
 QF_COMPONENT(UIDialog);
 
 void CloseUIEvent::DoClose() {
+    closing = true;
     CleanUp();
     DestroyNode();
 }
@@ -21,6 +24,10 @@ void CloseUIEvent::CleanUp() {
 
 Action CloseUIEvent::ThenClose(Action action) {
     return Guard([this, action = std::move(action)] {
+        // The node goes at the end of the frame: a second press before then must not act again.
+        if (std::exchange(closing, true)) {
+            return;
+        }
         CallIfSet(action);
         DoClose();
     });
@@ -47,6 +54,9 @@ void UICloseable::OnCreated() {
         return;
     }
     buttonClose->OnClick().Add(this, [this] {
+        if (IsClosing()) {
+            return;
+        }
         closeEvent.Invoke();
         DoClose();
     });

@@ -20,14 +20,18 @@ public:
     void DoClose();
     void CleanUp();
 
-    /// For a button of this window: runs `action`, when set, and then closes.
+    /// For a button of this window: runs `action`, when set, and then closes; only the first press counts.
     Action ThenClose(Action action);
+
+    /// Once closed, the node lives on until the end of the frame.
+    bool IsClosing() const { return closing; }
 
 protected:
     void OnDestroyed() override { CleanUp(); }
 
 private:
     std::vector<Action> closeAction;
+    bool closing = false;
 };
 
 /// A window with a close button.
