@@ -81,9 +81,11 @@ TEST_P(MainRoad, ANewPlayerWinsTheFirstStageAndKeepsIt) {
     journey->Click("CatSelectionWindow/=Dumpling");
     journey->DragOnto("Cat_1", "Cat_2");
     journey->Click("FormationButton");
+    See("Item_3102", "formations");
     journey->Click("Item_3102");
     journey->Click("InventoryPanel/CloseButton");
     journey->Click("InstructionButton");
+    See("Item_3204", "instructions");
     journey->Click("Item_3204");
     journey->Click("InventoryPanel/CloseButton");
     journey->Click("ItemButton");

@@ -21,7 +21,8 @@ protected:
 
 TEST_F(GameWidgetTest, StarsFollowTheRank) {
     const Handle<UIRank> row = stage.Show("Kit/Rank")->GetComponent<UIRank>();
-    const std::array<int, 3> cases[]{{1, 1, 1}, {7, 2, 2}, {10, 5, 2}, {16, 1, 4}, {25, 5, 4}, {-3, 0, 0}};
+    const std::array<int, 3> cases[]{{1, 1, 1},  {7, 2, 2},  {10, 5, 2}, {11, 1, 3}, {16, 1, 4},
+                                     {20, 5, 4}, {25, 5, 4}, {0, 0, 0},  {-3, 0, 0}};
     for (const auto& [rank, count, tier] : cases) {
         row->Setup(rank);
         const auto stars = row->GetNode().GetComponentsInChildren<PageSelecter>();
