@@ -70,6 +70,11 @@ TEST(Connection, ADrawSentWhileTheServerIsDownCostsAndGrantsNothingAndTheLobbyGo
     journey->Click("Gacha/OpenGacha");
     Photograph(journey, "FetalErrorDialog/Confirm", "draw-offline");
     EXPECT_FALSE(journey->Find("GachaResult"));
+    // The currency's picture could not be downloaded: the template's stand-in must not show as a price.
+    for (const char* button : {"Gacha/OpenGacha/Face", "Gacha/OpenTenGacha /Face"}) {
+        ASSERT_TRUE(journey->Find(fmt::format("{}/Price/Label", button))) << button;
+        EXPECT_FALSE(journey->Find(fmt::format("{}/Price/Currency", button))) << button;
+    }
     journey.StartServer();
     journey->Click("FetalErrorDialog/Confirm");
     journey->Click("HeaderBackBtn");

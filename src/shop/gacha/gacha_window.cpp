@@ -34,9 +34,12 @@ void UIOpenGachaButton::Setup(const std::string& priceText, Action onOpen,
         button->AddAndReplaceListener(std::move(onOpen));
     }
     if (currency && loadImage) {
+        // The template's own picture is no currency: nothing shows until the right one has loaded.
+        currency->GetNode().SetActive(false);
         loadImage([image = currency](Ref<Sprite> sprite) {
             if (image) {
                 image->sprite = std::move(sprite);
+                image->GetNode().SetActive(true);
             }
         });
     }
