@@ -6,6 +6,7 @@
 #include "engine/canvas/toggle.h"
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
+#include "tests/journeys/lobby_journey.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/selection/page_selecter.h"
 
@@ -58,8 +59,10 @@ protected:
         journey->StepSeconds(1);
     }
 
-    /// The first time, the arena asks for a defence team, and opens once it is saved.
+    /// A new guest comes to the arena through the story; the first time, it asks for a defence team, and
+    /// opens once it is saved.
     void OpenArenaFirstTime(std::string_view picture) {
+        ClearTheStagesBeforeTheArena(journey);
         journey->Click("MainMenu/MultiPlayer");
         See("SetupTeam", picture);
         EXPECT_FALSE(Utility::CurrentGameState().IsActiveFeature(ActiveFeature::ARENA));

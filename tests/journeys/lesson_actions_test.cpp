@@ -9,6 +9,7 @@
 #include "lobby/arena/arena.h"
 #include "lobby/scene_lobby.h"
 #include "match/scene/scene_simulation.h"
+#include "tests/journeys/lobby_journey.h"
 #include "tests/support/journey/journey.h"
 #include "tutorial/lobby/tutorial_controller_scene_lobby.h"
 #include "tutorial/overlay/tutorial_ui_controller.h"
@@ -159,6 +160,7 @@ TEST_F(LessonActions, TheFormationButtonIsPressedAndThePickerLeftOpen) {
 
 TEST_F(LessonActions, TheArenaPointsAtTheWeakestOpponentAndPlaysIt) {
     // A saved defence team opens the arena.
+    ClearTheStagesBeforeTheArena(journey);
     journey->Click("MainMenu/MultiPlayer");
     journey->WaitFor("SetupTeam");
     journey->DragOnto("Cat_1", "Cat_2");

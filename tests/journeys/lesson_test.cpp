@@ -13,6 +13,7 @@
 #include "lobby/scene_lobby.h"
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
+#include "tests/journeys/lobby_journey.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -291,33 +292,35 @@ TEST_P(ScreenLessons, AreShownOnceAndTheServerRemembersThem) {
 INSTANTIATE_TEST_SUITE_P(
     In, ScreenLessons,
     testing::Combine(
-        testing::Values(
-            ScreenLesson{"tutorial_mission", "Mission", false,
-                         [](Journey& journey) { journey->Click("MainMenu/Mission"); }},
-            ScreenLesson{"tutorial_equipment_fusion", "FuseButton", false,
-                         [](Journey& journey) {
-                             journey->Click("MainMenu/Upgrade");
-                             journey->Click("Cards/EquipmentFusion/Go");
-                         }},
-            ScreenLesson{"tutorial_up_rank", "CatUpRank", false,
-                         [](Journey& journey) {
-                             journey->Click("MainMenu/Cat");
-                             journey->WaitFor("CatInventory");
-                             journey->Click("CatInventory/=Mochi");
-                             journey->Click("UpRankButton");
-                         }},
-            // The arena asks for a defence team first while it is locked, and the lesson says why.
-            ScreenLesson{"tutorial_arena",
-                         "SetupTeam",
-                         false,
-                         [](Journey& journey) { journey->Click("MainMenu/MultiPlayer"); },
-                         {"tutorial_arena_locked", "tutorial_arena_defence"}},
-            // A team that goes into a match tired is told of it at the team window.
-            ScreenLesson{"tutorial_energy", "SetupTeam", true, OpenKickOff, {}, TireTheTeam},
-            // The room selector opens from the house's menu; the journey opens it directly.
-            ScreenLesson{
-                "tutorial_select_cat_room", "SelectRoom", true,
-                [](Journey&) { World::Current().FindComponent<SceneLobby>()->CreateSelectRoomView(); }}),
+        testing::Values(ScreenLesson{"tutorial_mission", "Mission", false,
+                                     [](Journey& journey) { journey->Click("MainMenu/Mission"); }},
+                        ScreenLesson{"tutorial_equipment_fusion", "FuseButton", false,
+                                     [](Journey& journey) {
+                                         journey->Click("MainMenu/Upgrade");
+                                         journey->Click("Cards/EquipmentFusion/Go");
+                                     }},
+                        ScreenLesson{"tutorial_up_rank", "CatUpRank", false,
+                                     [](Journey& journey) {
+                                         journey->Click("MainMenu/Cat");
+                                         journey->WaitFor("CatInventory");
+                                         journey->Click("CatInventory/=Mochi");
+                                         journey->Click("UpRankButton");
+                                     }},
+                        // Past the fifth stage, the arena asks for a defence team first while it is locked,
+                        // and the lesson says why.
+                        ScreenLesson{"tutorial_arena",
+                                     "SetupTeam",
+                                     false,
+                                     [](Journey& journey) { journey->Click("MainMenu/MultiPlayer"); },
+                                     {"tutorial_arena_locked", "tutorial_arena_defence"},
+                                     ClearTheStagesBeforeTheArena},
+                        // A team that goes into a match tired is told of it at the team window.
+                        ScreenLesson{"tutorial_energy", "SetupTeam", true, OpenKickOff, {}, TireTheTeam},
+                        // The room selector opens from the house's menu; the journey opens it directly.
+                        ScreenLesson{"tutorial_select_cat_room", "SelectRoom", true,
+                                     [](Journey&) {
+                                         World::Current().FindComponent<SceneLobby>()->CreateSelectRoomView();
+                                     }}),
         testing::Values("English", "Thai")),
     [](const auto& info) {
         return fmt::format("{}_{}", std::get<0>(info.param).lesson, std::get<1>(info.param));

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "app/game.h"
+#include "core/state/game_state.h"
 #include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "devtools/log/log_controller.h"
@@ -21,6 +22,9 @@
 #include "house/codec/home_codec.h"
 #include "house/demo/cat_house_demo_helper.h"
 #include "lobby/scene_lobby.h"
+#include "match/play/match_controller.h"
+#include "match/scene/scene_simulation.h"
+#include "tests/journeys/lobby_journey.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
 
@@ -139,6 +143,7 @@ TEST_P(MainMenuLayout, EveryButtonShowsItsWholeLabelAroundAClearRoom) {
     const auto& [language, screen] = GetParam();
     journey.StartAsNewGuest(language);
     WaitForHouse(journey);
+    ClearTheStagesBeforeTheArena(journey);
     journey->Resize(screen.size);
     journey->WaitFor("MainMenu/Capture");
     journey->StepSeconds(1);
@@ -187,6 +192,64 @@ INSTANTIATE_TEST_SUITE_P(In, MainMenuLayout,
                              return fmt::format("{}_{}", std::get<0>(info.param),
                                                 std::get<1>(info.param).name);
                          });
+
+class ArenaEntry : public testing::TestWithParam<std::string_view> {
+protected:
+    void SkipHalf() {
+        journey->StepUntil([] {
+            const auto match = World::Current().FindComponent<MatchController>();
+            return match && match->GetState() == MatchController::GameState::PLAYING;
+        });
+        journey->WaitFor<SceneSimulation>()->Skip();
+    }
+
+    Journey journey;
+};
+
+// The story says that the arena opens after the first world's fifth stage: until the player has won it,
+// the lobby has no way into the arena.
+TEST_P(ArenaEntry, ShowsInTheLobbyOnceTheFifthStageIsWon) {
+    journey.StartAsNewGuest(GetParam());
+    WaitForHouse(journey);
+    journey->StepSeconds(1);
+    journey->Picture("new-player");
+    EXPECT_FALSE(journey->Find("MainMenu/MultiPlayer"));
+    EXPECT_FALSE(journey->Find("MainMenu/ArenaLock"));
+    EXPECT_TRUE(journey->CanTouch("MainMenu/SinglePlayer"));
+
+    // Four stages behind, with cats strong enough to win the fifth.
+    journey.Command("clear 4");
+    journey.Command("level 50");
+    journey->Click("MainMenu/SinglePlayer");
+    journey->WaitFor("Singleplayer");
+    journey->StepSeconds(1);
+    EXPECT_FALSE(journey->Find("MainMenu/MultiPlayer"));
+    journey->Click("KickOff");
+    journey->Click("BtnStartMatch");
+    SkipHalf();
+    journey->Click("MatchReport/Continue");
+    SkipHalf();
+    journey->Click("GetRewardTemplate/Collect");
+    // A win brings no advice: straight back to the stages.
+    journey->Click("MatchReport/Continue");
+    journey->WaitFor("Singleplayer");
+    EXPECT_EQ(Utility::CurrentGameState().CurrentStage, 5);
+
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("MainMenu/MultiPlayer");
+    journey->StepSeconds(1);
+    EXPECT_TRUE(journey->CanTouch("MainMenu/MultiPlayer"));
+    journey->Picture("fifth-stage-won");
+
+    // It stays after a restart, and leads to the arena's first step.
+    journey.Start();
+    journey.WaitForLobby();
+    journey->Click("MainMenu/MultiPlayer");
+    journey->WaitFor("SetupTeam");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ArenaEntry, testing::Values("English", "Thai", "Japanese"),
+                         [](const auto& info) { return std::string(info.param); });
 
 class RoomPhoto : public testing::Test {
 protected:

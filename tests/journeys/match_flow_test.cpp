@@ -8,6 +8,7 @@
 #include "core/state/services.h"
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
+#include "tests/journeys/lobby_journey.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -54,12 +55,14 @@ TEST(MatchFlow, AnArenaMatchResumedAtHalfTimeStartsTheSecondHalfWithWhatThePlaye
     Journey journey;
     journey.StartAsNewGuest();
     const std::string rival = Utility::CurrentUserData().GetDisplayName();
+    ClearTheStagesBeforeTheArena(journey);
     journey->Click("MainMenu/MultiPlayer");
     journey->DragOnto("Cat_1", "Cat_2");
     journey->WaitFor("Arena/Opponents/Content/OpponentListItem(Clone)");
 
     journey.UseClient("second-phone");
     journey.StartAsNewGuest("Thai");
+    ClearTheStagesBeforeTheArena(journey);
     journey->Click("MainMenu/MultiPlayer");
     journey->DragOnto("Cat_1", "Cat_2");
     journey->WaitFor("Arena/Opponents/Content/OpponentListItem(Clone)");

@@ -70,6 +70,8 @@ TEST_F(LobbyPushes, TheShopsCheckKeepsOnlyTheLastCloseActionForTheNextFullInvent
 TEST(LobbyPolicy, TheTermsStayAboveTheMenuThatOpensAfterThem) {
     LobbyStage stage;
     Prefs::DeleteKey("accept_policy");
+    // Past the fifth stage, where the arena opens.
+    stage.game.gameState.SetSinglePlayerData("map1", 5);
     stage.Enter(MAIN);
     stage.WaitFor("MainMenu/MultiPlayer");
     EXPECT_FALSE(stage.CanTouch("MainMenu/MultiPlayer"));

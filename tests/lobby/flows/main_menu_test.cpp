@@ -40,6 +40,8 @@ protected:
 };
 
 TEST_F(MainMenuModes, TheLobbyShowsEveryFeatureButNeitherDemo) {
+    // Past the fifth stage, where the arena opens.
+    stage.game.gameState.SetSinglePlayerData("map1", 5);
     Enter(SceneLobby::OpenedUI::MAIN);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"SinglePlayer", "MultiPlayer", "TeamPreset", "Cat",
                                                  "Inventory", "Upgrade", "Mission", "Badge", "EditRoom",
