@@ -9,6 +9,12 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/base/run_state.h"
+#include "engine/websocket/web_socket.h"
 #include "server/local_server.h"
 #include "tests/net/support/test_certificate.h"
 #include "tests/server/client.h"
@@ -26,7 +32,7 @@ class SecureClient {
 public:
     SecureClient(const std::filesystem::path& trusted, uint16_t port) {
         tls.load_verify_file(trusted.string());
-        tls.set_verify_mode(asio::ssl::verify_peer);
+        stream.set_verify_mode(asio::ssl::verify_peer);
         stream.set_verify_callback(asio::ssl::host_name_verification("127.0.0.1"));
         stream.next_layer().connect({asio::ip::address_v4::loopback(), port});
         stream.handshake(asio::ssl::stream_base::client);
@@ -90,6 +96,30 @@ TEST(SecureServer, ServesLoginsAndTheGameOverTlsAndRefusesPlainText) {
               reply::UserData::KIND.id);
 
     EXPECT_ANY_THROW(Fetch(server.Origin(), "/api/guest/create", R"({"version": 1})"));
+
+    // The game itself reaches the frontend through the deployment that the server hands out, whose
+    // extra root is the server's own certificate.
+    Deployment::Use(server.ClientDeployment());
+    std::vector<uint32_t> answers;
+    std::string error;
+    WebSocket socket(
+        forward["host"].Text().value(),
+        {.OnMessage =
+             [&](std::vector<uint8_t> bytes) { answers.push_back(bytes.at(2) + bytes.at(3) * 256U); },
+         .OnError = [&](const std::string& text) { error = text; }});
+    bool asked = false;
+    const auto loggedIn = [&] { return std::ranges::count(answers, reply::UserData::KIND.id) > 0; };
+    for (int polls = 0; !loggedIn() && error.empty() && polls < 10000; ++polls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        socket.DispatchEvents();
+        if (!asked && socket.GetState() == WebSocket::State::Open) {
+            socket.Send(FrameOf(request::LoginWithToken{1, token}));
+            asked = true;
+        }
+    }
+    EXPECT_EQ(error, "");
+    EXPECT_THAT(answers, testing::Contains(reply::UserData::KIND.id));
+    EndRun();
 }
 
 }  // namespace

@@ -52,10 +52,13 @@ private:
     std::jthread thread;
 };
 
-ssl::context MakeTlsContext(const std::string& host) {
+ssl::context MakeTlsContext(const std::string& host, const std::string& extraRoots) {
     ssl::context tls(ssl::context::tls_client);
     SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
     tls.set_default_verify_paths();
+    if (!extraRoots.empty()) {
+        tls.add_certificate_authority(asio::buffer(extraRoots));
+    }
     tls.set_verify_mode(ssl::verify_peer);
     tls.set_verify_callback(ssl::host_name_verification(host));
     return tls;
@@ -70,7 +73,8 @@ bool IsIpAddress(const std::string& host) {
 template <class Stream>
 class Session : public Connection, public std::enable_shared_from_this<Session<Stream>> {
 public:
-    Session(Address address, Sink sink) : address(std::move(address)), sink(std::move(sink)) {}
+    Session(Address address, std::string extraRoots, Sink sink)
+        : address(std::move(address)), extraRoots(std::move(extraRoots)), sink(std::move(sink)) {}
 
     void Start() { asio::co_spawn(context, Run(this->shared_from_this()), asio::detached); }
 
@@ -118,7 +122,7 @@ private:
             throw boost::system::system_error(asio::error::operation_aborted);
         }
         if constexpr (SECURE) {
-            socket.emplace(context, tls.emplace(MakeTlsContext(address.host)));
+            socket.emplace(context, tls.emplace(MakeTlsContext(address.host, extraRoots)));
         } else {
             socket.emplace(context);
         }
@@ -207,6 +211,7 @@ private:
 
     asio::io_context& context = NetworkThread::Context();
     const Address address;
+    const std::string extraRoots;
     const Sink sink;
     std::optional<ssl::context> tls;
     std::optional<beast::websocket::stream<Stream, /*deflateSupported=*/false>> socket;
@@ -216,17 +221,18 @@ private:
 };
 
 template <class Stream>
-std::shared_ptr<Connection> StartSession(Address address, Connection::Sink sink) {
-    const auto session = std::make_shared<Session<Stream>>(std::move(address), std::move(sink));
+std::shared_ptr<Connection> StartSession(Address address, std::string extraRoots, Connection::Sink sink) {
+    const auto session =
+        std::make_shared<Session<Stream>>(std::move(address), std::move(extraRoots), std::move(sink));
     session->Start();
     return session;
 }
 
 }  // namespace
 
-std::shared_ptr<Connection> Connection::Open(Address address, Sink sink) {
+std::shared_ptr<Connection> Connection::Open(Address address, std::string extraRoots, Sink sink) {
     const auto start = address.secure ? StartSession<SecureStream> : StartSession<beast::tcp_stream>;
-    return start(std::move(address), std::move(sink));
+    return start(std::move(address), std::move(extraRoots), std::move(sink));
 }
 
 }  // namespace qf::websocket

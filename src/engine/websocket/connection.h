@@ -31,8 +31,9 @@ public:
     /// Called on the network thread.
     using Sink = std::function<void(Notice)>;
 
-    /// Starts to connect. A secure peer needs a certificate for the host that the system trusts.
-    static std::shared_ptr<Connection> Open(Address address, Sink sink);
+    /// Starts to connect. A secure peer needs a certificate for the host that the system trusts, or
+    /// one among `extraRoots` (PEM text, possibly empty).
+    static std::shared_ptr<Connection> Open(Address address, std::string extraRoots, Sink sink);
 
     virtual ~Connection() = default;
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/base/event.h"
+#include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "engine/io/files.h"
 #include "engine/websocket/connection.h"
 #include "engine/websocket/inbox.h"
 
@@ -15,6 +17,8 @@ using websocket::Notice;
 
 struct SocketSettings {
     bool awaitAnswers = false;
+    /// PEM certificates trusted besides the system's.
+    std::string extraRoots;
 };
 
 }  // namespace
@@ -24,7 +28,7 @@ WebSocket::WebSocket(const std::string& url, Handlers handlers)
     inbox->Expect(Notice::Kind::Opened);
     try {
         connection =
-            websocket::Connection::Open(websocket::Address::Parse(url),
+            websocket::Connection::Open(websocket::Address::Parse(url), RunState<SocketSettings>().extraRoots,
                                         [inbox = inbox](Notice notice) { inbox->Put(std::move(notice)); });
     } catch (const std::invalid_argument& error) {
         inbox->Put({.kind = Notice::Kind::Closed, .error = error.what()});
@@ -82,6 +86,19 @@ void WebSocket::DispatchEvents() {
 
 void WebSocket::CountAnswersAsPendingIo() {
     RunState<SocketSettings>().awaitAnswers = true;
+}
+
+void WebSocket::TrustExtraRoot(const std::filesystem::path& pemFile) {
+    std::string& trusted = RunState<SocketSettings>().extraRoots;
+    if (pemFile.empty()) {
+        trusted.clear();
+        return;
+    }
+    const auto extra = Files::Read(pemFile);
+    if (!extra) {
+        Fail("The trust root {} cannot be read.", pemFile.string());
+    }
+    trusted = *extra;
 }
 
 }  // namespace qf

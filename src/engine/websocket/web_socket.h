@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,10 @@ public:
     /// counts as `PendingIo` until the pong. That covers the answers to it, provided that the peer
     /// writes them before it reads on.
     static void CountAnswersAsPendingIo();
+
+    /// Trusts the certificates of a PEM file besides the system's, for connections opened from now on;
+    /// an empty path trusts no others. Throws when the file cannot be read.
+    static void TrustExtraRoot(const std::filesystem::path& pemFile);
 
 private:
     Handlers handlers;

@@ -9,6 +9,7 @@
 #include "engine/base/run_state.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
+#include "engine/websocket/web_socket.h"
 
 namespace qf {
 namespace {
@@ -115,6 +116,7 @@ const Deployment& Deployment::Current() {
 
 void Deployment::Use(Deployment deployment) {
     Http::TrustExtraRoot(deployment.extraTrustRoot);
+    WebSocket::TrustExtraRoot(deployment.extraTrustRoot);
     RunState<Deployment>() = std::move(deployment);
 }
 

@@ -51,7 +51,7 @@ struct Deployment {
     /// The deployment of this run; empty until `Use`.
     static const Deployment& Current();
 
-    /// Makes `deployment` the current one, and has HTTP requests trust its extra root.
+    /// Makes `deployment` the current one, and has HTTP requests and WebSockets trust its extra root.
     static void Use(Deployment deployment);
 
     /// Sends every request to the one server at `origin`, such as "http://127.0.0.1:3000".

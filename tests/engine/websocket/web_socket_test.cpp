@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <optional>
 #include <thread>
@@ -91,6 +92,24 @@ TEST_F(WebSocketTest, RefusesAnUntrustedCertificate) {
     ExpectARefusal(TestCertificate("localhost"));
 }
 
+TEST_F(WebSocketTest, TrustsAnExtraRootBesidesTheSystemsUntilItIsTakenBack) {
+    {
+        const TestCertificate extra("localhost");
+        WebSocket::TrustExtraRoot(extra.File());
+        ExpectAnExchange(&extra);
+        WebSocket::TrustExtraRoot("");
+        ExpectARefusal(extra);
+    }
+
+    const TestCertificate unrelated("elsewhere.example");
+    WebSocket::TrustExtraRoot(unrelated.File());
+    const TestCertificate system("localhost");
+    system.Trust();
+    ExpectAnExchange(&system);
+
+    EXPECT_ANY_THROW(WebSocket::TrustExtraRoot(unrelated.File().string() + ".missing"));
+}
+
 TEST_F(WebSocketTest, RefusesATrustedCertificateOfAnotherHost) {
     const TestCertificate certificate("elsewhere.example");
     certificate.Trust();
@@ -103,6 +122,23 @@ TEST_F(WebSocketTest, ReportsAnAddressThatLeadsNowhere) {
         EXPECT_THAT(heard, ElementsAre(StartsWith("error: "))) << url;
         EXPECT_EQ(socket->GetState(), WebSocket::State::Closed) << url;
     }
+}
+
+TEST_F(WebSocketTest, APeerThatCutsTheLineWithoutAGoodbyeIsOneErrorThenClosed) {
+    const ScriptedPeer peer([](ScriptedPeer::Line& line) { line.Send({5}); });
+    Open(peer.Url());
+    for (int polls = 0; socket->GetState() != WebSocket::State::Closed && polls < 10000; ++polls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        socket->DispatchEvents();
+    }
+    socket->DispatchEvents();
+    EXPECT_THAT(heard, ElementsAre("open", "05", StartsWith("error: ")));
+    EXPECT_EQ(socket->GetState(), WebSocket::State::Closed);
+
+    socket->Send({6});
+    socket->Close();
+    socket->DispatchEvents();
+    EXPECT_THAT(heard, testing::SizeIs(3));
 }
 
 TEST_F(WebSocketTest, WhatWasSentBeforeACloseStillLeavesWhenTheSocketIsDestroyed) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +13,10 @@ namespace qf::test {
 namespace {
 
 constexpr long VALID_SECONDS = 3600;
+
+bool IsIpAddress(const std::string& host) {
+    return host.find_first_not_of("0123456789.:") == std::string::npos;
+}
 
 template <auto FREE, class T>
 auto Own(T* object) {
@@ -31,6 +36,14 @@ TestCertificate::TestCertificate(const std::string& host)
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -VALID_SECONDS);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), VALID_SECONDS);
     X509_set_pubkey(certificate.get(), key.get());
+    // Host checks look at the alternative names alone, and only there for an IP address.
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate.get(), certificate.get(), nullptr, nullptr, 0);
+    const std::string alternative = (IsIpAddress(host) ? "IP:" : "DNS:") + host;
+    const auto names = Own<X509_EXTENSION_free>(
+        X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, alternative.c_str()));
+    X509_add_ext(certificate.get(), names.get(), -1);
     X509_sign(certificate.get(), key.get(), EVP_sha256());
 
     const auto output = Own<BIO_free>(BIO_new_file(file.c_str(), "w"));
