@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/dispatcher.h"
@@ -120,16 +121,19 @@ void Send(HttpRequest request) {
 }
 
 void TrustExtraRoot(const std::filesystem::path& pemFile) {
-    std::string& trusted = RunState<TrustedRoots>().pem;
+    const std::string extra = ReadTrustRoot(pemFile);
+    RunState<TrustedRoots>().pem = extra.empty() ? "" : HttpTransfer::SystemRoots() + '\n' + extra;
+}
+
+std::string ReadTrustRoot(const std::filesystem::path& pemFile) {
     if (pemFile.empty()) {
-        trusted.clear();
-        return;
+        return "";
     }
-    const auto extra = Files::Read(pemFile);
+    auto extra = Files::Read(pemFile);
     if (!extra) {
         Fail("The trust root {} cannot be read.", pemFile.string());
     }
-    trusted = HttpTransfer::SystemRoots() + '\n' + *extra;
+    return std::move(*extra);
 }
 
 }  // namespace Http

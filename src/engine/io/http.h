@@ -64,5 +64,9 @@ void Send(HttpRequest request);
 /// Throws when the file cannot be read.
 void TrustExtraRoot(const std::filesystem::path& pemFile);
 
+/// The text of a PEM file of extra trusted certificates; nothing for an empty path. Throws when the file
+/// cannot be read.
+std::string ReadTrustRoot(const std::filesystem::path& pemFile);
+
 }  // namespace Http
 }  // namespace qf

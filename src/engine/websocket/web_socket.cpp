@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "engine/base/event.h"
-#include "engine/base/log.h"
 #include "engine/base/run_state.h"
-#include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "engine/websocket/connection.h"
 #include "engine/websocket/inbox.h"
 
@@ -89,16 +88,7 @@ void WebSocket::CountAnswersAsPendingIo() {
 }
 
 void WebSocket::TrustExtraRoot(const std::filesystem::path& pemFile) {
-    std::string& trusted = RunState<SocketSettings>().extraRoots;
-    if (pemFile.empty()) {
-        trusted.clear();
-        return;
-    }
-    const auto extra = Files::Read(pemFile);
-    if (!extra) {
-        Fail("The trust root {} cannot be read.", pemFile.string());
-    }
-    trusted = *extra;
+    RunState<SocketSettings>().extraRoots = Http::ReadTrustRoot(pemFile);
 }
 
 }  // namespace qf

@@ -14,6 +14,8 @@ using testing::IsEmpty;
 /// Writes down what the animator on its node reports.
 struct AnimatorDiary : Component, AnimationEventReceiver {
     std::vector<std::string> lines;
+    /// Kept apart, since they come every frame.
+    std::vector<std::string> updates;
     Action onEvent;
 
     void OnAnimationEvent(std::string_view name) override {
@@ -29,6 +31,10 @@ struct DiaryBehaviour : StateBehaviour {
 
     void OnStateEnter(Animator& animator, const AnimatorStateInfo& state) override {
         animator.GetComponent<AnimatorDiary>()->lines.push_back("enter " + state.name + suffix);
+    }
+
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) override {
+        animator.GetComponent<AnimatorDiary>()->updates.push_back(state.name + suffix);
     }
 
     void OnStateExit(Animator& animator, const AnimatorStateInfo& state) override {
@@ -155,6 +161,20 @@ TEST_F(AnimatorTest, BehavioursHearOfEveryWayOutOfAState) {
     EXPECT_THAT(Heard(), ElementsAre("exit Stand", "enter Kick!", "exit Kick!"));
     EXPECT_FALSE(animator->GetBool("Walk"));
     EXPECT_EQ(node->LocalPosition(), Vec3(2));
+}
+
+TEST_F(AnimatorTest, AStateIsUpdatedEveryFrameAfterTheOneThatEnteredIt) {
+    // The fixture's first frame entered Stand.
+    EXPECT_THAT(diary->updates, IsEmpty());
+    stage.Step(2);
+    EXPECT_THAT(std::exchange(diary->updates, {}), ElementsAre("Stand", "Stand"));
+
+    animator->SetTrigger("Kick");
+    stage.Step();
+    EXPECT_THAT(Heard(), ElementsAre("exit Stand", "enter Kick!"));
+    EXPECT_THAT(diary->updates, IsEmpty());
+    stage.Step(3);
+    EXPECT_THAT(diary->updates, ElementsAre("Kick!", "Kick!", "Kick!"));
 }
 
 TEST_F(AnimatorTest, SpeedScalesTheFrame) {

@@ -4,7 +4,9 @@
 
 #include "engine/gpu/texture_cache.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/support/stage.h"
 
 namespace qf {
@@ -87,6 +89,45 @@ TEST_F(Picture, AnOutlineSurroundsAMeshWithSmoothEdges) {
             std::ranges::any_of(row, [](Color32 pixel) { return pixel.b > 0 && pixel.b < 255; }) ? 1 : 0;
     }
     EXPECT_GT(blended, 40);
+}
+
+TEST_F(Picture, ToonShadingGivesTheSunsToneUpToTheTerminatorAndTheShadesBeyondIt) {
+    stage.Build("{MeshRenderer: {mesh: quad, materials: [{color: '#FFF'}]}}");
+    const Handle<Node> sun = stage.Build("{Light: {color: '#F80', ambient: '#08F'}}");
+    // Turns of the sun away from the quad's face: the tone changes at once past a right angle.
+    for (const float turn : {0.0F, 60.0F, 120.0F, 180.0F}) {
+        sun->SetLocalRotation(FromEuler({0, turn, 0}));
+        const Color32 lit = ColorAt({});
+        SCOPED_TRACE(fmt::format("turned {} degrees: {} {} {}", turn, lit.r, lit.g, lit.b));
+        if (turn < 90) {
+            EXPECT_TRUE(lit.r > 240 && lit.g > 120 && lit.g < 145 && lit.b < 10);
+        } else {
+            EXPECT_TRUE(lit.r < 10 && lit.g > 95 && lit.g < 135 && lit.b > 185);
+        }
+    }
+}
+
+TEST_F(Picture, ABillboardFacesTheCameraHoweverItsParentIsTurnedAndKeepsItsOwnRoll) {
+    const Handle<Node> parent =
+        stage.Build("{rotation: [30, 90, 0], children: [{SpriteRenderer: {height: 2}}]}");
+    const Handle<SpriteRenderer> sprite = parent->GetComponentInChildren<SpriteRenderer>();
+    sprite->sprite = Sprite::Of(std::make_shared<Texture>(Vec2i(2, 1), std::vector{RED, GREEN}));
+    // The sprite's left and right halves, to a level or so of filtering.
+    const auto seen = [&] {
+        const auto plain = [](Color32 pixel) {
+            return Color32{pixel.r > 127 ? std::uint8_t{255} : std::uint8_t{0},
+                           pixel.g > 127 ? std::uint8_t{255} : std::uint8_t{0},
+                           pixel.b > 127 ? std::uint8_t{255} : std::uint8_t{0}, pixel.a};
+        };
+        return std::pair(plain(ColorAt({-1, 0, 0})), plain(ColorAt({1, 0, 0})));
+    };
+    EXPECT_EQ(seen(), std::pair(BLUE, BLUE));
+
+    sprite->billboard = true;
+    EXPECT_EQ(seen(), std::pair(RED, GREEN));
+
+    sprite->GetNode().SetLocalRotation(FromEuler({0, 0, 180}));
+    EXPECT_EQ(seen(), std::pair(GREEN, RED));
 }
 
 TEST_F(Picture, ACanvasCanLieBetweenCamerasAndASubjectIsSeenByItsCameraAlone) {
