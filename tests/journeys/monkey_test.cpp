@@ -1,12 +1,16 @@
 // A monkey plays a new guest's game at random: it presses, holds, drags and types wherever a player can,
-// and the game must neither crash nor log an error, nor leave it on a screen with no way on.
+// and the game must neither crash nor log an error, nor leave it on a screen with no way on. One begins as a
+// guest in the lobby, the other at the first screen of a new installation, with the tutorial. Each prints the
+// scenes it reached and the windows it touched.
 //   QUILLFEN_MONKEY_SEED    the seed to replay; a failure prints it with the last inputs
 //   QUILLFEN_MONKEY_INPUTS  how many inputs it makes
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <set>
 
 #include "engine/base/screen.h"
 #include "engine/canvas/selectable.h"
@@ -44,6 +48,8 @@ public:
     Monkey(Journey& journey, uint32_t seed) : journey(journey), seed(seed), random(seed) {}
 
     ~Monkey() {
+        std::cout << fmt::format("The monkey reached the scenes {}\nand touched {}\n", fmt::join(scenes, " "),
+                                 fmt::join(windows, " "));
         if (testing::Test::HasFailure()) {
             std::string inputs;
             for (const std::string& input : recent) {
@@ -56,6 +62,16 @@ public:
 
     /// Returns false when the screen offered nothing to touch for too long.
     bool Play() {
+        if (!watching) {
+            watching = true;
+            scenes.insert(World::Current().ActiveScene()->Name());
+            World::Current().sceneLoaded.Add(Owner::Forever(),
+                                             [this](const Handle<Scene>& scene, LoadSceneMode) {
+                                                 if (scene) {
+                                                     scenes.insert(scene->Name());
+                                                 }
+                                             });
+        }
         const std::vector<Target> targets = Targets();
         if (targets.empty()) {
             if (idleSeconds == 0) {
@@ -67,6 +83,7 @@ public:
         }
         idleSeconds = 0;
         const Target& target = targets[Pick(targets.size())];
+        windows.insert(WindowOf(target.path));
         const int roll = static_cast<int>(Pick(100));
         if (roll < 60) {
             Note("clicks " + target.path);
@@ -103,6 +120,18 @@ public:
 
 private:
     size_t Pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); }
+
+    /// The window that a control lies in: the first node of its path below the canvases.
+    static std::string WindowOf(const std::string& path) {
+        size_t start = 0;
+        for (const std::string_view canvas : {"MainCanvas(Clone)/", "UI/"}) {
+            if (path.compare(start, canvas.size(), canvas) == 0) {
+                start += canvas.size();
+            }
+        }
+        const std::string window = path.substr(start, path.find('/', start) - start);
+        return window.substr(0, window.find("(Clone)"));
+    }
 
     Vec2 RandomPixel() {
         const Vec2i size = Screen::Current().size;
@@ -167,17 +196,15 @@ private:
     const uint32_t seed;
     std::mt19937 random;
     std::deque<std::string> recent;
+    std::set<std::string> scenes;
+    std::set<std::string> windows;
+    bool watching = false;
     int count = 0;
     float idleSeconds = 0;
 };
 
-TEST(Monkey, RandomPlayNeitherCrashesNorLogsAnErrorNorStrandsThePlayer) {
-    const uint32_t seed = FromEnvironment("QUILLFEN_MONKEY_SEED", DEFAULT_SEED);
+void PlayAtRandom(Journey& journey, Monkey& monkey) {
     const uint32_t inputs = FromEnvironment("QUILLFEN_MONKEY_INPUTS", DEFAULT_INPUTS);
-    Journey journey;
-    Monkey monkey(journey, seed);
-    monkey.Note("starts as a new guest");
-    journey.StartAsNewGuest();
     for (uint32_t input = 0; input < inputs; ++input) {
         bool going = false;
         try {
@@ -191,6 +218,24 @@ TEST(Monkey, RandomPlayNeitherCrashesNorLogsAnErrorNorStrandsThePlayer) {
         }
     }
     journey->Picture("last");
+}
+
+TEST(Monkey, RandomPlayNeitherCrashesNorLogsAnErrorNorStrandsThePlayer) {
+    Journey journey;
+    Monkey monkey(journey, FromEnvironment("QUILLFEN_MONKEY_SEED", DEFAULT_SEED));
+    monkey.Note("starts as a new guest");
+    journey.StartAsNewGuest();
+    PlayAtRandom(journey, monkey);
+}
+
+/// A first start: the language and policy dialogs, the logins of the title and the tutorial's own road.
+TEST(Monkey, RandomPlayFromTheFirstScreenOfANewInstallationStrandsNobody) {
+    Journey journey({.tutorial = true});
+    Monkey monkey(journey, FromEnvironment("QUILLFEN_MONKEY_SEED", DEFAULT_SEED));
+    monkey.Note("starts a new installation");
+    journey.Start();
+    journey->WaitFor("SelectLanguage");
+    PlayAtRandom(journey, monkey);
 }
 
 }  // namespace
