@@ -268,6 +268,7 @@ TEST_F(StoryStage, AServerThatRestartsAtHalfTimeAndBeforeTheResultGrantsTheRewar
 
 TEST_F(StoryStage, AServerThatRestartsWhileThePlayerIsInTheLobbyIsFoundAgainAndTheStageGivesItsReward) {
     const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
+    const uint32_t tickets = Tickets();
     journey.StopServer();
     journey->StepUntil([&] { return !journey.GetGame().GetNetwork().IsConnecting(); });
     journey->StepSeconds(5);
@@ -279,10 +280,13 @@ TEST_F(StoryStage, AServerThatRestartsWhileThePlayerIsInTheLobbyIsFoundAgainAndT
     journey->Click("BtnStartMatch");
     See("FetalErrorDialog/Confirm", "play-offline");
     EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver);
+    EXPECT_EQ(Tickets(), tickets);
     journey->Click("FetalErrorDialog/Confirm");
     journey->StepUntil([&] { return journey.GetGame().GetNetwork().IsConnecting(); });
     journey->Click("HeaderBackBtn");
     journey->Click("KickOff");
+    // Logged in again, the player's tickets are the server's: the press that found no connection cost none.
+    EXPECT_EQ(Tickets(), tickets);
     journey->Click("BtnStartMatch");
     SkipHalf();
     journey->Click("MatchReport/Continue");
