@@ -1,4 +1,5 @@
 // The special offers: their banners, the pop-up of one, and the day's offer at the lobby's start.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -59,12 +60,18 @@ TEST_P(PromotionJourney, AnOfferIsBoughtOnceAndTheNextDayOffersAnother) {
     EXPECT_FALSE(journey->Find("promotion_7/Buy")->GetComponent<ButtonManager>()->IsInteractable());
     journey->Picture("used-up");
 
-    journey->Click("promotion_8/Art");
-    journey->WaitFor("PromotionWindow/Art/Picture");
-    journey->StepSeconds(1);
-    journey->Picture("offer");
-    journey->Click("PromotionWindow/CloseButton");
-    journey->WaitUntilGone("PromotionWindow");
+    // The price printed on an offer's art is the one its buy button asks.
+    for (const char* offer : {"8", "9"}) {
+        journey->Click(fmt::format("promotion_{}/Art", offer));
+        journey->WaitFor("PromotionWindow/Art/Picture");
+        journey->StepSeconds(1);
+        journey->Picture(fmt::format("offer-{}", offer));
+        EXPECT_EQ(journey->TextOf("PromotionWindow/Buy/Label"),
+                  journey->TextOf("PriceTag/Currency") + journey->TextOf("PriceTag/Price") + ".00")
+            << offer;
+        journey->Click("PromotionWindow/CloseButton");
+        journey->WaitUntilGone("PromotionWindow");
+    }
 
     journey->TestClock().Advance(ONE_DAY);
     journey.Start();
