@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/image.h"
 #include "tests/support/stage.h"
 
 namespace qf {
@@ -46,7 +47,7 @@ set:
             RowLayout: {spacing: 32}
             children:
               - {use: Kit/Tag, with: {text: Lv. 12}, children: [{use: Kit/Dot}]}
-              - {use: Kit/Chip, with: {text: "1,250"}}
+              - {use: Kit/Chip, with: {text: "1,250", icon: ui/icons/star}}
       - name: Rows
         use: Kit/Panel
         anchor: stretch
@@ -73,6 +74,16 @@ TEST(Gallery, AFullScreenOfControlsIsDrawnInFewCalls) {
     stage.StepSeconds(0.5F);
     stage.Picture("controls");
     EXPECT_LE(stage.DrawCalls(), MAX_DRAW_CALLS);
+}
+
+// A picture that the code sets, and that may never come, must not show the kit's own picture meanwhile.
+TEST(Gallery, AnIconOrAChipGivenNoPictureShowsNone) {
+    Stage stage;
+    const Handle<Node> icon = stage.Build("use: Kit/Icon", stage.CanvasNode());
+    const Handle<Node> chip = stage.Build("{use: Kit/Chip, with: {text: '3'}}", stage.CanvasNode());
+    EXPECT_EQ(icon->GetComponent<Image>()->sprite, nullptr);
+    EXPECT_EQ(chip->Find("Icon")->GetComponent<Image>()->sprite, nullptr);
+    EXPECT_NE(chip->GetComponent<Image>()->sprite, nullptr);
 }
 
 }  // namespace
