@@ -9,6 +9,12 @@ namespace {
 constexpr float DEFAULT_SMALLEST_SCALE = 0.55F;
 constexpr float ITALIC_SLANT = 0.2F;
 
+void DrawGlyphs(const ShapedText& shaped) {
+    for (const ShapedText::Glyph& glyph : shaped.glyphs) {
+        glyph.font->ImageOf(glyph.id);
+    }
+}
+
 }  // namespace
 
 QF_COMPONENT(Text);
@@ -82,6 +88,14 @@ float Text::PreferredSize(Axis axis) const {
 
 float Text::MeasureWidth(std::string_view markup, const CharacterStyle& style) {
     return LayOutText(ShapeText(ParseRichText(markup, style), FontFamily::Default()), {}).size.x;
+}
+
+void Text::PrepareGlyphs() const {
+    DrawGlyphs(Shaped());
+}
+
+void Text::PrepareGlyphs(std::string_view markup, bool bold) {
+    DrawGlyphs(ShapeText(ParseRichText(markup, {.bold = bold}), FontFamily::Default()));
 }
 
 Vec2 Text::OriginOf(const TextLayout& layout, const TextLayout::Line& line) const {

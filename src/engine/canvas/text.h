@@ -35,6 +35,11 @@ public:
     /// The width that a label would need for some markup.
     static float MeasureWidth(std::string_view markup, const CharacterStyle& style);
 
+    /// Draws the glyphs of its text now, so that the frame that first shows them need not.
+    void PrepareGlyphs() const;
+    /// Draws now the glyphs that some markup needs in one weight, for a text that is set later.
+    static void PrepareGlyphs(std::string_view markup, bool bold);
+
     /// Code points, without the tags.
     std::size_t CharacterCount() const { return Shaped().characterCount; }
     /// The place of a caret before a character: no width, and the height of its line.

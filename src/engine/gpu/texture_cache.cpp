@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/premultiply.h"
+
 namespace qf::gpu {
 namespace {
 
@@ -27,33 +29,35 @@ void ScaleColor(Color32& pixel, int numerator, int denominator) {
     }
 }
 
-/// `channel * alpha / 255`, rounded, without a division or a branch, since whole pictures go through it
-/// on upload. Alpha 0 gives black and alpha 255 keeps the channel.
-std::uint8_t TimesAlpha(unsigned channel, unsigned alpha) {
-    const unsigned product = (channel * alpha) + (FULL / 2);
-    return static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
-}
-
-std::vector<Color32> Premultiplied(const Texture& texture) {
-    const std::span<const Color32> source = texture.Pixels();
-    std::vector<Color32> pixels(source.size());
-    for (std::size_t at = 0; at < source.size(); ++at) {
-        const Color32 pixel = source[at];
-        pixels[at] = {TimesAlpha(pixel.r, pixel.a), TimesAlpha(pixel.g, pixel.a),
-                      TimesAlpha(pixel.b, pixel.a), pixel.a};
-    }
-    return pixels;
-}
-
-/// Hands `upload` the texture's pixels with premultiplied alpha. An opaque picture, such as a cat's coat,
-/// is the same either way and goes as it is, without a copy.
-template <class Upload>
-void WithPremultiplied(const Texture& texture, Upload upload) {
+/// Makes or rewrites the copy of the texture, with premultiplied alpha. A picture with see-through pixels
+/// goes in bands of rows through one small buffer, which stays in the processor's cache and spares a copy
+/// of the whole picture; an opaque one, such as a cat's coat, is the same either way and goes as it is.
+void WritePremultiplied(std::optional<GpuTexture>& copy, const Texture& texture) {
     const std::span<const Color32> pixels = texture.Pixels();
     if (std::ranges::all_of(pixels, [](Color32 pixel) { return pixel.a == FULL; })) {
-        upload(pixels.data());
-    } else {
-        upload(Premultiplied(texture).data());
+        if (copy) {
+            copy->Write({0, 0}, texture.Size(), pixels.data());
+        } else {
+            copy.emplace(texture.Size(), GpuTexture::Format::Rgba, pixels.data());
+        }
+        return;
+    }
+    if (!copy) {
+        copy.emplace(texture.Size(), GpuTexture::Format::Rgba);
+    }
+    constexpr std::size_t BAND_PIXELS = 1 << 16;
+    thread_local std::vector<Color32> band(BAND_PIXELS);
+    const auto width = static_cast<std::size_t>(texture.Width());
+    const int rows = static_cast<int>(std::max<std::size_t>(BAND_PIXELS / width, 1));
+    if (width > BAND_PIXELS) {
+        band.resize(width);
+    }
+    for (int row = 0; row < texture.Height(); row += rows) {
+        const int height = std::min(rows, texture.Height() - row);
+        Premultiply(
+            pixels.subspan(static_cast<std::size_t>(row) * width, static_cast<std::size_t>(height) * width),
+            band.data());
+        copy->Write({0, row}, {texture.Width(), height}, band.data());
     }
 }
 
@@ -64,14 +68,8 @@ GpuTexture& Uploaded(Device& device, const Ref<const Texture>& texture) {
         return device.Shared<White>().texture;
     }
     Copy& copy = device.For<Copy>(texture);
-    if (!copy.texture) {
-        WithPremultiplied(*texture, [&](const Color32* pixels) {
-            copy.texture.emplace(texture->Size(), GpuTexture::Format::Rgba, pixels);
-        });
-    } else if (copy.revision != texture->Revision()) {
-        WithPremultiplied(*texture, [&](const Color32* pixels) {
-            copy.texture->Write({0, 0}, texture->Size(), pixels);
-        });
+    if (!copy.texture || copy.revision != texture->Revision()) {
+        WritePremultiplied(copy.texture, *texture);
     }
     copy.revision = texture->Revision();
     return *copy.texture;

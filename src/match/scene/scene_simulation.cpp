@@ -4,6 +4,7 @@
 #include "core/loading/main_canvas.h"
 #include "core/loading/scene_fade.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/world.h"
 #include "match/cameras/camera_switch.h"
 #include "match/hud/item_display.h"
@@ -64,6 +65,7 @@ void SceneSimulation::OnRecvState(std::shared_ptr<SceneSimulationState> received
     OnUpdateTime({state->Half, state->Tick});
     scoreline->SetTeamName(state->NameTeam1, state->NameTeam2);
     scoreline->UpdateScoreText(state->ScoreTeam1, state->ScoreTeam2);
+    PrepareGlyphs();
     SetupMatch();
     SetupControls();
     ShowHUD(false);
@@ -95,11 +97,14 @@ void SceneSimulation::AdoptWorld() {
         }});
 }
 
+// From the back to the front
+std::vector<Handle<Node>*> SceneSimulation::InterfaceLayers() {
+    return {&hudCanvas,         &state->MyItemNotice, &state->OpponentItemNotice, &state->GoalAnimation,
+            &kickoffFadeCanvas, &state->StartIntro,   &state->HalftimeCountdown};
+}
+
 void SceneSimulation::AdoptInterface() {
-    // From the back to the front
-    for (Handle<Node>* layer :
-         {&hudCanvas, &state->MyItemNotice, &state->OpponentItemNotice, &state->GoalAnimation,
-          &kickoffFadeCanvas, &state->StartIntro, &state->HalftimeCountdown}) {
+    for (Handle<Node>* layer : InterfaceLayers()) {
         *layer = Utility::MoveUIToMainCanvas(*layer);
     }
     if (state->DemoBackground) {
@@ -110,6 +115,24 @@ void SceneSimulation::AdoptInterface() {
             const Ref<Sprite>& picture = state->DemoBackgroundSprite;
             backdrop->SetBG(picture, Vec2(picture->texture->Size()), BackgroundManager::Mode::CG);
         }
+    }
+}
+
+// A glyph is drawn the first time that any text shows it, which costs that frame a good part of its time. So
+// the texts of the match's layers, the counts that the clock and the score go through, and the words of the
+// windows after the half are drawn now.
+void SceneSimulation::PrepareGlyphs() {
+    for (Handle<Node>* layer : InterfaceLayers()) {
+        for (const Handle<Text>& text : (*layer)->GetComponentsInChildren<Text>(Inactive::Include)) {
+            text->PrepareGlyphs();
+        }
+    }
+    std::string later = "0123456789";
+    for (const char* key : {"match_half_time", "match_win", "match_draw", "match_lose"}) {
+        later += Vusk::Localization::LocalizedString(key).ToString();
+    }
+    for (const bool bold : {false, true}) {
+        Text::PrepareGlyphs(later, bold);
     }
 }
 

@@ -98,6 +98,8 @@ private:
     // Taking over: scene_simulation.cpp
     void AdoptWorld();
     void AdoptInterface();
+    std::vector<Handle<Node>*> InterfaceLayers();
+    void PrepareGlyphs();
     void SetupMatch();
     MatchController::Listener NewListener();
     void Begin();

@@ -107,6 +107,8 @@ struct SimulationParam {
     TeamModels OppTeamModel;
     std::map<Sfx, Handle<AudioSource>> AudioPool;
     std::map<PlayerActionEffect, std::vector<Handle<Node>>> PlayerEffectPool;
+    /// Every bubble that a cat can show, read while loading so that none holds up a frame of play.
+    std::vector<Ref<TemplateAsset>> Emojis;
 };
 
 /// The scene keeps the scores, the plan and the used items in it up to date.

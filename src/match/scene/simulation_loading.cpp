@@ -37,6 +37,7 @@ public:
             LoadTeam(param.MyTeam.InGameTeam, 0, param.MyTeamModel);
             LoadTeam(param.Opponent.InGameTeam, 1, param.OppTeamModel);
             LoadEffects();
+            LoadEmojis();
             LoadSounds();
             LoadStadium();
             LoadBanners();
@@ -99,6 +100,16 @@ private:
                 }
             };
             param.ResourceLoader->LoadPlayerActionEffect(kind, this, loads.NewCallbackProxy(fillPool));
+        }
+    }
+
+    void LoadEmojis() {
+        for (int emoji = static_cast<int>(PlayerEmoji::TIRED); emoji <= static_cast<int>(PlayerEmoji::LOVE);
+             ++emoji) {
+            param.ResourceLoader->LoadEmoji(emoji, this,
+                                            loads.NewCallbackProxy([this](const Ref<TemplateAsset>& bubble) {
+                                                param.Emojis.push_back(bubble);
+                                            }));
         }
     }
 

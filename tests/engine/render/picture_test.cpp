@@ -158,32 +158,43 @@ TEST_F(Picture, ShadowsShareOneDrawCallAndWhatIsOutOfSightTakesNone) {
 
 TEST_F(Picture, PicturesGoToTheGpuWithEveryChannelTimesItsAlphaRounded) {
     constexpr int LEVELS = 256;
-    // One pixel for each pair of channel and alpha; an opaque picture takes a way of its own.
-    for (const int lowestAlpha : {0, LEVELS - 1}) {
-        SCOPED_TRACE(lowestAlpha);
+    // Every pair of channel and alpha, then a picture that is uploaded in several bands and whose rows
+    // end between groups of four pixels, then an opaque one, which takes a way of its own.
+    const auto make = [](Vec2i size, int lowestAlpha) {
         std::vector<Color32> pixels;
-        for (int alpha = lowestAlpha; alpha < LEVELS; ++alpha) {
-            for (int channel = 0; channel < LEVELS; ++channel) {
-                const auto value = static_cast<std::uint8_t>(channel);
-                pixels.push_back({value, static_cast<std::uint8_t>(255 - channel), value,
-                                  static_cast<std::uint8_t>(alpha)});
-            }
+        for (int at = 0; at < size.x * size.y; ++at) {
+            const auto value = static_cast<std::uint8_t>(at % LEVELS);
+            const int alpha = lowestAlpha + (at / LEVELS % (LEVELS - lowestAlpha));
+            pixels.push_back({value, static_cast<std::uint8_t>(255 - value),
+                              static_cast<std::uint8_t>(value * 7), static_cast<std::uint8_t>(alpha)});
         }
-        const auto picture =
-            std::make_shared<const Texture>(Vec2i(LEVELS, LEVELS - lowestAlpha), std::move(pixels));
+        return std::make_shared<Texture>(size, std::move(pixels));
+    };
+    const auto wrongPixels = [](const Ref<Texture>& picture) {
         std::vector<Color32> uploaded(picture->Pixels().size());
         gpu::TargetOf(Host::Current().Gpu(), picture).Read(uploaded.data());
-
         int wrong = 0;
         for (std::size_t at = 0; at < uploaded.size(); ++at) {
             const Color32 straight = picture->Pixels()[at];
-            const auto times = [&](int channel) { return (channel * straight.a + 127) / 255; };
-            const Color32 expected{static_cast<std::uint8_t>(times(straight.r)),
-                                   static_cast<std::uint8_t>(times(straight.g)),
-                                   static_cast<std::uint8_t>(times(straight.b)), straight.a};
+            const auto times = [&](int channel) {
+                return static_cast<std::uint8_t>((channel * straight.a + 127) / 255);
+            };
+            const Color32 expected{times(straight.r), times(straight.g), times(straight.b), straight.a};
             wrong += uploaded[at] == expected ? 0 : 1;
         }
-        EXPECT_EQ(wrong, 0);
+        return wrong;
+    };
+    for (const auto& [size, lowestAlpha] : {std::pair(Vec2i(LEVELS, LEVELS), 0),
+                                            std::pair(Vec2i(203, 997), 0), std::pair(Vec2i(203, 5), 255)}) {
+        SCOPED_TRACE(fmt::format("{}x{} from alpha {}", size.x, size.y, lowestAlpha));
+        const Ref<Texture> picture = make(size, lowestAlpha);
+        EXPECT_EQ(wrongPixels(picture), 0);
+
+        // An edited picture is uploaded again, the same way.
+        for (Color32& pixel : picture->EditPixels()) {
+            pixel = {pixel.b, pixel.r, pixel.g, pixel.a};
+        }
+        EXPECT_EQ(wrongPixels(picture), 0);
     }
 }
 
