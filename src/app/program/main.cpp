@@ -30,12 +30,14 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     const Deployment deployment = Deployment::Load(deploymentFile);
-    Host host(window);
     Log::SetVerbose(verbose);
     if (!dataFolder.empty()) {
         Folders::Override(dataFolder);
     }
+    // Missing content is told before the window and the sound device open, whose libraries may
+    // have their own say on a machine without them.
     MountBuiltInContent();
+    Host host(window);
     host.SetIcon(*Assets::Get<Sprite>("logo/icon")->texture);
     Launch(deployment, desktop::Session::Windowed);
     host.Run();
