@@ -67,7 +67,7 @@ TEST_P(GachaJourney, ASingleDrawPlaysItsAnimationAndRevealsOneSlot) {
         return journey->Find("GachaAnim2(Clone)") || journey->Find("GachaAnim3(Clone)") ||
                journey->Find("GachaAnim4(Clone)");
     });
-    journey->StepSeconds(2.7F);
+    journey->StepSeconds(2.5F);
     journey->Picture("draw");
     journey->WaitFor("GachaResult");
     RevealAll(1);
