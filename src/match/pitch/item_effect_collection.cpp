@@ -117,12 +117,24 @@ EffectMap CreateEffectMap() {
     return effects;
 }
 
+const EffectMap& Effects() {
+    static const EffectMap effectMap = CreateEffectMap();
+    return effectMap;
+}
+
 }  // namespace
 
 const BaseEffect* TryGetItemEffect(int itemId) {
-    static const EffectMap effectMap = CreateEffectMap();
-    const auto found = effectMap.find(itemId);
-    return found != effectMap.end() ? found->second.get() : nullptr;
+    const auto found = Effects().find(itemId);
+    return found != Effects().end() ? found->second.get() : nullptr;
+}
+
+std::vector<int> EffectIds() {
+    std::vector<int> ids;
+    for (const auto& [id, effect] : Effects()) {
+        ids.push_back(id);
+    }
+    return ids;
 }
 
 }  // namespace qf::ItemEffectCollection

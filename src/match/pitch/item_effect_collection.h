@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "match_engine/match_display.h"
 
@@ -30,6 +31,8 @@ protected:
 
 /// Null for an item that shows nothing of its own.
 const BaseEffect* TryGetItemEffect(int itemId);
+/// The numbers of every effect that an item shows.
+std::vector<int> EffectIds();
 
 }  // namespace ItemEffectCollection
 }  // namespace qf

@@ -109,6 +109,8 @@ struct SimulationParam {
     std::map<PlayerActionEffect, std::vector<Handle<Node>>> PlayerEffectPool;
     /// Every bubble that a cat can show, read while loading so that none holds up a frame of play.
     std::vector<Ref<TemplateAsset>> Emojis;
+    /// The same for the effects that items show on the pitch.
+    std::vector<Ref<TemplateAsset>> ItemEffects;
 };
 
 /// The scene keeps the scores, the plan and the used items in it up to date.

@@ -6,6 +6,7 @@
 #include "core/state/loads.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
+#include "match/pitch/item_effect_collection.h"
 #include "match/pitch/player_model.h"
 #include "match/scene/scene_simulation.h"
 #include "match/widgets/start_game_intro.h"
@@ -38,6 +39,7 @@ public:
             LoadTeam(param.Opponent.InGameTeam, 1, param.OppTeamModel);
             LoadEffects();
             LoadEmojis();
+            LoadItemEffects();
             LoadSounds();
             LoadStadium();
             LoadBanners();
@@ -110,6 +112,15 @@ private:
                                             loads.NewCallbackProxy([this](const Ref<TemplateAsset>& bubble) {
                                                 param.Emojis.push_back(bubble);
                                             }));
+        }
+    }
+
+    void LoadItemEffects() {
+        for (const int effect : ItemEffectCollection::EffectIds()) {
+            param.ResourceLoader->LoadItemEffect(
+                effect, this, loads.NewCallbackProxy([this](const Ref<TemplateAsset>& loaded) {
+                    param.ItemEffects.push_back(loaded);
+                }));
         }
     }
 
