@@ -42,10 +42,14 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# QUILLFEN_JOBS, when set, caps the compiler and the content baker alike.
+job_count() { printf '%s' "${QUILLFEN_JOBS:-$(nproc)}"; }
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
+    [[ -z ${QUILLFEN_JOBS:-} ]] || export QUILLFEN_BAKE_JOBS=${QUILLFEN_BAKE_JOBS:-$QUILLFEN_JOBS}
     [[ -f $ROOT/build/$preset/build.ninja ]] || cmake -S "$ROOT" --preset "$preset" --log-level=WARNING >/dev/null
-    ninja -C "$ROOT/build/$preset" -j "${QUILLFEN_JOBS:-$(nproc)}" "$@" >&2
+    ninja -C "$ROOT/build/$preset" -j "$(job_count)" "$@" >&2
 }
