@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "data/store/current_data.h"
 #include "engine/base/run_state.h"
+#include "engine/io/crypto.h"
+#include "engine/io/folders.h"
 #include "engine/io/prefs.h"
 #include "house/codec/home_codec.h"
 #include "house/demo/cat_house_demo_helper.h"
@@ -15,14 +19,17 @@ using namespace CatHouseDemoHelper;
 
 class DemoHouse : public testing::Test, public Lifetime {
 protected:
+    // The demo keeps its room in the preferences, so each test has a data folder of its own: the player's
+    // preferences hold their login and are never touched.
     DemoHouse() {
-        Prefs::DeleteAll();
+        Folders::Override(folder);
         Utility::SetupData({&user, &database, {}});
         SetupUserData(user, database);
     }
     ~DemoHouse() override {
-        Prefs::DeleteAll();
         EndRun();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
 
     FurnitureRoom Room() const {
@@ -31,6 +38,8 @@ protected:
         return room;
     }
 
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quillfen-" + Crypto::RandomIdentifier());
     const Database& database = GameDatabase();
     UserData user;
 };
@@ -83,6 +92,9 @@ TEST_F(DemoHouse, TheSavedRoomComesBackOnlyOnceTheTutorialIsDone) {
 
     Prefs::SetString(TUTORIAL_KEY, TUTORIAL_COMPLETE);
     EXPECT_EQ(GetHomeData(database), changed);
+    Prefs::Save();
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json"))
+        << "the saved room went to another folder";
     for (const std::string broken : {"", "not json", "[1, 2]", R"({"prop": [{"item_slot": "x"}]})"}) {
         Prefs::SetString(DEMO_HOUSE_SAVE, broken);
         EXPECT_EQ(GetHomeData(database), GetStarterHomeData(database)) << broken;
