@@ -95,6 +95,11 @@ public:
         StartRoutine(Expire());
     }
 
+    void SetupKey(const std::string& key) {
+        label->SetText(key);
+        StartRoutine(Expire());
+    }
+
 private:
     Routine Expire() {
         co_await RealSeconds(seconds);
@@ -129,6 +134,7 @@ Prompts NewStandInPrompts() {
                 Show<PurchasePrompt>("PurchasePrompt")->Setup(product, std::move(answer));
             },
         .Toast = [](const std::string& message) { Show<Toast>("Toast")->Setup(message); },
+        .PurchaseNotSaved = [] { Show<Toast>("Toast")->SetupKey("purchase_not_saved"); },
     };
 }
 

@@ -120,5 +120,15 @@ TEST_F(SceneLoginTest, ClosingThePurchaseSheetDeclines) {
     EXPECT_EQ(sent, "no");
 }
 
+TEST_F(SceneLoginTest, APurchaseThatCannotBeSavedAsksThePlayerToKeepTheGameOpen) {
+    NewStandInPrompts().PurchaseNotSaved();
+    stage.StepSeconds(1);
+    EXPECT_TRUE(stage.Shows(
+        "Your purchase could not be saved on this device, whose storage may be full or read-only. Keep the "
+        "game open until it has been delivered."));
+    stage.Picture("purchase-not-saved");
+    stage.WaitUntilGone("Toast");
+}
+
 }  // namespace
 }  // namespace qf

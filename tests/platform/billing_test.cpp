@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/folders.h"
 #include "tests/support/sandbox/sandbox.h"
 
 namespace qf {
@@ -83,6 +84,31 @@ TEST_F(BillingTest, EachWayToFailHasItsCodeAndBuysNothing) {
                                      Failure::UserCancelled, Failure::Error));
     EXPECT_TRUE(Sdks().billing.Held().empty());
     EXPECT_EQ(Posts("/standin/store/purchase").size(), 1);
+}
+
+TEST_F(BillingTest, APurchaseThatCannotBeSavedIsKeptTheRunThroughToldOnceAndSavedWhenTheDiskTakesIt) {
+    // A folder in the place of the file makes every save fail, as a full or read-only disk would.
+    const std::filesystem::path file = Folders::Data() / "store_purchases.json";
+    std::filesystem::create_directories(file);
+    int told = 0;
+    Sdks().prompts.PurchaseNotSaved = [&told] { ++told; };
+    Buy();
+    ASSERT_EQ(listener.purchased.size(), 1);
+    Buy();
+    EXPECT_THAT(listener.failures, testing::ElementsAre(Failure::AlreadyOwned));
+
+    // Binding again in the same run keeps the purchase that only this run knows of.
+    Bind();
+    EXPECT_EQ(listener.held, "[" + listener.purchased[0] + "]");
+    EXPECT_EQ(told, 1);
+
+    // The next call to the store writes it down once the disk takes it.
+    std::filesystem::remove(file);
+    Buy();
+    Restart();
+    Bind();
+    EXPECT_EQ(listener.held, "[" + listener.purchased[0] + "]");
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qf::desktop {
 namespace {
@@ -29,7 +30,12 @@ void BillingStandIn::SendFailure(const std::string& productId, Failure code, con
 
 void BillingStandIn::Bind(const std::string&, Handle<Listener> newListener) {
     listener = std::move(newListener);
-    held = LoadHeldPurchases();
+    // What the file lacks is only here, and must not give way to the file's older list.
+    if (unsaved) {
+        SaveHeld();
+    } else {
+        held = LoadHeldPurchases();
+    }
     Call("/store/products", {{"ids", productIds}}, [this](const Reply& reply) { Connected(reply); });
 }
 
@@ -61,6 +67,9 @@ std::optional<sdk::Billing::Product> BillingStandIn::GetProductDetails(const std
 }
 
 void BillingStandIn::Purchase(const std::string& productId) {
+    if (unsaved) {
+        SaveHeld();
+    }
     const auto product = GetProductDetails(productId);
     if (!product) {
         SendFailure(productId, Failure::ItemUnavailable, "The store does not sell this product.");
@@ -122,9 +131,20 @@ std::vector<HeldPurchase>::iterator BillingStandIn::FindHeld(const std::string& 
     return std::ranges::find(held, productId, &HeldPurchase::productId);
 }
 
-void BillingStandIn::SaveHeld() const {
+void BillingStandIn::SaveHeld() {
     // A full disk must not keep a paid purchase from being delivered in this run.
-    RunLogged([this] { SaveHeldPurchases(held); });
+    try {
+        SaveHeldPurchases(held);
+        unsaved = false;
+        toldUnsaved = false;
+    } catch (const std::exception& error) {
+        Log::Warning("The store's purchases cannot be saved: {}", error.what());
+        unsaved = true;
+        // Said once for each run of failures, and only while a purchase would be lost with the game.
+        if (!held.empty() && !std::exchange(toldUnsaved, true)) {
+            CallIfSet(prompts.PurchaseNotSaved);
+        }
+    }
 }
 
 }  // namespace qf::desktop

@@ -33,13 +33,16 @@ private:
     void Pay(const std::string& productId);
     void Paid(const std::string& productId, const Reply& reply);
     std::vector<HeldPurchase>::iterator FindHeld(const std::string& productId);
-    void SaveHeld() const;
+    void SaveHeld();
 
     const Prompts& prompts;
     Handle<sdk::BillingListener> listener;
     Json::Array productIds;
     std::map<std::string, Product> products;
     std::vector<HeldPurchase> held;
+    /// Set while `held` has changes that the file lacks; they are written again at every later change.
+    bool unsaved = false;
+    bool toldUnsaved = false;
 };
 
 }  // namespace qf::desktop

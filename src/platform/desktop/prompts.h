@@ -29,6 +29,10 @@ struct Prompts {
 
     /// Shows a short message over the game for a few seconds.
     std::function<void(const std::string& message)> Toast;
+
+    /// Must say that a purchase could not be written to this device, so the game must stay open until it
+    /// has been delivered.
+    std::function<void()> PurchaseNotSaved;
 };
 
 }  // namespace qf::desktop
