@@ -60,7 +60,7 @@ private:
     void Update() override;
 };
 
-class FurnitureRoomController : public FurnitureRoom::Listener {
+class FurnitureRoomController final : public FurnitureRoom::Listener {
 public:
     using OnObject = std::function<void(Handle<Node>)>;
     struct Param {

@@ -24,7 +24,7 @@ void SceneLobby::TryCreateArena() {
         return;
     }
     CreateTeamPreset(DEFENCE_PRESET, [this] {
-        Utility::CurrentGameState().UnsubscribeActiveFeature(this);
+        Utility::CurrentGameState().UnsubscribeActiveFeature(*this);
         CreateMainMenu();
     });
     Utility::CurrentGameState().SubscribeActiveFeature(

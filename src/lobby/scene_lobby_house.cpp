@@ -63,7 +63,7 @@ void SceneLobby::CreateCatHouse() {
     }
     characterBuilder = CharacterBuilder::New(loader);
     characterBuilder->Initialize(Guard([this, &loader] {
-        const CatHouse::Loader houseLoader = MakeHouseLoader(this, loader, characterBuilder);
+        const CatHouse::Loader houseLoader = MakeHouseLoader(*this, loader, characterBuilder);
         const std::shared_ptr<LobbyHousePreload>& preload = state->param.House;
         LoadHouseInitData(houseLoader, preload && preload->Room ? *preload->Room : CurrentRoom(), this,
                           Guard([this, houseLoader](CatHouse::InitData init) {

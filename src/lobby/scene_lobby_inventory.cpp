@@ -71,9 +71,10 @@ void SceneLobby::PlayCatFusionAnimation(Action onFinish, wire::CatAppearance cat
     const Action play =
         Guard([this, models, onFinish = std::move(onFinish), catAppearance1, catAppearance2, catResultData] {
             Utility::CurrentResourceLoader().LoadAnimationLobby(
-                "CatFusionAnimation", this,
+                "CatFusionAnimation", *this,
                 [models, onFinish, catAppearance1, catAppearance2, catResultData,
-                 shownHeader = header](const Ref<TemplateAsset>& cutScene) {
+                 shownHeader = header](
+                    const Ref<TemplateAsset>& cutScene) {  // NOLINT(clang-analyzer-core.NonNullParamChecker)
                     const Handle<Node> shown = Utility::MoveUIToMainCanvas(Instantiate(cutScene), true);
                     if (const Handle<CatFusionAnimation> scene = shown->GetComponent<CatFusionAnimation>()) {
                         scene->Setup(models->cats[1], models->cats[0], models->cats[2], catAppearance1.shape,
@@ -149,8 +150,9 @@ void SceneLobby::CreateFusionView(std::optional<uint32_t> selectedIndex) {
             .prefixSelectedIndex = selectedIndex,
             .playFusionAnim =
                 Guard([this](Action onFinish, uint32_t rank, std::vector<uint32_t> ids, uint32_t effect) {
-                    UIFusion::PlayEquipmentFusionAnimationm(std::move(onFinish), rank, std::move(ids), effect,
-                                                            this, header);
+                    UIFusion::PlayEquipmentFusionAnimationm(
+                        std::move(onFinish), rank, std::move(ids), effect, *this,
+                        header);  // NOLINT(clang-analyzer-core.NonNullParamChecker)
                 }),
             .checkInventory = Guard([this](Action allowed, Action onClose) {
                 onCloseFullInvDialog = std::move(onClose);

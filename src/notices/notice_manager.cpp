@@ -194,7 +194,8 @@ void CloseFrom(const Handle<Node>& page, bool isSlider) {
     int number = -1;
     try {
         number = std::stoi(page->name);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+        // A page whose name is no number is followed by the page named "0".
     }
     if (const Handle<Node> next = parent->Find(std::to_string(number + 1))) {
         Open(next);

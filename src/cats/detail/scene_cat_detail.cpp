@@ -252,7 +252,7 @@ void SceneCatDetail::CreateFusionView(std::optional<uint32_t> index) {
                 .playFusionAnim =
                     Guard([this](Action onFinish, uint32_t rank, std::vector<uint32_t> ids, uint32_t effect) {
                         UIFusion::PlayEquipmentFusionAnimationm(std::move(onFinish), rank, std::move(ids),
-                                                                effect, this, header);
+                                                                effect, *this, header);
                     }),
                 .checkInventory = Guard([this](Action allowed, Action onClose) {
                     CheckInventory(std::move(allowed), std::move(onClose));

@@ -191,7 +191,7 @@ void UIFusion::OnCreateSelectPanel(size_t idx) {
         Lists::ConvertEquipmentData(param.equipmentData), GetSelectedSlotAmount());
     std::erase_if(entries, [](const EquipmentSelectionEntry& entry) { return entry.rank >= TOP_RANK; });
     if (const std::optional<uint32_t> rank = GetCurrentFusionRank()) {
-        entries = Lists::FilterEquipmentByIdAndRank(entries, std::nullopt, *rank);
+        entries = Lists::FilterEquipmentByIdAndRank(entries, std::nullopt, rank);
     }
     Lists::CreateSelectEquipmentPanel(entries, Guard([this, idx](const EquipmentSelectionEntry& entry) {
                                           OnSelectEquipment(idx, entry.slot);

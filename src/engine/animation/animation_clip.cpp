@@ -48,7 +48,7 @@ AnimationClip::Target ReadTarget(std::string node, std::string_view name, const 
 Vec4 ReadKeyValue(const DataTree& value) {
     if (value.IsList()) {
         Vec4 numbers;
-        for (int part = 0; part < std::min<int>(value.Items().size(), PART_COUNT); ++part) {
+        for (int part = 0; part < PART_COUNT && static_cast<size_t>(part) < value.Items().size(); ++part) {
             numbers[part] = value.Items()[part].AsFloat();
         }
         return numbers;

@@ -87,7 +87,8 @@ void GraphPlayer::AddTo(Pose& pose) const {
 
         if (const std::optional<Mix> mix = MixOf(layer->state)) {
             const double time = layer->normalizedTime;
-            const float turn = graph->states[layer->state].loop ? time - std::floor(time) : Clamp01(time);
+            const float turn = graph->states[layer->state].loop ? static_cast<float>(time - std::floor(time))
+                                                                : Clamp01(static_cast<float>(time));
             pose.Add(mix->first, turn * mix->first->length, weight * (1 - mix->share));
             pose.Add(mix->second, turn * mix->second->length, weight * mix->share);
         }
@@ -96,7 +97,7 @@ void GraphPlayer::AddTo(Pose& pose) const {
 
 AnimatorStateInfo GraphPlayer::CurrentInfo() const {
     return layers.empty() ? InfoOf(graph->start, 0)
-                          : InfoOf(layers.back().state, layers.back().normalizedTime);
+                          : InfoOf(layers.back().state, static_cast<float>(layers.back().normalizedTime));
 }
 
 AnimatorStateInfo GraphPlayer::InfoOf(std::size_t state, float normalizedTime) const {
@@ -115,7 +116,8 @@ std::optional<GraphPlayer::Mix> GraphPlayer::MixOf(std::size_t state) const {
     const auto& first = above == clips.begin() ? *above : *std::prev(above);
     const auto& second = above == clips.end() ? first : *above;
     return Mix{first.clip, second.clip,
-               Progress(value - first.threshold, second.threshold - first.threshold)};
+               Progress(static_cast<float>(value - first.threshold),
+                        static_cast<float>(second.threshold - first.threshold))};
 }
 
 float GraphPlayer::LengthOf(std::size_t state) const {

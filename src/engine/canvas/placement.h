@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -39,8 +40,8 @@ struct PlacedGraphic {
 
 /// The canvases whose `cameraDepth` is at least `from` and below `to`; the default takes all.
 struct CameraDepths {
-    double from = -INFINITY;
-    double to = INFINITY;
+    double from = -std::numeric_limits<double>::infinity();
+    double to = std::numeric_limits<double>::infinity();
 };
 
 std::vector<PlacedGraphic> PlaceGraphics(CameraDepths depths = {});

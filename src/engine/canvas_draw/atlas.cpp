@@ -124,7 +124,7 @@ std::optional<Rect> Atlas::Keep(const std::shared_ptr<const void>& source, int l
     }
     if (isNew || entry.revision != revision) {
         std::vector<Color32> pixels;
-        pixels.reserve(static_cast<std::size_t>(outer.x * outer.y));
+        pixels.reserve(static_cast<std::size_t>(outer.x) * outer.y);
         for (int y = 0; y < outer.y; ++y) {
             for (int x = 0; x < outer.x; ++x) {
                 pixels.push_back(pixelAt(glm::clamp(Vec2i(x, y) - BORDER, Vec2i(0), inner - 1)));

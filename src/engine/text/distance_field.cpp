@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace qf {
 namespace {
@@ -15,7 +16,7 @@ public:
 
     void Transform(float* line, int stride, int count) {
         for (int at = 0; at < count; ++at) {
-            heights[at] = line[at * stride];
+            heights[at] = line[static_cast<std::ptrdiff_t>(at) * stride];
         }
         int top = 0;
         apexes[0] = 0;
@@ -33,7 +34,8 @@ public:
                 ++piece;
             }
             const int apex = apexes[piece];
-            line[at * stride] = heights[apex] + static_cast<float>((at - apex) * (at - apex));
+            line[static_cast<std::ptrdiff_t>(at) * stride] =
+                heights[apex] + static_cast<float>((at - apex) * (at - apex));
         }
     }
 
@@ -54,7 +56,7 @@ void Transform(std::vector<float>& squares, int width, int height) {
         envelope.Transform(&squares[x], width, height);
     }
     for (int y = 0; y < height; ++y) {
-        envelope.Transform(&squares[y * width], 1, width);
+        envelope.Transform(&squares[static_cast<std::size_t>(y) * width], 1, width);
     }
 }
 

@@ -14,7 +14,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t offset = 0; offset < length;) {
         UChar32 character = 0;
-        U8_NEXT_OR_FFFD(bytes, offset, length, character);
+        // The library's macro reads and steps `offset` in one condition, as it is meant to.
+        U8_NEXT_OR_FFFD(bytes, offset, length, character);  // NOLINT(bugprone-inc-dec-in-conditions)
         decoded.push_back(static_cast<char32_t>(character));
     }
     return decoded;

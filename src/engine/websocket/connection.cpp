@@ -185,7 +185,7 @@ private:
                 co_await Write(outbox.front());
                 outbox.pop_front();
             }
-        } catch (const boost::system::system_error&) {
+        } catch (const boost::system::system_error&) {  // NOLINT(bugprone-empty-catch)
             // The pending read still delivers what has arrived, then meets the same failure.
         }
     }

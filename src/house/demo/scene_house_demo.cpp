@@ -70,7 +70,7 @@ void SceneHouseDemo::OnRecvState(std::shared_ptr<SceneHouseDemoState> received) 
     }
     catHouse = Instantiate("Prefabs/House/CatHouse")->GetComponent<CatHouse>();
     characterBuilder->Initialize(Guard([this, &loader, preloaded] {
-        const CatHouse::Loader houseLoader = MakeHouseLoader(this, loader, characterBuilder);
+        const CatHouse::Loader houseLoader = MakeHouseLoader(*this, loader, characterBuilder);
         auto ready = Guard([this, houseLoader](CatHouse::InitData init) {
             SetupCathouse(houseLoader, std::move(init));
             CreateMainMenu();

@@ -20,7 +20,8 @@ std::string DecodeUtf8(std::span<const uint8_t> bytes) {
     for (size_t next = 0; next < bytes.size();) {
         const size_t start = next;
         UChar32 codePoint = 0;
-        U8_NEXT(bytes, next, bytes.size(), codePoint);
+        // The library's macro reads and steps `next` in one condition, as it is meant to.
+        U8_NEXT(bytes, next, bytes.size(), codePoint);  // NOLINT(bugprone-inc-dec-in-conditions)
         if (codePoint < 0) {
             text.append(characters + copied, start - copied).append(REPLACEMENT_CHARACTER);
             copied = next;
