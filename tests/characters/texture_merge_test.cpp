@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "characters/config/textures_utility.h"
+#include "engine/gpu/texture_cache.h"
+#include "engine/host/host.h"
+#include "tests/support/stage.h"
 
 namespace qf {
 namespace {
@@ -59,6 +62,33 @@ TEST(TextureMerge, AnEmptyBatchAnswersAtOnce) {
     TexturesUtility::MergeTexturesBatch(
         {}, owner, [&](const std::vector<Ref<Texture>>& results) { answered = results.empty(); });
     EXPECT_TRUE(answered);
+}
+
+TEST(TextureMerge, TheCatsTexturesLeaveMainMemoryOnceUploadedAndTheInterfacesStay) {
+    Stage stage;
+    const Lifetime owner;
+    const Ref<Texture> skin = Plain({100, 200, 0, 255}, Vec2i(2));
+    const Ref<Texture> face = Plain({9, 8, 7, 255});
+    std::vector<Ref<Texture>> cats;
+    TexturesUtility::MergeTextures(skin, {face}, owner, [&](Ref<Texture> merged) { cats.push_back(merged); });
+    TexturesUtility::MergeTexturesBatch({{skin, {face}}, {skin, {}}}, owner,
+                                        [&](const std::vector<Ref<Texture>>& merged) {
+                                            cats.insert(cats.end(), merged.begin(), merged.end());
+                                        });
+    stage.StepUntil([&] { return cats.size() == 3; });
+    const Ref<Texture> portrait = TexturesUtility::MergeTextures(skin, {face});
+
+    gpu::Device& device = Host::Current().Gpu();
+    for (const Ref<Texture>& picture : {cats[0], cats[1], cats[2], portrait, skin, face}) {
+        gpu::Uploaded(device, picture);
+    }
+    for (const Ref<Texture>& cat : cats) {
+        EXPECT_FALSE(cat->IsReadable());
+    }
+    // Pictures of the interface go to the atlas, and what is merged is read again.
+    EXPECT_EQ(portrait->Pixel(0, 0), (Color32{9, 8, 7, 255}));
+    EXPECT_EQ(portrait->Pixel(1, 1), (Color32{100, 200, 0, 255}));
+    EXPECT_TRUE(skin->IsReadable() && face->IsReadable());
 }
 
 TEST(TextureMerge, BadgeColoursRoundHalvesToTheEvenByte) {

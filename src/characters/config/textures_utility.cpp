@@ -63,10 +63,21 @@ Ref<Texture> MergeTexturesWithColor(const Ref<Texture>& mainTexture, Color32 col
     return result;
 }
 
+namespace {
+
+/// A cat's large texture, which only the graphics device reads once it is made.
+Ref<Texture> MergeForDrawing(const Ref<Texture>& mainTexture, const Overlays& combine) {
+    Ref<Texture> result = MergeTextures(mainTexture, combine);
+    result->KeepOnlyInVideoMemory();
+    return result;
+}
+
+}  // namespace
+
 void MergeTextures(Ref<Texture> mainTexture, Overlays combine, Owner owner,
                    std::function<void(Ref<Texture>)> callback) {
     const auto merge = [mainTexture = std::move(mainTexture), combine = std::move(combine)] {
-        return MergeTextures(mainTexture, combine);
+        return MergeForDrawing(mainTexture, combine);
     };
     RunJob(std::move(owner), merge, std::move(callback));
 }
@@ -80,7 +91,7 @@ void MergeTexturesBatch(std::vector<MergeTextureCmd> cmd, Owner owner,
     const auto mergeAll = [cmd = std::move(cmd)] {
         std::vector<Ref<Texture>> results;
         for (const MergeTextureCmd& command : cmd) {
-            results.push_back(MergeTextures(command.MainTexture, command.Combine));
+            results.push_back(MergeForDrawing(command.MainTexture, command.Combine));
         }
         return results;
     };

@@ -31,7 +31,8 @@ Ref<Texture> MergeTextures(const Ref<Texture>& mainTexture, const Overlays& comb
 /// Tints the overlays first; each pixel still weighs as much as its untinted alpha says.
 Ref<Texture> MergeTexturesWithColor(const Ref<Texture>& mainTexture, Color32 color, const Overlays& combine);
 
-// On a worker thread, for the cats' large textures. Nobody may edit the textures meanwhile.
+// On a worker thread, for the cats' large textures. Nobody may edit the textures meanwhile. The results are
+// only drawn: their pixels leave main memory once they are uploaded.
 
 void MergeTextures(Ref<Texture> mainTexture, Overlays combine, Owner owner,
                    std::function<void(Ref<Texture>)> callback);

@@ -96,15 +96,16 @@ Ref<Texture> Texture::Decode(std::string_view bytes) {
 }
 
 std::string Texture::EncodePng() const {
+    const std::span<const Color32> readable = Pixels();
     const Surface surface =
         Checked(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < size.y; ++y) {
-        std::memcpy(RowFromBottom(*surface, y), &pixels[static_cast<std::size_t>(y) * size.x],
+        std::memcpy(RowFromBottom(*surface, y), &readable[static_cast<std::size_t>(y) * size.x],
                     size.x * sizeof(Color32));
     }
     // Even noise, which does not compress, stays below twice its raw size plus the headers.
     constexpr std::size_t HEADERS = 1024;
-    std::string png(pixels.size() * sizeof(Color32) * 2 + HEADERS, '\0');
+    std::string png(readable.size() * sizeof(Color32) * 2 + HEADERS, '\0');
     const Stream stream(SDL_RWFromMem(png.data(), ToInt(png.size())), &SDL_RWclose);
     if (!stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
         Fail("cannot encode the picture: {}", SDL_GetError());
@@ -113,14 +114,31 @@ std::string Texture::EncodePng() const {
     return png;
 }
 
+void Texture::FailUnreadable() const {
+    Fail("the picture \"{}\" is only in video memory", name);
+}
+
 Color32 Texture::Pixel(int x, int y) const {
+    if (pixelsGone) {
+        FailUnreadable();
+    }
     return pixels[static_cast<std::size_t>(std::clamp(y, 0, size.y - 1)) * size.x +
                   std::clamp(x, 0, size.x - 1)];
 }
 
 std::span<Color32> Texture::EditPixels() {
+    if (pixelsGone) {
+        FailUnreadable();
+    }
     ++revision;
     return pixels;
+}
+
+void Texture::OnUploaded() const {
+    if (onlyInVideoMemory && !pixelsGone) {
+        std::vector<Color32>().swap(pixels);
+        pixelsGone = true;
+    }
 }
 
 Ref<Sprite> Sprite::FromAsset(const AssetFile& file) {

@@ -28,20 +28,40 @@ public:
     int Width() const { return size.x; }
     int Height() const { return size.y; }
 
-    std::span<const Color32> Pixels() const { return pixels; }
-    /// Coordinates outside the picture read its nearest edge.
+    /// Throws when the picture is no longer readable.
+    std::span<const Color32> Pixels() const {
+        if (pixelsGone) [[unlikely]] {
+            FailUnreadable();
+        }
+        return pixels;
+    }
+    /// Coordinates outside the picture read its nearest edge. Throws when the picture is no longer readable.
     Color32 Pixel(int x, int y) const;
 
-    /// The pixels for writing; the picture is uploaded again before it is next drawn.
+    /// The pixels for writing; the picture is uploaded again before it is next drawn. Throws when the
+    /// picture is no longer readable.
     std::span<Color32> EditPixels();
     std::uint32_t Revision() const { return revision; }
+
+    /// For a picture that from now on only the graphics device reads, such as a cat's composed coat: its
+    /// pixels leave main memory once they have been uploaded, and it can be neither read nor edited after.
+    void KeepOnlyInVideoMemory() { onlyInVideoMemory = true; }
+    bool IsReadable() const { return !pixelsGone; }
+    /// Called by the uploader once the pixels are in video memory.
+    void OnUploaded() const;
 
     std::string name;
 
 private:
+    [[noreturn]] void FailUnreadable() const;
+
     Vec2i size;
-    std::vector<Color32> pixels;
+    /// Only let go of by `OnUploaded`, which changes nothing that is drawn.
+    mutable std::vector<Color32> pixels;
     std::uint32_t revision = 0;
+    bool onlyInVideoMemory = false;
+    /// Written only for pictures kept in video memory, which no other thread reads once they are made.
+    mutable bool pixelsGone = false;
 };
 
 struct Sprite {

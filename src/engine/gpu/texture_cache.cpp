@@ -70,6 +70,7 @@ GpuTexture& Uploaded(Device& device, const Ref<const Texture>& texture) {
     Copy& copy = device.For<Copy>(texture);
     if (!copy.texture || copy.revision != texture->Revision()) {
         WritePremultiplied(copy.texture, *texture);
+        texture->OnUploaded();
     }
     copy.revision = texture->Revision();
     return *copy.texture;

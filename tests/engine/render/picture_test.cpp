@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 
 namespace qf {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr Color32 RED{255, 0, 0, 255};
 constexpr Color32 GREEN{0, 255, 0, 255};
@@ -73,6 +77,22 @@ TEST_F(Picture, TexturesStandUprightAndFollowEdits) {
 
     texture->EditPixels().front() = GREEN;
     EXPECT_EQ(ColorAt({-1.5, -1.5, 0}), GREEN);
+}
+
+TEST_F(Picture, APictureKeptInVideoMemoryLetsItsPixelsGoOnceUploadedAndStillDraws) {
+    const auto texture = std::make_shared<Texture>(Vec2i(2), std::vector{RED, RED, GREEN, BLACK});
+    texture->name = "coat";
+    texture->KeepOnlyInVideoMemory();
+    EXPECT_EQ(texture->Pixel(0, 1), GREEN);
+    AddQuad("repeat: false", "scale: 4")->GetComponent<MeshRenderer>()->materials.front()->texture = texture;
+    EXPECT_EQ(ColorAt({-1.5, -1.5, 0}), RED);
+
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_EQ(texture->Size(), Vec2i(2));
+    EXPECT_THAT([&] { texture->Pixels(); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"coat\"")));
+    EXPECT_THROW(texture->Pixel(0, 0), std::runtime_error);
+    EXPECT_THROW(texture->EditPixels(), std::runtime_error);
+    EXPECT_EQ(ColorAt({-1.5, 1.5, 0}), GREEN);
 }
 
 TEST_F(Picture, AnOutlineSurroundsAMeshWithSmoothEdges) {
