@@ -95,7 +95,7 @@ struct Listener::State {
         acceptor.open(tcp::v4());
         acceptor.set_option(tcp::acceptor::reuse_address(true));
         boost::system::error_code taken;
-        acceptor.bind({loopback, wanted}, taken);
+        static_cast<void>(acceptor.bind({loopback, wanted}, taken));
         if (taken) {
             acceptor.bind({loopback, 0});
         }
@@ -204,7 +204,7 @@ void Listener::DropSockets() {
         for (const auto& entry : state->sockets) {
             if (const auto socket = entry.lock()) {
                 boost::system::error_code ignored;
-                socket->close(ignored);
+                static_cast<void>(socket->close(ignored));
             }
         }
     });

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -60,7 +61,8 @@ GlyphImage DrawGlyph(FT_Face face, uint32_t glyph) {
     std::vector<uint8_t> coverage(static_cast<size_t>(width * height));
     for (int row = 0; row < rows; ++row) {
         const int y = MARGIN + rows - 1 - row;
-        std::copy_n(ink.buffer + row * ink.pitch, ink.width, &coverage[y * width + MARGIN]);
+        std::copy_n(ink.buffer + static_cast<std::ptrdiff_t>(row) * ink.pitch, ink.width,
+                    &coverage[y * width + MARGIN]);
     }
     image.distances =
         Downsample(MakeDistanceField(coverage, width, height, MARGIN), image.width, image.height);

@@ -20,7 +20,9 @@ std::optional<float> ParseTagSize(std::string_view text, float baseSize) {
     }
     int number = 0;
     const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
+    // The parse is bounded by `last`, so the text needs no terminator.
+    const auto [end, error] =
+        std::from_chars(text.data(), last, number);  // NOLINT(bugprone-suspicious-stringview-data-usage)
     if (error != std::errc() || end != last) {
         return std::nullopt;
     }

@@ -275,9 +275,8 @@ void FurnitureRoom::AddFurniture(uint32_t x, uint32_t y, FurnitureFace direction
     }
     const auto id = static_cast<int32_t>(furnitures.size());
     FurnitureEntity entity(x, y, direction, data);
-    if (IsFlatFurniture(entity.Type)) {
-        Mark(entity, id);
-    } else if (Floor(x, y) == EMPTY_ID || entity.Type != FurnitureType::TABLE_DECORATE) {
+    if (IsFlatFurniture(entity.Type) || Floor(x, y) == EMPTY_ID ||
+        entity.Type != FurnitureType::TABLE_DECORATE) {
         Mark(entity, id);
     } else {
         entity.ParentId = Floor(x, y);

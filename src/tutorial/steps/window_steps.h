@@ -23,7 +23,7 @@ Handle<SceneSimulation> FindSceneSimulation();
 
 /// Leads the player back to the main menu through the header's back button: every window on the way keeps
 /// only that button usable, and the first window without it ends the step.
-class StepToMainMenu : public ITutorialStep {
+class StepToMainMenu final : public ITutorialStep {
 public:
     static constexpr const char* BackBtn = "HeaderBackBtn";
 
@@ -90,7 +90,7 @@ private:
 };
 
 /// Waits until the match clock shows `tick` (in any half), pauses the match, runs `callback` and goes on.
-class StepWaitAtSimulationTick : public ITutorialStep, public Lifetime {
+class StepWaitAtSimulationTick final : public ITutorialStep, public Lifetime {
 public:
     static std::shared_ptr<StepWaitAtSimulationTick> New(uint32_t tick, Action callback);
     ~StepWaitAtSimulationTick() override;
