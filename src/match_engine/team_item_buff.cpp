@@ -26,7 +26,7 @@ void TeamItemBuff::Update(uint32_t tick) {
             continue;
         }
         const auto onEnd = std::move(effectList[i].OnEnd);
-        effectList.erase(effectList.begin() + i);
+        effectList.erase(effectList.begin() + static_cast<std::ptrdiff_t>(i));
         if (onEnd) {
             onEnd(tick);
         }

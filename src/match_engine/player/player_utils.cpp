@@ -126,6 +126,8 @@ Vector3 FindBestShootDirection(const Player& player, const Qen::Team& opponent, 
     const Vector3& keeper = keepers.front()->GetPosition();
     const double post = opponent.goal->Width() / 2;
     Vector3 best = goal;
+    // The spots along the goal line, as every peer steps them.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double x = POST_MARGIN - post; x < post - POST_MARGIN; x += diffX) {
         const Vector3 spot{x, goal.y, 0};
         if (Distance2(spot, keeper) > Distance2(best, keeper) &&

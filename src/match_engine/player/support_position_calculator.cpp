@@ -18,8 +18,9 @@ SupportPositionCalculator::SupportPositionCalculator(const Qen::Team& team, cons
 
 void SupportPositionCalculator::SetSupportParams(const SupportPositionParams& params) {
     supportParams = params;
-    startPaddingX = params.space * ((params.col - 1) / 2);
-    startPaddingY = params.space * ((params.row - 1) / 2);
+    // Half of the gaps, rounded down.
+    startPaddingX = params.space * ((params.col - 1) / 2);  // NOLINT(bugprone-integer-division)
+    startPaddingY = params.space * ((params.row - 1) / 2);  // NOLINT(bugprone-integer-division)
     candidates.reserve(size_t{params.row} * params.col);
 }
 
