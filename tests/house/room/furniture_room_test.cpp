@@ -360,6 +360,9 @@ TEST_F(RoomTest, ExitsLieAFootprintBeforeTheCorner) {
 }
 
 TEST_F(RoomTest, CatsComeGoAndScatter) {
+    // The piece is in before the cats come, as edit mode leaves it: a cat set down at random never stands
+    // on it already, so the drop below always makes it the cat's own.
+    Place(11, 5, 5);
     for (uint64_t id = 1; id <= 7; ++id) {
         EXPECT_TRUE(room.AddCat({id, {}}));
     }
@@ -367,7 +370,6 @@ TEST_F(RoomTest, CatsComeGoAndScatter) {
     room.RemoveCat(7);
     EXPECT_FALSE(room.AddCat({1, {}}));
     EXPECT_EQ(room.GetCatCount(), 6);
-    Place(11, 5, 5);
     room.SetCatPosition(1, {5, 5});
     ASSERT_EQ(room.GetFurniture(0)->CatIdUse, 1U);
     log.Take();
