@@ -452,8 +452,9 @@ void UINovelBG::SetBackground(Ref<Sprite> sprite) {
     if (!backgroundManager) {
         return;
     }
+    // A background fills the screen whatever its shape: it covers the view and is cropped on one side.
     const Vec2 size = sprite ? sprite->Size() : Vec2(0);
-    backgroundManager->SetBG(std::move(sprite), size, BackgroundManager::Mode::NONE);
+    backgroundManager->SetBG(std::move(sprite), size, BackgroundManager::Mode::CG);
 }
 
 void UINovelBG::SetCG(Ref<Sprite> sprite) {

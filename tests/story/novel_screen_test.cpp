@@ -41,6 +41,43 @@ TEST_F(StoryPieces, ACoverPictureFillsTheViewAndIsCroppedOnOneSide) {
     EXPECT_EQ(layer->ChildCount(), 1);
 }
 
+TEST_F(StoryPieces, BackgroundsCoverTheScreenAtEveryShapeAndAfterAResize) {
+    const Handle<Node> layer = stage.Show("Prefabs/Novel/NovelScreenBack");
+    const Handle<UINovelBG> back = layer->GetComponent<UINovelBG>();
+    const Handle<Image> picture = layer->GetComponent<BackgroundManager>()->Background();
+    const Ref<Sprite> sprite = Assets::Get<Sprite>("bg/clubhouse");
+    const auto expectCovered = [&](const std::string& what) {
+        const Rect view = layer->WorldRect();
+        const Rect shown = picture->GetNode().WorldRect();
+        const float slack = view.size.y * 0.001F;
+        EXPECT_LE(shown.min.x, view.min.x + slack) << what;
+        EXPECT_LE(shown.min.y, view.min.y + slack) << what;
+        EXPECT_GE(shown.Max().x, view.Max().x - slack) << what;
+        EXPECT_GE(shown.Max().y, view.Max().y - slack) << what;
+        // Cropped, never stretched; and only as large as it must be to cover.
+        EXPECT_NEAR(shown.size.x / shown.size.y, sprite->Size().x / sprite->Size().y, 0.01F) << what;
+        EXPECT_TRUE(std::abs(shown.size.x - view.size.x) < slack ||
+                    std::abs(shown.size.y - view.size.y) < slack)
+            << what;
+    };
+    stage.Resize({1280, 720});
+    back->SetBackground(sprite);
+    stage.StepSeconds(0.6F);
+    for (const auto& [name, size] :
+         {std::pair{"16x9", Vec2i(1280, 720)}, std::pair{"21x9", Vec2i(1680, 720)},
+          std::pair{"4x3", Vec2i(1024, 768)}, std::pair{"16x9-again", Vec2i(1280, 720)}}) {
+        stage.Resize(size);
+        expectCovered(std::string("after a resize to ") + name);
+        stage.Picture(name);
+    }
+    stage.Resize({1680, 720});
+    back->SetCG(sprite);
+    stage.Step();
+    expectCovered("a picture set at 21:9");
+    stage.Resize({1024, 768});
+    expectCovered("that picture at 4:3");
+}
+
 TEST_F(StoryPieces, TheBoxCallsBackAtOnceWhenItNeedNotMove) {
     const Handle<UINovel> novel = stage.Show("Prefabs/Novel/NovelScreen")->GetComponent<UINovel>();
     const Handle<ChatTransition> box = stage.Find("NovelScreen/Box")->GetComponent<ChatTransition>();

@@ -45,10 +45,31 @@ void BackgroundManager::SetBG(Ref<Sprite> sprite, Vec2 size, Mode mode) {
     oldObj = copy;
 
     const bool cover = mode == Mode::CG && size.x > 0 && size.y > 0;
+    coverShape = cover ? size : Vec2(0);
+    coveredView = ViewShape();
     picture.SetSize(cover ? CoverSize(size) : size);
     bg->sprite = std::move(sprite);
     SetAlpha(*bg, 0);
     fading = StartRoutine(CrossFade());
+}
+
+void BackgroundManager::LateUpdate() {
+    // Checked once a frame, after the layout has had the frame's new screen size.
+    if (coverShape.x <= 0 || !bg) {
+        return;
+    }
+    const Vec3 view = ViewShape();
+    if (view != coveredView) {
+        coveredView = view;
+        bg->GetNode().SetSize(CoverSize(coverShape));
+    }
+}
+
+Vec3 BackgroundManager::ViewShape() const {
+    const Handle<Canvas> canvas = Canvas::RootOf(GetNode());
+    const Handle<Node> parent = GetNode().Parent();
+    const Vec2 view = canvas ? canvas->GetNode().WorldRect().size : Vec2(0);
+    return {view.x, view.y, parent ? parent->WorldScale().x : 1};
 }
 
 Vec2 BackgroundManager::CoverSize(Vec2 size) const {
