@@ -7,6 +7,9 @@
 #include "cats/detail/scene_cat_detail.h"
 #include "core/state/services.h"
 #include "engine/canvas/toggle.h"
+#include "engine/canvas_3d/camera_view.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "lobby/scene_lobby.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
@@ -411,6 +414,64 @@ TEST_P(CatCare, TheUpgradeHubLeadsToCatFusionWhichShowsItsCostAndSendsNothing) {
     journey->WaitFor("Upgrade");
     journey->Click("Cards/Train/Go");
     See("CatInventory", "upgrade-train");
+}
+
+/// Where a booth's cat shows on the screen, in pixels: its posed box seen through the booth's camera
+/// and placed in the view's rectangle.
+Rect CatOnScreen(const Handle<Node>& side) {
+    const Handle<Node> view = side->Find("View");
+    const Handle<Node> content = view->GetComponent<CameraView>()->Content();
+    const Handle<Camera> camera = content->GetComponentInChildren<Camera>();
+    const Bounds box = WorldBoundsOf(*content);
+    Bounds seen;
+    for (const Vec3& corner : box.Corners()) {
+        seen.Include(camera->WorldToViewportPoint(corner));
+    }
+    const Rect frame = view->WorldRect();
+    const Vec2 low = frame.min + Vec2(seen.min) * frame.size;
+    return {low, frame.min + Vec2(seen.max) * frame.size - low};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float SLACK = 0.5F;
+    return inner.min.x >= outer.min.x - SLACK && inner.min.y >= outer.min.y - SLACK &&
+           inner.Max().x <= outer.Max().x + SLACK && inner.Max().y <= outer.Max().y + SLACK;
+}
+
+TEST(CatFusionCutScene, TheCatsStayWholeOnScreenAtEveryShape) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    const Handle<SceneLobby> lobby = journey->WaitFor<SceneLobby>();
+    const auto cats = User().GetCatData();
+    for (const auto& [name, shape] :
+         {std::pair{"16x9", Vec2i(1280, 720)}, std::pair{"21x9", Vec2i(1680, 720)},
+          std::pair{"4x3", Vec2i(1024, 768)}}) {
+        journey->Resize(shape);
+        bool done = false;
+        lobby->PlayCatFusionAnimation([&] { done = true; }, cats.at(0).cat.appearance,
+                                      cats.at(1).cat.appearance, cats.at(0));
+        const Handle<Node> scene = journey->WaitFor("CatFusionAnimation(Clone)");
+        const Rect screen = scene->WorldRect();
+        float at = 0;
+        // The two cats stand, gather strength and leap in; the name plate waits out of sight.
+        for (const float time : {0.3F, 1.0F, 1.5F, 1.7F, 1.8F, 1.9F}) {
+            journey->StepSeconds(time - at);
+            at = time;
+            const std::string when = fmt::format("{} at {}s", name, time);
+            for (const char* side : {"Left", "Right"}) {
+                const Rect cat = CatOnScreen(scene->Find(side));
+                // On the screen, and inside its own view, which cuts off what sticks out.
+                EXPECT_TRUE(Inside(cat, screen)) << side << " " << when;
+                EXPECT_TRUE(Inside(cat, scene->Find(side)->Find("View")->WorldRect())) << side << " " << when;
+            }
+            const Vec2 nameShown = scene->Find("Name")->WorldRect().Intersect(screen).size;
+            EXPECT_EQ(nameShown.x * nameShown.y, 0) << when;
+            journey->Picture(fmt::format("{}-{}s", name, time));
+        }
+        journey->StepSeconds(3.5F - at);
+        journey->Picture(fmt::format("{}-result", name));
+        journey->StepUntil([&] { return done; });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(In, CatCare, testing::Values("English", "Thai", "Japanese"),
