@@ -130,7 +130,11 @@ void SceneSimulation::ShowSettingUI() {
     }
     state->ResourceLoader->LoadAndNewUI("SettingInSimu", this, [this](const Handle<Node>& window) {
         // Another request may have been quicker.
-        uiSetting ? window->Destroy() : SetupSetting(window->GetComponent<UISetting>());
+        if (uiSetting) {
+            window->Destroy();
+        } else if (const Handle<UISetting> setting = window->GetComponent<UISetting>()) {
+            SetupSetting(setting);
+        }
     });
 }
 

@@ -241,6 +241,18 @@ TEST(MatchScene, SettingsPauseAndAGiveUpPausesForGood) {
     EXPECT_TRUE(match.IsPaused());
 }
 
+TEST(MatchScene, ASettingsWindowWithoutItsControlsLeavesTheMatchRunning) {
+    MatchStage stage;
+    stage.AddAsset("Prefabs/SettingInSimu", "Canvas:");
+    stage.Play(stage.NewHalf(2));
+    stage.Click("Setting");
+    stage.WaitFor("SettingInSimu");
+    const uint32_t tick = stage.Tick();
+    stage.StepSeconds(0.5F);
+    EXPECT_FALSE(stage.scene->GetMatchController().IsPaused());
+    EXPECT_GT(stage.Tick(), tick);
+}
+
 TEST(MatchScene, TheDemoMatchCannotBeGivenUp) {
     MatchStage stage;
     SimulationParam half = stage.NewHalf(2);
