@@ -42,7 +42,16 @@ public:
         uint32_t scoreTeam2 = 0;
     };
 
+    /// The countdowns, each of which a new start under its key replaces.
+    enum CountdownKey { HALFEND_KEY = 0, CELEBRATE_KEY = 1, RESTART_KEY = 2, NEXT_HALF_AUTO = 3 };
+
     static constexpr const char* SIMULATION_SCENE = "Simulation";
+    // Under "animations/Simulation/"
+    static constexpr const char* START_TIMELINE_PATH = "StartGame";
+    static constexpr const char* HALFTIME_TIMELINE_PATH = "HalftimeCountdown";
+    static constexpr const char* PLAYER_USE_ITEM_PATH = "UseItemNotice";
+    static constexpr const char* GOAL_TIMELINE_PATH = "Goal";
+    static constexpr const char* OPPONENT_USE_ITEM_PATH = "UseItemNotice2";
     static constexpr const char* SIMULATION_MUSIC = "bgm/bgm_simulation";
     // In seconds of real time
     static constexpr int HALFEND_COUNTDOWN = 2;
@@ -67,7 +76,10 @@ public:
     /// not kick off.
     void Kickoff(int celebrateTeam, Action onTransitionIn = {}, Action onTransitionOut = {});
     /// Calls off a celebration's or a kick-off's wait.
-    void CleanupCountdown() { countdown->CancelCountdown(CountdownKey::Celebrate); }
+    void CleanupCountdown() {
+        countdown->CancelCountdown(RESTART_KEY);
+        countdown->CancelCountdown(CELEBRATE_KEY);
+    }
 
     void Pause(bool pause);
     void Skip();
@@ -89,8 +101,6 @@ public:
 
 private:
     using Sfx = SoundFxPlayerEx::SfxSoundType;
-
-    enum class CountdownKey { HalfEnd, Celebrate, NextHalfAuto };
 
     void OnCreated() override;
     void OnBackground(bool inBackground) override;

@@ -38,8 +38,7 @@ void SceneSimulation::CreateUIHalftime(Halftime reply, bool autoNextHalf) {
     halftime = std::move(reply);
     if (autoNextHalf) {
         nextHalfAutoPubSub.SetValue(Time::Utc() + std::chrono::seconds(NEXT_HALF_AUTO_TIMEOUT));
-        countdown->StartCountdown(CountdownKey::NextHalfAuto, NEXT_HALF_AUTO_TIMEOUT,
-                                  [this] { LeaveBreak(); });
+        countdown->StartCountdown(NEXT_HALF_AUTO, NEXT_HALF_AUTO_TIMEOUT, [this] { LeaveBreak(); });
     }
     OpenReport();
 }
@@ -163,7 +162,7 @@ void SceneSimulation::StartSecondHalf(const SetupTeamData& team) {
 }
 
 void SceneSimulation::StopAutoStart() {
-    countdown->CancelCountdown(CountdownKey::NextHalfAuto);
+    countdown->CancelCountdown(NEXT_HALF_AUTO);
     nextHalfAutoPubSub.SetValue(std::nullopt);
 }
 

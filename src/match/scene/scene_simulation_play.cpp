@@ -57,7 +57,7 @@ void SceneSimulation::OnCelebrate(int celebrateTeam, const Handle<Node>& target)
     ShowHUD(false);
     PlaySfx(Sfx::BallGoal);
     Banner::Play(state->GoalAnimation);
-    countdown->StartCountdown(CountdownKey::Celebrate, CELEBRATE_COUNTDOWN, [this, celebrateTeam] {
+    countdown->StartCountdown(CELEBRATE_KEY, CELEBRATE_COUNTDOWN, [this, celebrateTeam] {
         if (!IsEndGame()) {
             PlaySfx(Sfx::FadeIn);
             Kickoff(celebrateTeam);
@@ -77,7 +77,7 @@ void SceneSimulation::Kickoff(int celebrateTeam, Action onTransitionIn, Action o
             ResetKickoffCamera();
         }
         matchController->PrepareStart(celebrateTeam == 1 ? 0 : 1);
-        countdown->StartCountdown(CountdownKey::Celebrate, KICKOFF_WAIT, [this, onUncovered] {
+        countdown->StartCountdown(CELEBRATE_KEY, KICKOFF_WAIT, [this, onUncovered] {
             PlaySfx(Sfx::FadeOut);
             kickoffFade->TransitionOut(onUncovered);
         });
@@ -116,7 +116,7 @@ void SceneSimulation::OnHalfEnd(const MatchController::HalfResult& result) {
                           .MyTeam = myTeam,
                           .OpponentTeam = state->Opponent.InGameTeam};
     const Action end = Guard([this, half] { EndHalf(half); });
-    countdown->StartCountdown(CountdownKey::HalfEnd, HALFEND_COUNTDOWN, [this, end] {
+    countdown->StartCountdown(HALFEND_KEY, HALFEND_COUNTDOWN, [this, end] {
         state->Half == 1 ? Banner::Play(state->HalftimeCountdown, end) : end();
     });
 }

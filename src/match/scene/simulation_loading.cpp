@@ -155,10 +155,10 @@ private:
     }
 
     void LoadBanners() {
-        LoadBanner("Goal", param.GoalAnimation);
-        LoadBanner("HalftimeCountdown", param.HalftimeCountdown);
-        LoadBanner("UseItemNotice", param.MyItemNotice);
-        LoadBanner("UseItemNotice2", param.OpponentItemNotice);
+        LoadBanner(SceneSimulation::GOAL_TIMELINE_PATH, param.GoalAnimation);
+        LoadBanner(SceneSimulation::HALFTIME_TIMELINE_PATH, param.HalftimeCountdown);
+        LoadBanner(SceneSimulation::PLAYER_USE_ITEM_PATH, param.MyItemNotice);
+        LoadBanner(SceneSimulation::OPPONENT_USE_ITEM_PATH, param.OpponentItemNotice);
     }
 
     void LoadIntro() {
@@ -169,7 +169,7 @@ private:
         };
         loadBadge(param.BadgeTeam1, param.MyTeam);
         loadBadge(param.BadgeTeam2, param.Opponent);
-        LoadBanner("StartGame", param.StartIntro, parts.NewCallbackEmpty());
+        LoadBanner(SceneSimulation::START_TIMELINE_PATH, param.StartIntro, parts.NewCallbackEmpty());
         parts.Wait(loads.NewCallbackProxy([this] {
             param.StartIntro->GetComponent<StartGameIntro>()->Setup(
                 {.StageName = param.StageName,
