@@ -1,7 +1,5 @@
 #include "match/demo/demo_simulation_const.h"
 
-#include "match/report/match_report.h"
-
 namespace qf::DemoSimulationConst {
 namespace {
 
@@ -19,8 +17,6 @@ constexpr DemoCat SILVIA{"Silvia", 111};
 constexpr DemoCat KURO{"Kuro", 100};
 constexpr DemoCat LEO{"Leo", 0};
 
-constexpr uint32_t DEMO_ITEM = 3001;
-constexpr uint32_t DEMO_UNIQUE = 3202;
 constexpr uint32_t ENERGY = 20;
 
 const std::vector<uint32_t> STATS{200, 200, 200,  200, 200, 200, 200, 200, 180, 150,
@@ -40,11 +36,11 @@ TeamBuildData CreateTeam(uint32_t formation, uint32_t outfit, std::initializer_l
     return team;
 }
 
-wire::Inventory CreateInventory() {
-    wire::Inventory inventory{.items = {{DEMO_ITEM, 1}}, .unique = {{DEMO_UNIQUE}}};
+std::vector<wire::Cat> CreateCats() {
+    std::vector<wire::Cat> list;
     for (const DemoCat& cat : {MAX, MOLLY, JUZI, MEI, NALA, SILVIA, KURO, LEO}) {
-        inventory.cats.push_back({
-            .id = inventory.cats.size() + 1,
+        list.push_back({
+            .id = list.size() + 1,
             .name = cat.name,
             .energy = ENERGY,
             .level = 50,
@@ -54,10 +50,16 @@ wire::Inventory CreateInventory() {
             .stats = STATS,
         });
     }
-    return inventory;
+    return list;
 }
 
 }  // namespace
+
+const TeamReports teamDemoReports{TeamReport{{2000, 5, 3, 15, 10, 3, 2, 2}},
+                                  TeamReport{{2000, 3, 2, 12, 8, 5, 3, 2}}};
+const std::vector<wire::Item> items{{.id = 3001, .quantity = 1}};
+const std::vector<wire::Unique> uniqueItems{{.id = 3202}};
+const std::vector<wire::Cat> cats = CreateCats();
 
 const TeamBuildData TEAM1 = CreateTeam(1, 1, {MAX, MOLLY, JUZI, MEI, NALA, SILVIA, KURO});
 const TeamBuildData TEAM1_2ND = CreateTeam(1, 1, {MAX, MOLLY, JUZI, MEI, NALA, SILVIA, LEO});
@@ -78,14 +80,12 @@ std::shared_ptr<UserData> GetDemoUserData(const Database& database, const DemoUs
     userData->SetDisplayName(param.DisplayName);
     userData->SetBadge(param.UserBadge);
     userData->SetGameSpeed(1);
-    userData->SetInventory(CreateInventory(), database);
+    userData->SetInventory({.items = items, .unique = uniqueItems, .cats = cats}, database);
     return userData;
 }
 
 std::string GetDemoMatchReport() {
-    const TeamReport mine{{2000, 5, 3, 15, 10, 3, 2, 2}};
-    const TeamReport theirs{{2000, 3, 2, 12, 8, 5, 3, 2}};
-    return MatchReportUtils::SerializeMatchReport(TeamReports{mine, theirs});
+    return MatchReportUtils::SerializeMatchReport(teamDemoReports);
 }
 
 }  // namespace qf::DemoSimulationConst

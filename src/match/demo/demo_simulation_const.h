@@ -6,6 +6,7 @@
 
 #include "data/store/team_build_data.h"
 #include "data/store/user_data.h"
+#include "match/report/match_report.h"
 
 namespace qf {
 
@@ -21,6 +22,14 @@ namespace DemoSimulationConst {
 inline constexpr uint32_t DEMO_SEED_1ST = 9;
 inline constexpr uint32_t DEMO_SEED_2ND = 10;
 inline constexpr uint32_t STADIUM = 1;
+
+/// The statistics with which the first half starts, my team's first.
+extern const TeamReports teamDemoReports;
+
+/// What the player has during the demo.
+extern const std::vector<wire::Item> items;
+extern const std::vector<wire::Unique> uniqueItems;
+extern const std::vector<wire::Cat> cats;
 
 /// My team in the first half and in the second, and the opponent.
 extern const TeamBuildData TEAM1;

@@ -9,6 +9,7 @@
 #include "match/play/item_handler.h"
 #include "match/play/scoreline_controller.h"
 #include "match/report/match_report.h"
+#include "tests/support/game_stage/game_stage.h"
 #include "tests/support/stage.h"
 
 namespace qf {
@@ -21,6 +22,54 @@ TEST(MatchReport, TravelsAsTextAndGoesOnCounting) {
     report.UpdateTackle(1, true);
     EXPECT_EQ(SerializeMatchReport(report.GetTeamReport()),
               "[[2000, 5, 3, 15, 10, 3, 2, 2], [2000, 3, 2, 12, 8, 6, 4, 2]]\n");
+}
+
+TEST(DemoMatchData, EachCallGivesAPlayerStateOfItsOwnWithTheDemoBelongings) {
+    GameStage stage;
+    const wire::UserBadge badge{.background = 3};
+    const DemoUserParam player{.UserId = 1001, .DisplayName = "Pat", .UserBadge = badge};
+    const std::shared_ptr<UserData> first = DemoSimulationConst::GetDemoUserData(stage.game.database, player);
+    const std::shared_ptr<UserData> second =
+        DemoSimulationConst::GetDemoUserData(stage.game.database, player);
+    first->SetGameSpeed(4);
+    first->RemoveItemSlot(0);
+
+    ASSERT_NE(first, second);
+    EXPECT_EQ(second->GetGameSpeed(), 1);
+    EXPECT_EQ(second->GetUserId(), 1001);
+    EXPECT_EQ(second->GetDisplayName(), "Pat");
+    EXPECT_EQ(second->GetBadge(), badge);
+    ASSERT_EQ(second->GetItemData().size(), 1);
+    EXPECT_EQ(second->GetItemData()[0].Item.Id, 3001);
+    EXPECT_EQ(second->GetItemData()[0].Slot, 0);
+    EXPECT_EQ(second->GetItemData()[0].Quantity, 1);
+    ASSERT_EQ(second->GetUniqueData().size(), 1);
+    EXPECT_EQ(second->GetUniqueData()[0].Unique.Id, 3202);
+    EXPECT_NE(second->GetUniqueData()[0].Unique.Type, UniqueType::MAX);
+    EXPECT_EQ(second->GetUniqueData()[0].Slot, 0);
+    ASSERT_EQ(second->GetCatData().size(), 8);
+    for (uint32_t slot = 0; slot < 8; ++slot) {
+        const wire::Cat& cat = second->GetCatData()[slot].cat;
+        EXPECT_EQ(second->GetCatData()[slot].Slot, slot);
+        EXPECT_EQ(cat.id, slot + 1);
+        EXPECT_EQ(std::tie(cat.energy, cat.level, cat.rank, cat.archetype), std::tuple(20U, 50U, 20U, 2U));
+        EXPECT_EQ(cat.stats.size(), 19);
+    }
+    EXPECT_EQ(second->GetCatData()[0].cat.name, "Max");
+    EXPECT_EQ(second->GetCatData()[7].cat.name, "Leo");
+}
+
+TEST(DemoMatchData, TheSecondHalfBringsLeoOnForKuroAndNothingElseChanges) {
+    using namespace DemoSimulationConst;
+    wire::InGameTeam first = TEAM1.InGameTeam;
+    const wire::InGameTeam& second = TEAM1_2ND.InGameTeam;
+    ASSERT_EQ(first.players.size(), 7);
+    EXPECT_EQ(first.players[6].name, "Kuro");
+    EXPECT_EQ(first.players[6].appearance.shape, 100);
+    EXPECT_EQ(second.players[6].name, "Leo");
+    EXPECT_EQ(second.players[6].appearance.shape, 0);
+    first.players[6] = second.players[6];
+    EXPECT_EQ(first, second);
 }
 
 TEST(MatchReport, AnythingButTwoRowsOfCountersIsRefused) {
