@@ -6,7 +6,9 @@
 #include "match/cameras/auto_camera_controller.h"
 #include "match/demo/demo_simulation_const.h"
 #include "match/pitch/ball_controller.h"
+#include "match/pitch/soccer_field.h"
 #include "match/play/item_handler.h"
+#include "match/play/render_data_builder.h"
 #include "match/play/scoreline_controller.h"
 #include "match/report/match_report.h"
 #include "tests/support/game_stage/game_stage.h"
@@ -92,6 +94,124 @@ TEST(MatchReport, PercentagesAddUpAndDoNotOverflow) {
     EXPECT_EQ(GetPercent(10, 15), 66);
     EXPECT_EQ(GetPercent(3, 0), 0);
     EXPECT_EQ(GetPercent(1000000000, 2000000000), 50);
+}
+
+TEST(RenderData, ThePitchIsScaledIntoTheStadiumWithHeightUp) {
+    Stage stage;
+    const Handle<SoccerField> field = Node::Create("Stadium")->AddComponent<SoccerField>();
+    field->SetupPreferScale(2.5F);
+    EXPECT_EQ(field->GetScaleRatio(), 0.071428575F);
+
+    const RenderDataBuilder builder{.scaleRatio = field->GetScaleRatio()};
+    EXPECT_EQ(builder.MapPositionToDisplay(Vector3{0, 420, 0}).z, -30.000002F);
+    EXPECT_EQ(builder.MapPositionToDisplay(Vector3{280, 0, 0}).x, 20.0F);
+    const Vec3 high = builder.MapPositionToDisplay(Vector3{0, 0, 14});
+    EXPECT_FLOAT_EQ(high.y, 1);
+    EXPECT_EQ(Vec2(high.x, high.z), Vec2());
+    EXPECT_EQ(builder.MapPositionToDisplay(std::nullopt), Vec3());
+}
+
+TEST(RenderData, EachEngineActionIsShownAsItsDisplayAction) {
+    using Engine = Qen::PlayerAction;
+    using enum PlayerAction;
+    struct Case {
+        Engine action;
+        PlayerState state;
+        bool hasBall;
+        bool isSomeoneTackle;
+        PlayerAction shown;
+    };
+    const RenderDataBuilder builder;
+    for (const Case& each : {
+             Case{Engine::STAND, PlayerState::NORMAL, false, false, STAND},
+             Case{Engine::STAND, PlayerState::SLEEP, false, false, SLEEP},
+             Case{Engine::STAND, PlayerState::DIZZY, false, false, CONFUSE},
+             Case{Engine::WALK_TO, PlayerState::NORMAL, false, true, WALK},
+             Case{Engine::WALK_DIRECTION, PlayerState::NORMAL, true, false, WALK_WITH_BALL},
+             Case{Engine::WALK_TO, PlayerState::NORMAL, true, true, DRIBBLE},
+             Case{Engine::DIVE_DIRECTION, PlayerState::NORMAL, false, false, DIVE},
+             Case{Engine::SAVING, PlayerState::NORMAL, false, false, WALK},
+             Case{Engine::SAVING, PlayerState::KNOCK, false, false, KNOCK},
+             Case{Engine::DRIBBLING, PlayerState::NORMAL, true, false, WALK},
+             Case{static_cast<Engine>(17), PlayerState::NORMAL, false, false, WALK},
+             Case{Engine::TACKLE, PlayerState::KNOCK, false, false, TACKLE},
+             Case{Engine::RECEIVE_BALL, PlayerState::KNOCK, false, false, HURT},
+             Case{Engine::MARKING, PlayerState::SLEEP, false, false, WALK},
+             Case{Engine::PASSING, PlayerState::NORMAL, true, false, PASS},
+             Case{Engine::SHOOTING, PlayerState::NORMAL, true, false, SHOOT},
+             Case{Engine::KNOCK, PlayerState::NORMAL, false, false, KNOCK},
+             Case{Engine::HAPPY, PlayerState::NORMAL, false, false, HAPPY},
+         }) {
+        SCOPED_TRACE(static_cast<int>(each.action));
+        const PlayerRenderData shown =
+            builder.CreatePlayerRenderData({.gameState = SoccerState::PLAYING,
+                                            .hasBall = each.hasBall,
+                                            .isSomeoneTackle = each.isSomeoneTackle,
+                                            .action = each.action,
+                                            .state = each.state});
+        EXPECT_EQ(shown.action, each.shown);
+        EXPECT_EQ(shown.isKnock, each.state != PlayerState::NORMAL);
+        EXPECT_TRUE(shown.isPlayingState);
+    }
+}
+
+TEST(RenderData, AfterAGoalTheScorersCheerAndTheOthersMournWhereTheyStand) {
+    RenderDataBuilder builder{.scaleRatio = 0.5F, .beginTime = 3, .endTime = 4};
+    MatchDisplayData match{.State = SoccerState::CELEBRATE, .CelebrateTeam = 1};
+    for (TeamDisplay* team : {&match.teamDisplayOne, &match.teamDisplayTwo}) {
+        for (int index = 0; index < Qen::Const::MAX_PLAYER; ++index) {
+            (*team)[index] = {.index = index,
+                              .hasBall = index == 3,
+                              .stamina = 10,
+                              .action = Qen::PlayerAction::WALK_TO,
+                              .state = PlayerState::KNOCK,
+                              .target = {40, 40, 0},
+                              .position = {2.0 * index, 20, 0}};
+        }
+    }
+    const auto check = [](const TeamRenderData& team, PlayerAction expected) {
+        for (int index = 0; index < Qen::Const::MAX_PLAYER; ++index) {
+            const PlayerRenderData& cat = team[index];
+            EXPECT_EQ(cat.action, expected);
+            EXPECT_EQ(cat.index, index);
+            EXPECT_EQ(cat.beginPos, Vec3(index, 0, -10));
+            EXPECT_EQ(cat.target, cat.beginPos);
+            EXPECT_EQ(std::tuple(cat.beginTime, cat.endTime), std::tuple(3.0F, 4.0F));
+            EXPECT_GT(cat.stamina, PlayerRenderData::TIRED_STAMINA);
+            EXPECT_FALSE(cat.isKnock || cat.hasBall || cat.isPlayingState);
+        }
+    };
+    RenderDisplay shown = builder.CreateRenderDisplay(match, std::nullopt, true);
+    check(shown.team1RenderData, PlayerAction::SAD);
+    check(shown.team2RenderData, PlayerAction::HAPPY);
+
+    match.State = SoccerState::END;
+    match.CelebrateTeam = -1;
+    shown = builder.CreateRenderDisplay(match, std::nullopt, true);
+    check(shown.team1RenderData, PlayerAction::SAD);
+    check(shown.team2RenderData, PlayerAction::SAD);
+}
+
+TEST(RenderData, ABallAtRestOrAtACatsFeetIsStopped) {
+    const RenderDataBuilder builder{.scaleRatio = 0.5F};
+    const BallMoveData free =
+        builder.CreateBallMoveData({.position = {2, 2, 0}, .target = {2, 2, 0}}, std::nullopt, false);
+    EXPECT_TRUE(free.isStop);
+    EXPECT_FALSE(free.isWithPlayer);
+    EXPECT_EQ(free.velocity, Vec3());
+
+    const BallMoveData rolling = builder.CreateBallMoveData(
+        {.position = {2, 2, 0}, .target = {4, 2, 0}, .velocity = Vector3{2, 0, 0}}, std::nullopt, true);
+    EXPECT_FALSE(rolling.isStop);
+    EXPECT_TRUE(rolling.isGameStop);
+    EXPECT_EQ(rolling.velocity, Vec3(1, 0, 0));
+
+    const BallMoveData held = builder.CreateBallMoveData(
+        {.teamOwner = 1, .playerOwner = 4, .position = {2, 2, 0}, .target = {2, 4, 0}}, Vec3(0, 0, 1), false);
+    EXPECT_TRUE(held.isWithPlayer);
+    EXPECT_TRUE(held.isStop);
+    EXPECT_EQ(held.velocity, Vec3(0, 0, 1));
+    EXPECT_EQ(held.target, Vec3(1, 0, -2));
 }
 
 TEST(ItemHandler, TheNextItemWaitsForTheEffectAndItsCooldown) {
