@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/particle_system.h"
 #include "match/pitch/match_renderer.h"
 #include "tests/match/demo_half/demo_half.h"
 
@@ -201,6 +202,113 @@ TEST_F(MatchControllerTest, AHeldActionIsReleasedEvenWhenItsTicksOutlastItsAnima
     EXPECT_EQ(play(PlayerAction::WALK, 40), "Stand");
     play(PlayerAction::DRIBBLE, 40);
     EXPECT_EQ(play(PlayerAction::DIVE, 3), "Dive");
+}
+
+TEST_F(MatchControllerTest, TheBubbleShowsTirednessAndKnocksAndAnImposedOneUntilItsTime) {
+    DemoHalf half(stage, {});
+    const Handle<PlayerModel> model = half.mine[0];
+    std::vector<PlayerEmoji> asked;
+    model->GetCharacterEmoji()->Setup(model->GetNode(), 1, [&](PlayerEmoji emoji, OnTemplate loaded) {
+        asked.push_back(emoji);
+        stage.game.resourceLoader.LoadEmoji(static_cast<int>(emoji), Owner::Forever(), std::move(loaded));
+    });
+    PlayerController player(1, {}, {.OnGetBallVelocity = [] { return Vec3(1, 0, 0); }});
+    player.BindModel(model);
+
+    struct Tick {
+        double stamina;
+        bool isKnock;
+        PlayerAction action;
+    };
+    float begin = 0;
+    for (const Tick& tick : {Tick{900, false, PlayerAction::WALK}, Tick{900, false, PlayerAction::WALK},
+                             Tick{5000, true, PlayerAction::CONFUSE}, Tick{5000, true, PlayerAction::SLEEP},
+                             Tick{5000, true, PlayerAction::HURT}, Tick{1001, false, PlayerAction::HAPPY}}) {
+        PlayerRenderData move{{begin, begin + 1, {}, {}}};
+        move.stamina = tick.stamina;
+        move.isKnock = tick.isKnock;
+        move.action = tick.action;
+        player.AddOrUpdateRenderData(move);
+        ++begin;
+    }
+    const Handle<Node> bubbles = model->GetCharacterEmoji()->GetNode();
+    const auto show = [&](float time) {
+        player.Update(time);
+        stage.StepSeconds(0.1F);
+    };
+
+    show(0.5F);
+    EXPECT_EQ(bubbles->ChildCount(), 1);
+    player.SetForceEmoji(PlayerEmoji::SURPRISE, 0.5F, 1);
+    show(1.4F);
+    show(1.5F);
+    for (const float time : {2.5F, 3.5F, 4.5F}) {
+        show(time);
+    }
+    EXPECT_THAT(asked, ElementsAre(PlayerEmoji::TIRED, PlayerEmoji::SURPRISE, PlayerEmoji::TIRED,
+                                   PlayerEmoji::CONFUSE, PlayerEmoji::SLEEP, PlayerEmoji::KNOCK));
+    show(5.5F);
+    EXPECT_EQ(asked.size(), 6);
+    EXPECT_EQ(bubbles->ChildCount(), 0);
+}
+
+TEST_F(MatchControllerTest, AResetAtTheEndTakesTheEffectsOffAndStandsTheCatFacingItsAttack) {
+    DemoHalf half(stage, {});
+    const Handle<PlayerModel> model = half.theirs[2];
+    PlayerController player(2, {}, {.OnGetBallVelocity = [] { return Vec3(); }});
+    player.BindModel(model);
+    PlayerRenderData move{{0, 1, {0, 0, 0}, {3, 0, 3}}};
+    move.stamina = 5000;
+    player.AddOrUpdateRenderData(move);
+    player.Update(0.5F);
+    Node::Create("burst", model->GetEffectParent());
+    stage.Step();
+
+    player.SetPosition({2, 0, -4});
+    player.ResetPlayer(true);
+    stage.Step();
+    EXPECT_EQ(model->GetEffectParent()->ChildCount(), 0);
+    EXPECT_EQ(player.GetLatestMoveData(), nullptr);
+    EXPECT_EQ(model->GetNode().Position(), Vec3(2, 0, -4));
+    const Vec3 facing = model->GetNode().Find("cat")->Forward();
+    EXPECT_NEAR(glm::distance(facing, Vec3(0, 0, -1)), 0, 1e-4);
+}
+
+TEST_F(MatchControllerTest, ABurstIsReusedWhenIdleAndCopiedWhenAllAreBusy) {
+    Ref<TemplateAsset> source;
+    stage.game.resourceLoader.LoadPlayerActionEffect(
+        PlayerActionEffect::TACKLE, Owner::Forever(),
+        [&](const Ref<TemplateAsset>& loaded) { source = loaded; });
+    stage.StepUntil([&] { return static_cast<bool>(source); });
+    const Handle<Node> prepared = Instantiate(source);
+    int loads = 0;
+    PlayerActionEffectPool pool({
+        .effectPool = {{PlayerActionEffect::TACKLE, {prepared}}},
+        .onLoadEffect =
+            [&](PlayerActionEffect, const OnTemplate& loaded) {
+                ++loads;
+                loaded(source);
+            },
+    });
+
+    std::vector<Handle<Node>> handed;
+    for (int request = 0; request < 3; ++request) {
+        pool.LoadPlayerActionEffect(PlayerActionEffect::TACKLE,
+                                    [&](Handle<Node> effect) { handed.push_back(effect); });
+    }
+    ASSERT_EQ(handed.size(), 3);
+    EXPECT_EQ(handed[0], prepared);
+    EXPECT_TRUE(prepared->GetComponent<ParticleSystem>()->IsPlaying());
+    EXPECT_EQ(loads, 2);
+    EXPECT_NE(handed[1], handed[2]);
+    EXPECT_NE(handed[1], prepared);
+
+    stage.StepSeconds(5);
+    handed.clear();
+    pool.LoadPlayerActionEffect(PlayerActionEffect::TACKLE,
+                                [&](Handle<Node> effect) { handed.push_back(effect); });
+    EXPECT_EQ(loads, 2);
+    EXPECT_THROW(pool.LoadPlayerActionEffect(PlayerActionEffect::HIT, {}), std::exception);
 }
 
 }  // namespace
