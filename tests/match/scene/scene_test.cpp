@@ -108,12 +108,17 @@ TEST(MatchScene, AWholeMatchFromIntroToResult) {
     EXPECT_EQ(stage.results.size(), 2);
 }
 
-TEST(MatchScene, KicksTacklesGoalsAndTheWhistleAreHeard) {
-    using Sfx = SoundFxPlayerEx::SfxSoundType;
-    MatchStage stage;
+/// A first half at the highest speed, until the first goal shows.
+void PlayFastToAGoal(MatchStage& stage) {
     stage.game.userData.SetGameSpeed(4);
     stage.Play(stage.NewHalf(1));
     stage.WaitFor("Goal/Body", 240);
+}
+
+TEST(MatchScene, KicksTacklesGoalsAndTheWhistleAreHeard) {
+    using Sfx = SoundFxPlayerEx::SfxSoundType;
+    MatchStage stage;
+    PlayFastToAGoal(stage);
     EXPECT_THAT(stage.sounds, Contains(Sfx::BallKick));
     EXPECT_THAT(stage.sounds, Contains(Sfx::BallTackle));
     EXPECT_EQ(stage.sounds.back(), Sfx::BallGoal);
@@ -126,6 +131,55 @@ TEST(MatchScene, KicksTacklesGoalsAndTheWhistleAreHeard) {
     EXPECT_LT(heard(Sfx::FadeIn), heard(Sfx::FadeOut));
     EXPECT_THAT(stage.sounds, Contains(Sfx::HalfGame));
     EXPECT_THAT(stage.sounds, Not(Contains(Sfx::EndGame)));
+}
+
+TEST(MatchScene, EachHalfEndsWithItsWhistleAndOnlyTheFirstWithTheCountdownBanner) {
+    using Sfx = SoundFxPlayerEx::SfxSoundType;
+    for (const uint32_t half : {1U, 2U}) {
+        SCOPED_TRACE(half);
+        MatchStage stage;
+        stage.Play(stage.NewHalf(half));
+        stage.scene->Skip();
+        stage.StepSeconds(1.5F);
+        EXPECT_TRUE(stage.results.empty());
+        EXPECT_EQ(stage.sounds.back(), half == 1 ? Sfx::HalfGame : Sfx::EndGame);
+        bool bannerShown = false;
+        stage.StepUntil([&] {
+            bannerShown |= static_cast<bool>(stage.Find("HalftimeCountdown/Body"));
+            return !stage.results.empty();
+        });
+        EXPECT_EQ(bannerShown, half == 1);
+        stage.StepSeconds(3);
+        EXPECT_EQ(stage.results.size(), 1);
+    }
+}
+
+TEST(MatchScene, AGoalCelebratedPastTheEndOfTheHalfLeadsToNoKickOff) {
+    using Sfx = SoundFxPlayerEx::SfxSoundType;
+    MatchStage stage;
+    PlayFastToAGoal(stage);
+    stage.scene->Skip();
+    stage.StepSeconds(SceneSimulation::CELEBRATE_COUNTDOWN + 2);
+    EXPECT_THAT(stage.sounds, Not(Contains(Sfx::FadeIn)));
+    EXPECT_FALSE(stage.Find("Curtain"));
+    EXPECT_EQ(stage.results.size(), 1);
+}
+
+TEST(MatchScene, TheDemoMatchWaitsForTheTutorialToKickOff) {
+    MatchStage stage;
+    SimulationParam half = stage.NewHalf(1);
+    half.Mode = SimulationMode::Demo;
+    half.Tick = 4000;
+    stage.Load(half);
+    stage.StepSeconds(8);
+    EXPECT_FALSE(stage.IsPlaying());
+    EXPECT_EQ(stage.Tick(), 4000);
+    EXPECT_FALSE(stage.Find("StartGame/Body"));
+
+    stage.scene->Kickoff(0);
+    stage.StepUntil([&] { return stage.IsPlaying(); }, 8);
+    stage.StepSeconds(1);
+    EXPECT_GT(stage.Tick(), 4000);
 }
 
 Routine AnswerLate(SoundCache::Receiver loaded) {
