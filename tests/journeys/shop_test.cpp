@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/state/services.h"
+#include "engine/canvas/text.h"
 #include "net/client/network_helper.h"
 #include "platform/deployment/deployment.h"
 #include "shop/purchases/remote_shop_iap.h"
@@ -112,6 +113,15 @@ TEST_P(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
     }
     EXPECT_EQ(journey->TextOf("shop_103/Remain/Label"), LocalizedTextCenter::GetText("shop_item_soldout"));
     EXPECT_FALSE(journey->Find("shop_103/Button")->GetComponent<ButtonManager>()->IsInteractable());
+    // The tag reads at full size, clear of the countdown beside it (its clock included).
+    const Handle<Text> soldOut = journey->Find("shop_103/Remain/Label")->GetComponent<Text>();
+    EXPECT_LE(soldOut->PreferredWidth(), soldOut->GetNode().Size().x) << soldOut->GetText() << " is shrunk";
+    ASSERT_TRUE(journey->Find("shop_103/Timer"));
+    const Rect tag = journey->Find("shop_103/Remain")->WorldRect();
+    for (const char* part : {"shop_103/Timer", "shop_103/Timer/Icon"}) {
+        const Vec2 common = tag.Intersect(journey->Find(part)->WorldRect()).size;
+        EXPECT_EQ(common.x * common.y, 0) << part;
+    }
     journey->Picture("sold-out");
 
     journey->Click("TabOutfit");
