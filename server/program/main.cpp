@@ -19,11 +19,13 @@ using qf::server::LocalServer;
 constexpr uint16_t LOCAL_CHANNEL_PORT = 3000;
 
 void ServeUntilStopped(const LocalServer::Options& options, const fs::path& deploymentFile) {
-    // Blocked before the server's thread starts, so that only the wait below receives them.
+    // Blocked before the server's thread starts, so that only the wait below receives them. A closed
+    // terminal's hang-up stops the server as cleanly as Ctrl-C does.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const LocalServer server(options);
