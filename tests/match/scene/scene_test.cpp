@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/routine.h"
 #include "match/hud/giveup.h"
 #include "tests/support/match_stage/match_stage.h"
@@ -20,6 +21,14 @@ void WatchToTheEnd(MatchStage& stage) {
     stage.StepUntil([&] { return stage.results.size() > before; }, 240);
 }
 
+/// Whether a loaded effect sound is being played.
+bool IsSounding(std::string_view name) {
+    Ref<AudioClip> wanted;
+    SoundCache::GetSound(name, Owner::Forever(), [&](Ref<AudioClip> clip) { wanted = std::move(clip); });
+    const auto playing = World::Current().FindComponents<AudioSource>();
+    return wanted && std::ranges::any_of(playing, [&](const auto& source) { return source->clip == wanted; });
+}
+
 /// Opens the team during play and goes back to the match without a change.
 void LookAtThePlanAndPlayOn(MatchStage& stage) {
     stage.Click("ManageTeam");
@@ -28,6 +37,17 @@ void LookAtThePlanAndPlayOn(MatchStage& stage) {
     stage.Picture("plan");
     stage.Click("BtnStartMatch");
     stage.WaitUntilGone("SetupTeam");
+}
+
+/// Answers the first half as the server does, and goes from the statistics to the goals.
+void OpenTheHalftimeHighlights(MatchStage& stage) {
+    stage.ReplyHalftime();
+    stage.StepSeconds(0.5F);
+    stage.Picture("half-time");
+    stage.Click("MatchReport/OtherPage");
+    stage.WaitFor("Highlight");
+    stage.StepSeconds(0.5F);
+    stage.Picture("highlights");
 }
 
 TEST(MatchScene, AWholeMatchFromIntroToResult) {
@@ -68,13 +88,7 @@ TEST(MatchScene, AWholeMatchFromIntroToResult) {
     const HalfResult first = stage.results.back();
     EXPECT_THAT(first.UsedItems, ElementsAre(0));
 
-    stage.ReplyHalftime();
-    stage.StepSeconds(0.5F);
-    stage.Picture("half-time");
-    stage.Click("MatchReport/OtherPage");
-    stage.WaitFor("Highlight");
-    stage.StepSeconds(0.5F);
-    stage.Picture("highlights");
+    OpenTheHalftimeHighlights(stage);
     EXPECT_EQ(stage.FindAll("HighlightRow").size(), first.Score1 + first.Score2);
     for (int viewing = 0; viewing < 2; ++viewing) {
         stage.Click("Replay");
@@ -266,6 +280,70 @@ TEST(MatchScene, TheSecondHalfStartsByItselfUnlessThePlayerLooksAround) {
         EXPECT_EQ(static_cast<bool>(stage.Find("AutoContinue")), each.starts == 1);
         stage.StepSeconds(SceneSimulation::NEXT_HALF_AUTO_TIMEOUT + 1);
         EXPECT_EQ(stage.secondHalves.size(), each.starts);
+    }
+}
+
+// What the player picks in the half-time team stays picked while they look at the other windows.
+TEST(MatchScene, AHalftimeChangeStartsTheSecondHalfFromWhicheverWindowThePlayerLeavesBy) {
+    MatchStage stage(Language::th);
+    stage.game.userData.SetGameSpeed(4);
+    stage.Play(stage.NewHalf(1));
+    stage.WaitFor("Goal/Body", 240);
+    WatchToTheEnd(stage);
+    OpenTheHalftimeHighlights(stage);
+    EXPECT_FALSE(stage.FindAll("HighlightRow").empty());
+    stage.Click("Highlight/OtherPage");
+    stage.WaitFor("MatchReport");
+
+    stage.Click("MatchReport/ManageTeam");
+    stage.WaitFor("SetupTeam");
+    stage.DragOnto("Cat_1", "Cat_2");
+    stage.Click("HeaderBackBtn");
+    stage.WaitFor("MatchReport");
+    EXPECT_FALSE(stage.Find("AutoContinue"));
+    stage.Click("MatchReport/Continue");
+    ASSERT_EQ(stage.secondHalves.size(), 1);
+    EXPECT_EQ(stage.secondHalves[0].Players, (std::vector<uint32_t>{0, 2, 1, 3, 4, 5, 6}));
+}
+
+// A win sounds and is rewarded once, however often its figures are opened; a draw sounds like a loss.
+TEST(MatchScene, OnlyAWinIsRewardedAndOnlyOnce) {
+    struct Case {
+        uint32_t score1;
+        uint32_t score2;
+        const char* page;
+        const char* sound;
+        bool rewarded;
+    };
+    for (const Case& each : {Case{3, 1, "Outcome/Win", "sfx/match_win", true},
+                             Case{2, 2, "Outcome/Draw", "sfx/match_lose", false},
+                             Case{0, 1, "Outcome/Loss", "sfx/match_lose", false}}) {
+        SCOPED_TRACE(each.page);
+        MatchStage stage;
+        stage.Play(stage.NewHalf(2));
+        stage.SkipToTheEnd();
+        stage.game.receiver.OnEndGame.Invoke(0, each.score1, each.score2, {.gold = 20},
+                                             stage.results.back().Report);
+        EXPECT_TRUE(IsSounding(each.sound));
+        EXPECT_FALSE(IsSounding(each.rewarded ? "sfx/match_lose" : "sfx/match_win"));
+        stage.WaitFor("MatchReport");
+        stage.StepSeconds(0.5F);
+        EXPECT_TRUE(stage.Find(each.page));
+        EXPECT_EQ(static_cast<bool>(stage.Find("GetRewardTemplate")), each.rewarded);
+        if (each.rewarded) {
+            stage.Click("Collect");
+            stage.WaitUntilGone("GetRewardTemplate");
+        }
+
+        stage.Click("MatchReport/OtherPage");
+        stage.WaitFor("Highlight");
+        EXPECT_FALSE(stage.Find("Highlight/ManageTeam"));
+        stage.Click("Highlight/OtherPage");
+        stage.WaitFor("MatchReport");
+        stage.StepSeconds(0.5F);
+        EXPECT_FALSE(stage.Find("GetRewardTemplate"));
+        stage.Click("MatchReport/Continue");
+        EXPECT_EQ(stage.returnsToLobby, 1);
     }
 }
 
