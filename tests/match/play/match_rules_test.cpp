@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/camera_rig/dolly.h"
 #include "match/cameras/auto_camera_controller.h"
+#include "match/cameras/dolly_followers.h"
 #include "match/demo/demo_simulation_const.h"
 #include "match/pitch/ball_controller.h"
 #include "match/pitch/soccer_field.h"
@@ -285,6 +287,67 @@ TEST(AutoCamera, KeepsAGoalShotUntilPlayIsBackAtTheCentre) {
     };
     EXPECT_THAT(shotsOf(true), testing::ElementsAre(NEAR_TOP_GOAL, NORMAL, BEHIND_BOTTOM_GOAL));
     EXPECT_THAT(shotsOf(false), testing::ElementsAre(BEHIND_TOP_GOAL, NORMAL, NEAR_BOTTOM_GOAL));
+}
+
+// A rail along z from -10 to 10, and one along x whose start and end are shifted by its camera's place.
+class DollyRails : public testing::Test {
+protected:
+    float On(std::string_view camera) const {
+        return root->FindDeep(camera)->GetComponent<TrackedDolly>()->pathPosition;
+    }
+    void BallAt(Vec3 position) {
+        root->FindDeep("Ball")->SetPosition(position);
+        stage.StepSeconds(3);
+    }
+
+    Stage stage;
+    Handle<Node> root = stage.Build(R"(
+        children:
+          - {name: Eye, Camera: {}, CameraDirector: {}}
+          - {name: Ball}
+          - {name: Side, DollyPath: {waypoints: [[0, 5, -10], [0, 5, 10]]}}
+          - name: Along
+            VirtualCamera: {follow: Ball}
+            TrackedDolly: {path: Side, pathPosition: 0.5}
+            DollyPathFollowAxis: {thresholdAxis: Z, smoothTime: 0.2}
+          - name: Against
+            VirtualCamera: {follow: Ball}
+            TrackedDolly: {path: Side, pathPosition: 0.5}
+            DollyPathFollowAxis: {thresholdAxis: Z, smoothTime: 0.2, invert: true}
+          - {name: End, DollyPath: {waypoints: [[-10, 8, -30], [0, 8, -31], [10, 8, -30]]}}
+          - name: Behind
+            position: [2, 0, 0]
+            VirtualCamera: {follow: Ball}
+            TrackedDolly: {path: End, pathPosition: 0.5}
+            FollowTargetDollyXaxis: {thresholdAxis: X, previousCameraOffset: 1}
+    )");
+};
+
+TEST_F(DollyRails, AnAxisFollowerEasesToTheTargetsShareOfTheRailAndHoldsAtItsEnds) {
+    const struct {
+        float z;
+        float along;
+    } cases[]{{5, 0.75F}, {25, 1}, {-25, 0}, {-10, 0}, {0, 0.5F}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.z);
+        BallAt({3, 0, each.z});
+        EXPECT_NEAR(On("Along"), each.along, 0.01F);
+        EXPECT_NEAR(On("Against"), 1 - each.along, 0.01F);
+    }
+    EXPECT_FLOAT_EQ(DollyPathFollowAxis::GetPositionNormalize(3, 2, 2), 1);
+}
+
+// The x rail runs from -9 to 11 here: its waypoints, moved by the camera's x of 2 less the offset of 1.
+TEST_F(DollyRails, AnXFollowerTakesOverOnlyOnceTheTargetIsPastTheRailsStart) {
+    const struct {
+        float x;
+        float along;
+    } cases[]{{-12, 0.5F}, {-9, 0}, {6, 0.75F}, {40, 1}, {-12, 1}, {1, 0.5F}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.x);
+        BallAt({each.x, 0, 0});
+        EXPECT_NEAR(On("Behind"), each.along, 0.001F);
+    }
 }
 
 }  // namespace
