@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/routine.h"
 #include "match/hud/giveup.h"
+#include "match/hud/scoreline.h"
 #include "tests/support/match_stage/match_stage.h"
 #include "ui/sound/sound_cache.h"
 #include "ui/sound/sound_controller.h"
@@ -423,6 +424,24 @@ TEST(MatchScene, ATapSkipsTheIntroAndItemsTakeTurns) {
     stage.StepUntil([&] { return items[1].IsUsed; });
     stage.SkipToTheEnd();
     EXPECT_THAT(stage.results.back().UsedItems, ElementsAre(0, 1));
+}
+
+TEST(MatchScene, WithoutItemsTheRowSaysSoAndTheClockShowsWholeMinutes) {
+    MatchStage stage(Language::ja);
+    SimulationParam half = stage.NewHalf(1);
+    half.MyTeam.Items.clear();
+    stage.Play(half);
+    EXPECT_TRUE(stage.Find("NoItem"));
+    EXPECT_EQ(stage.Find("Slots")->ChildCount(), 0);
+
+    stage.Picture("no-items");
+
+    const auto scoreline = stage.Find("Scoreline")->GetComponent<UIScoreline>();
+    for (const auto& [half, tick, clock] : {std::tuple{1U, 1999U, "1st 9'"}, std::tuple{1U, 2000U, "1st 10'"},
+                                            std::tuple{2U, 5999U, "2nd 29'"}}) {
+        scoreline->UpdateTime(half, tick);
+        EXPECT_EQ(stage.TextOf("Scoreline/Time"), clock);
+    }
 }
 
 TEST(MatchScene, TheSpeedCyclesAndIsKept) {
