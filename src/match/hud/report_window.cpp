@@ -15,7 +15,7 @@ void UIMatchReport::Describe(Fields& fields) {
 }
 
 void UIMatchReport::Setup(const Param& param) {
-    SetupBreak(param.Mode == ReportMode::FirstHalf, param.Result, param.OnManageTeam, param.OnContinue);
+    SetupBreak(param.Mode == Mode::FirstHalf, param.Result, param.OnManageTeam, param.OnContinue);
     highlightButton->AddListener(param.OnHighlight);
     summary->Setup(param.Summary);
 }

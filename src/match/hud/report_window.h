@@ -11,10 +11,10 @@ namespace qf {
 
 class UIMatchReport : public BreakWindow {
 public:
-    enum class ReportMode { FirstHalf, SecondHalf };
+    enum class Mode { FirstHalf, SecondHalf };
 
     struct Param {
-        ReportMode Mode = ReportMode::FirstHalf;
+        UIMatchReport::Mode Mode = UIMatchReport::Mode::FirstHalf;
         MatchOutcome Result = MatchOutcome::Win;
         UIMatchSummary::Param Summary;
         Action OnHighlight;

@@ -75,7 +75,7 @@ void SceneSimulation::OpenReport(Action onOpened) {
     HideHeader();
     WindowController::CreateUI<UIMatchReport>(
         "MatchReport", this, [this, onOpened](Handle<UIMatchReport> window) {
-            using enum UIMatchReport::ReportMode;
+            using enum UIMatchReport::Mode;
             uiMatchReport = window;
             window->Setup({.Mode = halftime ? FirstHalf : SecondHalf,
                            .Result = OutcomeOf(state->ScoreTeam1, state->ScoreTeam2),
