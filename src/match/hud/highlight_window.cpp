@@ -15,12 +15,23 @@ void HighlightEntry::Describe(Fields& fields) {
     fields("highlightButton", highlightButton);
 }
 
+// A row may leave any of its parts out.
 void HighlightEntry::Setup(const Param& param) {
-    timeText->SetText(fmt::format("{}'", param.Minutes));
-    playerScoreIcon->SetActive(param.IsPlayerScore);
-    oppScoreIcon->SetActive(!param.IsPlayerScore);
-    highlightText->SetPlainText(param.ScorerName);
-    highlightButton->AddListener(param.OnDisplayHighlight);
+    if (timeText) {
+        timeText->SetText(fmt::format("{}'", param.Minutes));
+    }
+    if (playerScoreIcon) {
+        playerScoreIcon->SetActive(param.IsPlayerScore);
+    }
+    if (oppScoreIcon) {
+        oppScoreIcon->SetActive(!param.IsPlayerScore);
+    }
+    if (highlightText) {
+        highlightText->SetPlainText(param.ScorerName);
+    }
+    if (highlightButton) {
+        highlightButton->AddListener(param.OnDisplayHighlight);
+    }
 }
 
 void UIHighlight::Describe(Fields& fields) {

@@ -33,6 +33,7 @@ public:
     }
 
     const std::vector<Highlight>& GetHighlightList() const { return highlights; }
+    std::size_t GetHighlightCount() const { return highlights.size(); }
 
 private:
     Frames renderQueue;

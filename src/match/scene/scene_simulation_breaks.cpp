@@ -111,6 +111,7 @@ void SceneSimulation::OpenHighlights() {
 
 std::vector<UIHighlight::Entry> SceneSimulation::HighlightEntries() {
     std::vector<UIHighlight::Entry> entries;
+    entries.reserve(highlightManager.GetHighlightCount());
     for (const HighlightManager::Highlight& goal : highlightManager.GetHighlightList()) {
         const auto replay = [this, index = entries.size()](Action onEnded) {
             matchController->ReplayLastHighlight(highlightManager.GetHighlightList().at(index).RenderDisplay,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/const_tables.h"
+#include "match/hud/highlight_window.h"
 #include "match/hud/result_window.h"
 #include "tests/support/game_stage/game_stage.h"
 
@@ -31,6 +32,23 @@ TEST(MatchResult, ShowsEachSidesFiguresAndTheRewards) {
     for (const auto& [path, text] : shown) {
         EXPECT_EQ(stage.TextOf(path), text) << path;
     }
+}
+
+// A row made without some of its parts still shows the others.
+TEST(HighlightRow, ShowsWhatItHasOfTheGoal) {
+    Stage stage;
+    stage
+        .Build(R"(
+        name: Row
+        HighlightEntry: {timeText: Minute, oppScoreIcon: Theirs}
+        children:
+          - {name: Minute, Text: {}}
+          - {name: Theirs}
+    )")
+        ->GetComponent<HighlightEntry>()
+        ->Setup({.Minutes = 29, .IsPlayerScore = true, .ScorerName = "Whisker United"});
+    EXPECT_EQ(stage.TextOf("Row/Minute"), "29'");
+    EXPECT_FALSE(stage.Find("Row/Theirs"));
 }
 
 }  // namespace
