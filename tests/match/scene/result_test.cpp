@@ -51,5 +51,15 @@ TEST(HighlightRow, ShowsWhatItHasOfTheGoal) {
     EXPECT_FALSE(stage.Find("Row/Theirs"));
 }
 
+TEST(MatchResult, TheSecondHalfPanelStartsItsHalf) {
+    GameStage stage(Language::th);
+    int starts = 0;
+    stage.Open<UIInGameManage>("InGameManage")->Setup([&] { ++starts; });
+    stage.StepSeconds(0.5F);
+    stage.Picture("start-second-half");
+    stage.Click("Start");
+    EXPECT_EQ(starts, 1);
+}
+
 }  // namespace
 }  // namespace qf
