@@ -71,7 +71,10 @@ std::string MatchReportUtils::SerializeMatchReport(const std::optional<TeamRepor
 bool MatchReportUtils::TryLoadTeamReportRaw(std::string_view text, TeamReports& reports) {
     try {
         const DataTree teams = DataTree::Parse(text);
-        reports = {ReadTeamReport(teams.Items().at(0)), ReadTeamReport(teams.Items().at(1))};
+        if (teams.Items().size() != reports.size()) {
+            teams.Reject("a report holds two teams");
+        }
+        reports = {ReadTeamReport(teams.Items()[0]), ReadTeamReport(teams.Items()[1])};
         return true;
     } catch (const std::exception&) {
         Log::Warning("Cannot load match report raw data. Set team report to default.");

@@ -26,6 +26,14 @@ TEST(MatchReport, TravelsAsTextAndGoesOnCounting) {
     report.UpdateTackle(1, true);
     EXPECT_EQ(SerializeMatchReport(report.GetTeamReport()),
               "[[2000, 5, 3, 15, 10, 3, 2, 2], [2000, 3, 2, 12, 8, 6, 4, 2]]\n");
+
+    // Any layout of the two rows reads, and a row may run on past the eight counters.
+    TeamReports read;
+    ASSERT_TRUE(
+        TryLoadTeamReportRaw("- [1, 2, 3, 4, 5, 6, 7, 8, 9]\n-\n  - 8\n  - 7\n  - 6\n  - 5\n"
+                             "  - 4\n  - 3\n  - 2\n  - 1\n",
+                             read));
+    EXPECT_EQ(SerializeMatchReport(read), "[[1, 2, 3, 4, 5, 6, 7, 8], [8, 7, 6, 5, 4, 3, 2, 1]]\n");
 }
 
 TEST(DemoMatchData, EachCallGivesAPlayerStateOfItsOwnWithTheDemoBelongings) {
@@ -79,6 +87,7 @@ TEST(DemoMatchData, TheSecondHalfBringsLeoOnForKuroAndNothingElseChanges) {
 TEST(MatchReport, AnythingButTwoRowsOfCountersIsRefused) {
     Stage stage;
     for (const char* text : {"[[1, 2", "", "7", "[[1,2,3,4,5,6,7,8]]", "[[1], [2]]",
+                             "[[1,2,3,4,5,6,7,8], [1,2,3,4,5,6,7,8], [1,2,3,4,5,6,7,8]]",
                              "[[1,2,3,4,5,6,7,8], [1,2,3,4,5,6,7,99999999999]]"}) {
         stage.log.Expect("Cannot load match report raw data");
         TeamReports reports{TeamReport{{1}}};
