@@ -23,27 +23,57 @@ void ItemSimulationSlot::Describe(Fields& fields) {
     fields("cooldownText", cooldownText);
 }
 
+void ItemSimulationSlot::OnCreated() {
+    if (cooldownObject) {
+        cooldownObject->SetActive(false);
+    }
+}
+
 void ItemSimulationSlot::SetBtnAction(Action action) {
-    GetComponent<ButtonManager>()->AddAndReplaceListener(std::move(action));
+    if (const Handle<ButtonManager> button = GetComponent<ButtonManager>()) {
+        button->AddAndReplaceListener(std::move(action));
+    }
+}
+
+void ItemSimulationSlot::SetImage(Ref<Sprite> sprite) {
+    if (image) {
+        image->sprite = std::move(sprite);
+    }
 }
 
 void ItemSimulationSlot::SetInteractable(bool isActive) {
-    GetComponent<ButtonManager>()->Interatable(isActive);
-    if (!cooldownObject->ActiveSelf()) {
+    if (const Handle<ButtonManager> button = GetComponent<ButtonManager>()) {
+        button->Interatable(isActive);
+    }
+    if (image && !(cooldownObject && cooldownObject->ActiveSelf())) {
         image->color = isActive ? Color::WHITE : nonInteractableTint;
     }
 }
 
 void ItemSimulationSlot::UpdateEffectCooldown(uint32_t tick, uint32_t endTick, uint32_t durationTick) {
     const float seconds = SecondsBetween(tick, endTick);
-    cooldownObject->SetActive(true);
-    timerText->SetPlainText(std::to_string(ToInt(seconds)));
-    radialImage->fillAmount = Progress(seconds, std::nearbyint(SecondsBetween(0, durationTick)));
+    if (cooldownObject) {
+        cooldownObject->SetActive(true);
+    }
+    if (timerText) {
+        timerText->SetPlainText(std::to_string(ToInt(seconds)));
+    }
+    if (radialImage) {
+        radialImage->fillAmount = Progress(seconds, std::nearbyint(SecondsBetween(0, durationTick)));
+    }
 }
 
 void ItemSimulationSlot::UpdateItemCooldown(uint32_t tick, uint32_t endTick, uint32_t) {
-    cooldownText->SetActive(true);
-    cooldownText->SetPlainText(std::to_string(ToInt(SecondsBetween(tick, endTick))));
+    if (cooldownText) {
+        cooldownText->SetActive(true);
+        cooldownText->SetPlainText(std::to_string(ToInt(SecondsBetween(tick, endTick))));
+    }
+}
+
+void ItemSimulationSlot::DisableCooldownText() {
+    if (cooldownText) {
+        cooldownText->SetActive(false);
+    }
 }
 
 }  // namespace qf

@@ -8,21 +8,21 @@
 
 namespace qf {
 
-/// Sits beside a `ButtonManager`.
+/// Sits beside a `ButtonManager`. Each of its pictures and texts may be left out of a template.
 class ItemSimulationSlot : public Component {
 public:
     void Describe(Fields& fields) override;
 
     void SetBtnAction(Action action);
-    void SetImage(Ref<Sprite> sprite) { image->sprite = std::move(sprite); }
+    void SetImage(Ref<Sprite> sprite);
     void SetInteractable(bool isActive);
 
     void UpdateEffectCooldown(uint32_t tick, uint32_t endTick, uint32_t durationTick);
     void UpdateItemCooldown(uint32_t tick, uint32_t endTick, uint32_t durationTick);
-    void DisableCooldownText() { cooldownText->SetActive(false); }
+    void DisableCooldownText();
 
 private:
-    void OnCreated() override { cooldownObject->SetActive(false); }
+    void OnCreated() override;
 
     Handle<Image> image;
     Handle<Node> cooldownObject;

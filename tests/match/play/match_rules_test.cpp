@@ -13,6 +13,7 @@
 #include "match/play/render_data_builder.h"
 #include "match/play/scoreline_controller.h"
 #include "match/report/match_report.h"
+#include "match/widgets/item_simulation_slot.h"
 #include "tests/support/game_stage/game_stage.h"
 #include "tests/support/stage.h"
 
@@ -238,6 +239,49 @@ TEST(ItemHandler, TheNextItemWaitsForTheEffectAndItsCooldown) {
     for (const int refused : {-1, 0, 2}) {
         EXPECT_FALSE(items.CanUseItem(refused));
     }
+}
+
+TEST(ItemSimulationSlot, ShowsTheEffectsWholeSecondsAndShareLeftAndGreysOnlyWithoutIt) {
+    Stage stage;
+    const Handle<Node> node = stage.Show("Prefabs/Match/ItemSlot");
+    const Handle<ItemSimulationSlot> slot = node->GetComponent<ItemSimulationSlot>();
+    const Handle<Node> overlay = node->FindDeep("Effect");
+    const Handle<Image> picture = node->FindDeep("Picture")->GetComponent<Image>();
+    const auto shown = [&](std::string_view name) {
+        return node->FindDeep(name)->GetComponent<Text>()->GetText();
+    };
+    EXPECT_FALSE(overlay->ActiveSelf());
+
+    slot->SetInteractable(false);
+    EXPECT_NE(picture->color, Color::WHITE);
+    slot->SetInteractable(true);
+    EXPECT_EQ(picture->color, Color::WHITE);
+
+    // 600 ticks are 4.50011 s, shown as 4 of a round 5.
+    slot->UpdateEffectCooldown(1000, 1600, 600);
+    EXPECT_TRUE(overlay->ActiveSelf());
+    EXPECT_EQ(shown("Timer"), "4");
+    EXPECT_NEAR(node->FindDeep("Radial")->GetComponent<Image>()->fillAmount, 0.900022F, 1e-6F);
+    slot->UpdateEffectCooldown(1533, 1600, 600);
+    EXPECT_EQ(shown("Timer"), "0");
+    EXPECT_NEAR(node->FindDeep("Radial")->GetComponent<Image>()->fillAmount, 0.1005F, 1e-4F);
+    slot->SetInteractable(false);
+    EXPECT_EQ(picture->color, Color::WHITE);
+
+    slot->UpdateItemCooldown(1400, 1700, 100);
+    EXPECT_EQ(shown("Cooldown"), "2");
+    slot->DisableCooldownText();
+    EXPECT_FALSE(node->FindDeep("Cooldown")->ActiveSelf());
+
+    // A slot without any of its pictures and texts still takes every call.
+    const Handle<ItemSimulationSlot> bare =
+        stage.Build("{ItemSimulationSlot: {}}", stage.CanvasNode())->GetComponent<ItemSimulationSlot>();
+    bare->SetBtnAction([] {});
+    bare->SetImage({});
+    bare->SetInteractable(false);
+    bare->UpdateEffectCooldown(1000, 1600, 600);
+    bare->UpdateItemCooldown(1000, 1600, 600);
+    bare->DisableCooldownText();
 }
 
 TEST(ScorelineController, CountsEachSideAtOnceAndTellsOfAGoalOnceItsTimeHasPassed) {
