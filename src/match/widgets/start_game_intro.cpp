@@ -14,12 +14,26 @@ void StartGameIntro::Describe(Fields& fields) {
 }
 
 void StartGameIntro::Setup(const Param& param) {
-    mapTitle->SetText(param.StageName);
-    mapDescription->SetText(param.StageDescription);
-    teamNameLeft->SetPlainText(param.TeamName1);
-    teamNameRight->SetPlainText(param.TeamName2);
+    if (mapTitle) {
+        mapTitle->SetText(param.StageName);
+    }
+    if (mapDescription) {
+        mapDescription->SetText(param.StageDescription);
+    }
+    if (teamNameLeft) {
+        teamNameLeft->SetPlainText(param.TeamName1);
+    }
+    if (teamNameRight) {
+        teamNameRight->SetPlainText(param.TeamName2);
+    }
     SetupBadgeLeft(param.TeamBadge1);
     SetupBadgeRight(param.TeamBadge2);
+}
+
+void StartGameIntro::SetupBadge(const Handle<Image>& badge, Ref<Sprite> sprite) {
+    if (badge) {
+        badge->sprite = std::move(sprite);
+    }
 }
 
 }  // namespace qf

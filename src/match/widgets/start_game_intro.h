@@ -1,4 +1,5 @@
-/// The banner that names the stage and both teams before the first kick-off.
+/// The banner that names the stage and both teams before the first kick-off. A banner may leave any of
+/// its texts and badges out.
 #pragma once
 
 #include <string>
@@ -23,10 +24,12 @@ public:
     void Describe(Fields& fields) override;
 
     void Setup(const Param& param);
-    void SetupBadgeLeft(Ref<Sprite> sprite) { teamBadgeLeft->sprite = std::move(sprite); }
-    void SetupBadgeRight(Ref<Sprite> sprite) { teamBadgeRight->sprite = std::move(sprite); }
+    void SetupBadgeLeft(Ref<Sprite> sprite) { SetupBadge(teamBadgeLeft, std::move(sprite)); }
+    void SetupBadgeRight(Ref<Sprite> sprite) { SetupBadge(teamBadgeRight, std::move(sprite)); }
 
 private:
+    static void SetupBadge(const Handle<Image>& badge, Ref<Sprite> sprite);
+
     Handle<LocalizedTextBase> mapTitle;
     Handle<LocalizedTextBase> mapDescription;
     Handle<Text> teamNameLeft;

@@ -14,6 +14,7 @@
 #include "match/play/scoreline_controller.h"
 #include "match/report/match_report.h"
 #include "match/widgets/item_simulation_slot.h"
+#include "match/widgets/start_game_intro.h"
 #include "tests/support/game_stage/game_stage.h"
 #include "tests/support/stage.h"
 
@@ -282,6 +283,19 @@ TEST(ItemSimulationSlot, ShowsTheEffectsWholeSecondsAndShareLeftAndGreysOnlyWith
     bare->UpdateEffectCooldown(1000, 1600, 600);
     bare->UpdateItemCooldown(1000, 1600, 600);
     bare->DisableCooldownText();
+}
+
+TEST(StartGameIntro, FillsTheTextsAndBadgesThatTheBannerHas) {
+    Stage stage;
+    const Handle<Node> banner = stage.Build(R"(
+        StartGameIntro: {teamNameRight: Right}
+        children: [{name: Right, Text: {}}]
+    )",
+                                            stage.CanvasNode());
+    const Handle<StartGameIntro> intro = banner->GetComponent<StartGameIntro>();
+    intro->Setup({.TeamName1 = "Whisker United", .TeamName2 = "Nebula Nappers"});
+    intro->SetupBadgeLeft({});
+    EXPECT_EQ(banner->FindDeep("Right")->GetComponent<Text>()->GetText(), "Nebula Nappers");
 }
 
 TEST(ScorelineController, CountsEachSideAtOnceAndTellsOfAGoalOnceItsTimeHasPassed) {
