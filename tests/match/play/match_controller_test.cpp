@@ -24,6 +24,41 @@ protected:
         return count;
     }
 
+    /// A renderer of its own for the cats and ball of `half`, fed by hand.
+    static std::unique_ptr<MatchRenderer> RendererOf(const DemoHalf& half, MatchRenderer::Listener listener) {
+        auto renderer = std::make_unique<MatchRenderer>(MatchRenderer::InitParam{
+            .playerPos1 = std::vector<Vec3>(Qen::Const::MAX_PLAYER),
+            .playerPos2 = std::vector<Vec3>(Qen::Const::MAX_PLAYER),
+            .AutoCameraParam = {.OnRequestEnterZoom = [] { return 10.0F; },
+                                .OnRequestExitZoom = [] { return 2.0F; }},
+            .listener = std::move(listener),
+        });
+        renderer->BindPlayers(half.mine, half.theirs);
+        renderer->BindBall(half.controller->GetBall());
+        return renderer;
+    }
+
+    /// A tick of a second that begins at `time`, in which every cat stands.
+    static RenderDisplay StandingTick(SoccerState state, float time) {
+        RenderDisplay tick;
+        tick.State = state;
+        tick.beginTime = time;
+        for (int index = 0; index < Qen::Const::MAX_PLAYER; ++index) {
+            for (TeamRenderData* team : {&tick.team1RenderData, &tick.team2RenderData}) {
+                (*team)[index] = {{time, time + 1}};
+                (*team)[index].index = index;
+            }
+        }
+        return tick;
+    }
+
+    /// Shows `tick` once its second is over.
+    void Show(MatchRenderer& renderer, const RenderDisplay& tick) {
+        renderer.UpdateState(tick);
+        renderer.Render(tick.beginTime + 1);
+        stage.Step();
+    }
+
     GameStage stage;
 };
 
@@ -118,32 +153,14 @@ TEST_F(MatchControllerTest, AnEffectFindsItsCatAfterAChangeOfOrder) {
 TEST_F(MatchControllerTest, TheHalfEndsOnceWhateverWasShownBeforeAndAGoalTakesAnEndingEffectAway) {
     DemoHalf half(stage, {});
     int ends = 0;
-    MatchRenderer renderer({
-        .playerPos1 = std::vector<Vec3>(Qen::Const::MAX_PLAYER),
-        .playerPos2 = std::vector<Vec3>(Qen::Const::MAX_PLAYER),
-        .AutoCameraParam = {.OnRequestEnterZoom = [] { return 10.0F; },
-                            .OnRequestExitZoom = [] { return 2.0F; }},
-        .listener = {
-            .OnGameEnd = [&] { ++ends; },
-            .OnItemEffect = [](int, const OnEffectObject& deliver) { deliver(Node::Create("Effect")); }},
-    });
-    renderer.BindPlayers(half.mine, half.theirs);
-    renderer.BindBall(half.controller->GetBall());
+    const auto renderer = RendererOf(
+        half, {.OnGameEnd = [&] { ++ends; },
+               .OnItemEffect = [](int, const OnEffectObject& deliver) { deliver(Node::Create("Effect")); }});
     float time = 0;
     const auto show = [&](SoccerState state, int itemId) {
-        RenderDisplay tick;
-        tick.State = state;
-        tick.beginTime = time;
+        RenderDisplay tick = StandingTick(state, time++);
         tick.ItemEffectDisplay[0] = {.itemId = itemId, .playerTeam1 = {2}};
-        for (int index = 0; index < Qen::Const::MAX_PLAYER; ++index) {
-            for (TeamRenderData* team : {&tick.team1RenderData, &tick.team2RenderData}) {
-                (*team)[index] = {{time, time + 1}};
-                (*team)[index].index = index;
-            }
-        }
-        renderer.UpdateState(tick);
-        renderer.Render(time += 1);
-        stage.Step();
+        Show(*renderer, tick);
     };
 
     // A goal in the last tick but one: the engine goes from its celebration straight to the end.
@@ -155,6 +172,75 @@ TEST_F(MatchControllerTest, TheHalfEndsOnceWhateverWasShownBeforeAndAGoalTakesAn
     show(SoccerState::END, 0);
     show(SoccerState::END, 0);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MatchControllerTest, TheRendererTellsOfTacklesCatnipsTheHolderAGoalAndTheKickOffInTurn) {
+    DemoHalf half(stage, {});
+    std::vector<std::string> told;
+    std::vector<Vec3> effectsAt;
+    std::vector<Vec3> catnips;
+    std::vector<bool> holders;
+    const auto renderer = RendererOf(
+        half, {
+                  .OnCelebrate =
+                      [&](int scored, int team, int index) {
+                          told.push_back(fmt::format("celebrate {} {} {}", scored, team, index));
+                      },
+                  .OnKickoff = [&] { told.emplace_back("kick-off"); },
+                  .OnScoreUpdate =
+                      [&](uint32_t mine, uint32_t theirs) {
+                          told.push_back(fmt::format("score {}-{}", mine, theirs));
+                      },
+                  .OnUpdateCatnipPosition = [&](int, Vec3 at) { catnips.push_back(at); },
+                  .OnPlayerAction =
+                      [&](PlayerActionEffect effect, const OnEffectObject& place) {
+                          told.emplace_back(effect == PlayerActionEffect::TACKLE ? "tackle" : "hit");
+                          const Handle<Node> object = Node::Create("Effect");
+                          place(object);
+                          effectsAt.push_back(object->Position());
+                      },
+                  .OnDisplayPlayerWithBallHighlight =
+                      [&](const Handle<Node>& holder) { holders.push_back(static_cast<bool>(holder)); },
+              });
+    const Handle<Node> aura = Node::Create("Aura");
+    renderer->SetItemEffectForWithBallPlayer(0, aura);
+
+    float time = 0;
+    const auto show = [&](SoccerState state, const std::function<void(RenderDisplay&)>& change) {
+        RenderDisplay tick = StandingTick(state, time++);
+        change(tick);
+        Show(*renderer, tick);
+    };
+
+    show(SoccerState::PLAYING, [](RenderDisplay& tick) {
+        tick.team1RenderData[0].action = PlayerAction::TACKLE;
+        tick.team1RenderData[0].isKnock = true;
+        tick.team1RenderData[0].target = {1, 0, 1};
+        tick.team2RenderData[1].action = PlayerAction::TACKLE;
+        tick.team2RenderData[1].target = {2, 0, 2};
+        tick.team1RenderData[3].hasBall = true;
+        tick.catnips[0] = {.IsEnable = true, .Position = {1, 0, 2}};
+    });
+    EXPECT_TRUE(aura->ActiveSelf());
+    EXPECT_TRUE(aura->Parent() == half.mine[3]->GetNode());
+    EXPECT_THAT(catnips, ElementsAre(Vec3(1, 0, 2), Vec3(10000, 10000, 10000)));
+
+    show(SoccerState::PLAYING, [](RenderDisplay&) {});
+    EXPECT_FALSE(aura->ActiveSelf());
+    EXPECT_THAT(holders, ElementsAre(true, false));
+    // A tackler that is knocked down in its own tackle lands no hit.
+    EXPECT_THAT(told, ElementsAre("tackle", "tackle", "hit"));
+    EXPECT_THAT(effectsAt, ElementsAre(Vec3(1, 0, 1), Vec3(2, 0, 2), Vec3(2, 0, 2)));
+
+    told.clear();
+    show(SoccerState::CELEBRATE, [](RenderDisplay& tick) {
+        tick.Scoreline = {.team0 = 1};
+        tick.TeamScored = 0;
+        tick.Scorer = {.Team = 0, .PlayerId = 3};
+    });
+    EXPECT_THAT(told, ElementsAre("score 1-0", "celebrate 0 0 3"));
+    show(SoccerState::PLAYING, [](RenderDisplay&) {});
+    EXPECT_THAT(told, ElementsAre("score 1-0", "celebrate 0 0 3", "kick-off"));
 }
 
 TEST_F(MatchControllerTest, AReplayShowsTheGoalAgainWithoutCountingItOrEndingTheHalfTwice) {
