@@ -136,6 +136,32 @@ TEST_F(MatchControllerTest, ItemsGoOneAtATimeAndTheirEffectsLeaveWithThem) {
     EXPECT_THAT(half.results.at(0).UsedItems, ElementsAre(5));
 }
 
+TEST_F(MatchControllerTest, AnItemTheEngineRefusesStaysForLater) {
+    constexpr int FLING_BALL = 9;
+    DemoHalf half(stage, {.items = {FLING_BALL}});
+    int uses = 0;
+    const auto tryIt = [&] {
+        half.controller->UseItem(0, [&] { ++uses; }, {}, {}, {}, {});
+        stage.Step(3);
+    };
+    // The kick-off is mine, and the item only works on a ball that they hold.
+    half.controller->StartGame();
+    tryIt();
+    EXPECT_EQ(uses, 0);
+
+    const auto theyHoldIt = [&] {
+        return std::ranges::any_of(half.ticks.back().team2RenderData, &PlayerRenderData::hasBall);
+    };
+    while (half.results.empty() && !theyHoldIt()) {
+        half.Step();
+    }
+    ASSERT_TRUE(half.results.empty()) << "they never had the ball";
+    tryIt();
+    EXPECT_EQ(uses, 1);
+    half.controller->Skip();
+    EXPECT_THAT(half.results.at(0).UsedItems, ElementsAre(FLING_BALL));
+}
+
 TEST_F(MatchControllerTest, AnEffectFindsItsCatAfterAChangeOfOrder) {
     DemoHalf half(stage, {.items = {11}});
     half.controller->ChangeTeamPlan(DemoSimulationConst::TEAM1, {6, 5, 4, 3, 2, 1, 0});
