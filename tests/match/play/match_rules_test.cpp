@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera_rig/dolly.h"
+#include "engine/render/band_renderer.h"
 #include "match/cameras/auto_camera_controller.h"
 #include "match/cameras/dolly_followers.h"
 #include "match/demo/demo_simulation_const.h"
@@ -331,6 +332,46 @@ TEST(BallController, SeveralTurnsInOneFrameAreOneBounceAndACatchIsNone) {
     EXPECT_FLOAT_EQ(ball.GetPosition().x, 2.5F);
     ball.Update(9);
     EXPECT_EQ(bounces, 1);
+}
+
+TEST(BallModel, SpinsOnlyWhileFreeAndInPlayAndTrailsOnlyWhenFree) {
+    Stage stage;
+    const Handle<Node> root = stage.Build(R"(
+        BallModel: {ballChild: Body}
+        children: [{name: Body, position: [0, 0.26, 0], TrailRenderer: {}}]
+    )");
+    const Handle<BallModel> ball = root->GetComponent<BallModel>();
+    const Handle<Node> body = root->FindDeep("Body");
+    const Handle<TrailRenderer> trail = body->GetComponent<TrailRenderer>();
+    EXPECT_TRUE(ball->GetEffectParent()->Parent() == body);
+    EXPECT_EQ(ball->GetEffectParent()->LocalPosition(), Vec3());
+
+    // Degrees turned about the ball's own x axis in one frame.
+    const auto turnInAFrame = [&] {
+        const Quat before = body->LocalRotation();
+        stage.Step();
+        const Quat turn = glm::inverse(before) * body->LocalRotation();
+        const bool isAboutX = std::abs(turn.y) < 1e-4F && std::abs(turn.z) < 1e-4F;
+        return isAboutX ? glm::degrees(2 * std::acos(std::min(std::abs(turn.w), 1.0F))) : -1.0F;
+    };
+    ball->UpdateData({.Position = {1, 0, 2}, .Direction = {0, 0, 3}});
+    EXPECT_EQ(root->Position(), Vec3(1, 0, 2));
+    EXPECT_TRUE(trail->Enabled());
+    EXPECT_NEAR(turnInAFrame(), 180 * Stage::FRAME_SECONDS, 0.01F);
+
+    ball->SetPause(true);
+    EXPECT_NEAR(turnInAFrame(), 0, 1e-3F);
+    ball->SetPause(false);
+    ball->UpdateData({.IsStop = true, .Position = {1, 0, 2}});
+    EXPECT_NEAR(turnInAFrame(), 0, 1e-3F);
+
+    // At a cat's feet the ball sits at the middle of the model, which the cat carries.
+    ball->UpdateData({.WithPlayer = true, .Position = {5, 0, 5}});
+    EXPECT_EQ(body->LocalPosition(), Vec3());
+    EXPECT_EQ(root->Position(), Vec3(1, 0, 2));
+    EXPECT_FALSE(trail->Enabled());
+    ball->UpdateData({.Position = {1, 0, 2}});
+    EXPECT_EQ(body->LocalPosition(), Vec3(0, 0.26F, 0));
 }
 
 TEST(AutoCamera, KeepsAGoalShotUntilPlayIsBackAtTheCentre) {
