@@ -105,6 +105,35 @@ TEST(MatchPictures, TheAlarmClockRingsOverTheCatItWakes) {
     EXPECT_EQ(half.results.at(0).UsedItems.size(), 1U);
 }
 
+TEST(MatchPictures, AGoalShrinksOrGrowsWithItsItemAndIsItselfAgainAfterwards) {
+    constexpr float FIELD_SCALE = 1.5F;
+    GameStage stage;
+    struct Case {
+        uint32_t half;
+        int item;
+        float left;
+        float right;
+    };
+    // My goal is the left one in the first half and the right one in the second.
+    for (const Case& each : {Case{1, 12, 0.75F, 1}, Case{1, 13, 1, 1.5F}, Case{2, 12, 1, 0.75F}}) {
+        DemoHalf half(stage, {.half = each.half, .items = {each.item}});
+        const Handle<Node> left = half.root->FindDeep("GoalLeft");
+        const Handle<Node> right = half.root->FindDeep("GoalRight");
+        half.controller->StartGame();
+        half.UseItem(0);
+        stage.Step(10);
+        EXPECT_EQ(left->LocalScale(), FIELD_SCALE * Vec3(each.left, each.left, 1)) << each.item;
+        EXPECT_EQ(right->LocalScale(), FIELD_SCALE * Vec3(each.right, each.right, 1)) << each.item;
+        GiveThePictureTo(half, "GameEndCamera", {});
+        stage.StepSeconds(2.5F);
+        stage.Picture(fmt::format("half-{}-item-{}", each.half, each.item));
+
+        half.PlayUntil(half.controller->GetTick() + 700);
+        EXPECT_EQ(left->LocalScale(), Vec3(FIELD_SCALE));
+        EXPECT_EQ(right->LocalScale(), Vec3(FIELD_SCALE));
+    }
+}
+
 TEST(MatchPictures, TheAutomaticCameraKeepsTheBallInView) {
     GameStage stage;
     for (const uint32_t number : {1, 2}) {
