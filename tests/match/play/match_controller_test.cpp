@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/band_renderer.h"
 #include "engine/render/particle_system.h"
 #include "match/pitch/match_renderer.h"
 #include "tests/match/demo_half/demo_half.h"
@@ -160,6 +161,39 @@ TEST_F(MatchControllerTest, AnItemTheEngineRefusesStaysForLater) {
     EXPECT_EQ(uses, 1);
     half.controller->Skip();
     EXPECT_THAT(half.results.at(0).UsedItems, ElementsAre(FLING_BALL));
+}
+
+TEST_F(MatchControllerTest, TheMarkerGoesWithTheBallHolderAndWaitsAsideWithoutOne) {
+    DemoHalf half(stage, {});
+    const Handle<Node> marker = half.root->FindDeep("HolderMarker");
+    const Handle<TrailRenderer> trail = marker->GetComponentInChildren<TrailRenderer>(Inactive::Include);
+    EXPECT_FALSE(trail->Enabled());
+
+    // The cat that has the ball in the latest tick, which is the one on screen.
+    const auto holder = [&]() -> Handle<Node> {
+        for (const PlayerRenderData& cat : half.ticks.back().team1RenderData) {
+            if (cat.hasBall) {
+                return half.mine[cat.index]->GetNode();
+            }
+        }
+        for (const PlayerRenderData& cat : half.ticks.back().team2RenderData) {
+            if (cat.hasBall) {
+                return half.theirs[cat.index]->GetNode();
+            }
+        }
+        return {};
+    };
+    half.controller->StartGame();
+    // The kick-off is a pass, so nobody has the ball at first.
+    stage.StepUntil([&] { return !half.ticks.empty() && !holder(); });
+    EXPECT_FALSE(marker->Parent());
+    EXPECT_EQ(marker->Position(), Vec3(1000, 1000, 0));
+    EXPECT_FALSE(trail->Enabled());
+
+    stage.StepUntil([&] { return static_cast<bool>(holder()); });
+    EXPECT_TRUE(marker->Parent() == holder());
+    EXPECT_EQ(marker->LocalPosition(), Vec3());
+    EXPECT_TRUE(trail->Enabled());
 }
 
 TEST_F(MatchControllerTest, AnEffectFindsItsCatAfterAChangeOfOrder) {
