@@ -103,8 +103,8 @@ Vec3 MatchController::KickOffBallPosition() const {
 RenderDisplay MatchController::CreateRenderDisplay() {
     const MatchDisplayData match = matchEngine->GetMatchDisplay();
     std::optional<Vec3> holderRightHand;
-    if (const BallDisplay& held = match.ballDisplay; held.teamOwner >= 0) {
-        holderRightHand = ModelOf(held.teamOwner, held.playerOwner - 1).GetRightHand();
+    if (const std::optional<PlayerIdentity> holder = RenderDataBuilder::HolderOf(match.ballDisplay)) {
+        holderRightHand = ModelOf(holder->Team, holder->PlayerId).GetRightHand();
     }
     return renderData.CreateRenderDisplay(match, holderRightHand, state != GameState::PLAYING);
 }

@@ -65,6 +65,15 @@ Vec3 RenderDataBuilder::MapPositionToDisplay(const std::optional<Vector3>& posit
     return position ? scaleRatio * Vec3(position->x, position->z, -position->y) : Vec3();
 }
 
+std::optional<PlayerIdentity> RenderDataBuilder::HolderOf(const BallDisplay& ball) {
+    const bool isOnPitch = ball.teamOwner >= 0 && ball.teamOwner < Qen::Const::MAX_TEAM &&
+                           ball.playerOwner >= 1 && ball.playerOwner <= Qen::Const::MAX_PLAYER;
+    if (!isOnPitch) {
+        return std::nullopt;
+    }
+    return PlayerIdentity{ball.teamOwner, ball.playerOwner - 1};
+}
+
 TimedMove RenderDataBuilder::CreateMove(const Vector3& from, const Vector3& to) const {
     return {beginTime, endTime, MapPositionToDisplay(from), MapPositionToDisplay(to)};
 }

@@ -15,6 +15,8 @@ struct RenderDataBuilder {
     float endTime = 0;
 
     Vec3 MapPositionToDisplay(const std::optional<Vector3>& position) const;
+    /// The team and the shirt number minus 1 of the cat that has the ball, when that is a cat on the pitch.
+    static std::optional<PlayerIdentity> HolderOf(const BallDisplay& ball);
 
     /// `holderRightHand` is given when a cat has the ball.
     RenderDisplay CreateRenderDisplay(const MatchDisplayData& match, std::optional<Vec3> holderRightHand,

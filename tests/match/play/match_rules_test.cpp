@@ -220,6 +220,11 @@ TEST(RenderData, ABallAtRestOrAtACatsFeetIsStopped) {
     EXPECT_TRUE(rolling.isGameStop);
     EXPECT_EQ(rolling.velocity, Vec3(1, 0, 0));
 
+    for (const auto& [team, shirt] : {std::pair(-1, -1), std::pair(0, 0), std::pair(2, 3), std::pair(1, 8)}) {
+        EXPECT_FALSE(RenderDataBuilder::HolderOf({.teamOwner = team, .playerOwner = shirt}));
+    }
+    EXPECT_EQ(RenderDataBuilder::HolderOf({.teamOwner = 1, .playerOwner = 7}), (PlayerIdentity{1, 6}));
+
     const BallMoveData held = builder.CreateBallMoveData(
         {.teamOwner = 1, .playerOwner = 4, .position = {2, 2, 0}, .target = {2, 4, 0}}, Vec3(0, 0, 1), false);
     EXPECT_TRUE(held.isWithPlayer);
