@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/assets/unload.h"
 #include "engine/base/run_state.h"
@@ -120,9 +125,22 @@ Ref<void> detail::Find(std::string_view key, std::type_index type, Decoder decod
 }
 
 void UnloadUnused() {
-    for (auto& [key, decoded] : RunState<Library>().cache) {
-        std::erase_if(decoded, [](const auto& asset) { return asset.second.use_count() == 1; });
+    auto& cache = RunState<Library>().cache;
+    // An asset may be held by another cached one, such as a picture by a template that shows it, and is
+    // only unused once that one is gone; whatever the order of their keys.
+    for (bool forgot = true; forgot;) {
+        forgot = false;
+        for (auto entry = cache.begin(); entry != cache.end();) {
+            forgot |= std::erase_if(entry->second,
+                                    [](const auto& asset) { return asset.second.use_count() == 1; }) > 0;
+            entry = entry->second.empty() ? cache.erase(entry) : std::next(entry);
+        }
     }
+#ifdef __GLIBC__
+    // The allocator keeps what the last scene freed in holes between the blocks still in use, where the
+    // pages stay resident; between scenes they go back to the system.
+    malloc_trim(0);
+#endif
 }
 
 void Release(std::string_view key) {

@@ -3,7 +3,8 @@
 
 namespace qf::Assets {
 
-/// Forgets every cached asset that nothing else refers to.
+/// Forgets every cached asset that nothing else refers to, and gives the memory that freed back to the
+/// system.
 void UnloadUnused();
 
 }  // namespace qf::Assets
