@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,14 @@
 
 namespace qf {
 namespace {
+
+/// Set when the terminal that started the game goes away. The window library turns only an interrupt or
+/// a termination into a quit, so a hang-up is handled here and ends the game the same way.
+volatile std::sig_atomic_t hungUp = 0;
+
+void NoteHangUp(int /*signal*/) {
+    hungUp = 1;
+}
 
 constexpr std::array<std::pair<SDL_Keycode, Key>, 17> KEYS{{
     {SDLK_RETURN, Key::Return},
@@ -145,12 +154,14 @@ WindowInput::WindowInput(gpu::Context& context) : context(context) {
     SDL_StopTextInput();
     InputFeed::UseClipboard(ReadClipboard,
                             [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    std::signal(SIGHUP, NoteHangUp);
 }
 
 WindowInput::News WindowInput::Poll() {
     FollowTypingArea();
     const Coordinates coordinates(context);
     News news;
+    news.quit = hungUp != 0;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) {
             news.quit = true;
