@@ -35,6 +35,11 @@ public:
     const std::vector<Highlight>& GetHighlightList() const { return highlights; }
     std::size_t GetHighlightCount() const { return highlights.size(); }
 
+    void Reset() {
+        renderQueue.clear();
+        highlights.clear();
+    }
+
 private:
     Frames renderQueue;
     std::vector<Highlight> highlights;
