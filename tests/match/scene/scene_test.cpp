@@ -466,9 +466,21 @@ TEST(MatchScene, APlanKeepsTheKeeperInGoalAndNeedsKnownIds) {
     stage.scene->ChangePlan(999, {}, {0, 2, 1, 3, 4, 5, 6});
     EXPECT_EQ(team, before);
 
+    const uint32_t known = stage.game.database.GetTeamInstructionDict().begin()->first;
+    stage.log.Expect("Not found instruction id: 999");
+    stage.scene->ChangePlan(2, {known, 999}, {0, 2, 1, 3, 4, 5, 6});
+    EXPECT_EQ(team, before);
+
     stage.log.Expect("cannot swap gk");
     stage.scene->ChangePlan(2, {}, {1, 0, 2, 3, 4, 5, 6});
     EXPECT_EQ(team.players, before.players);
+    // An order that is no order at all is the usual one too, and loses nobody.
+    for (const std::vector<uint32_t>& order :
+         {std::vector<uint32_t>{}, std::vector<uint32_t>{0, 1, 1, 3, 4, 5, 6}}) {
+        stage.scene->ChangePlan(2, {known}, order);
+        EXPECT_EQ(team.players, before.players);
+        EXPECT_EQ(team.instruction, std::vector<uint32_t>{known});
+    }
 
     stage.scene->ChangePlan(2, {}, {0, 2, 3, 1, 4, 5, 6});
     EXPECT_EQ(team.players[1], before.players[2]);
