@@ -1,12 +1,14 @@
-// A monkey plays a new guest's game at random: it presses, holds, drags and types wherever a player can,
-// and the game must neither crash nor log an error, nor leave it on a screen with no way on. One begins as a
-// guest in the lobby, the other at the first screen of a new installation, with the tutorial. Each prints the
-// scenes it reached and the windows it touched.
-//   QUILLFEN_MONKEY_SEED    the seed to replay; a failure prints it with the last inputs
-//   QUILLFEN_MONKEY_INPUTS  how many inputs it makes
+// Monkeys play a new guest's game at random: they press, hold, drag and type wherever a player can, and the
+// game must neither crash nor log an error, nor leave one on a screen with no way on. One monkey begins at
+// each place a player can reach (the first screen of a new installation, with the tutorial; the lobby; a
+// story match in play; the house; the cats; the shop...), so that every run goes through them all. Each
+// prints the scenes it reached and the windows it touched.
+//   QUILLFEN_MONKEY_SEED    the seed to replay; a failure prints it with the place and the last inputs
+//   QUILLFEN_MONKEY_INPUTS  how many inputs the monkeys make; each makes a quarter of them
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -16,6 +18,9 @@
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text_field.h"
 #include "engine/input/input_feed.h"
+#include "match/play/match_controller.h"
+#include "match/scene/scene_simulation.h"
+#include "tests/journeys/lobby_journey.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/screen_search.h"
 
@@ -27,6 +32,8 @@ constexpr int DEFAULT_INPUTS = 150;
 constexpr size_t REMEMBERED_INPUTS = 25;
 /// Game time that a screen may go without anything to touch, as while a scene loads or a goal is cheered.
 constexpr float STUCK_SECONDS = 90;
+/// Game time in which a half surely ends, goal celebrations included.
+constexpr float HALF_SECONDS = 300;
 
 /// Controls that lead where a player doesn't go: the demo house and the developer console have no way out.
 constexpr std::string_view UNREACHABLE[] = {"HouseDemo", "Version/Secret", "LogButton"};
@@ -41,37 +48,49 @@ struct Target {
     std::string path;
     Vec2 pixel;
     bool typed = false;
+    /// The scene that the control lies in.
+    std::string scene;
 };
 
 class Monkey {
 public:
-    Monkey(Journey& journey, uint32_t seed) : journey(journey), seed(seed), random(seed) {}
+    /// `seed` is what QUILLFEN_MONKEY_SEED gave; `dice` the seed of this monkey's own throws.
+    Monkey(Journey& journey, std::string_view place, uint32_t seed, uint32_t dice)
+        : journey(journey), place(place), seed(seed), random(dice) {}
 
     ~Monkey() {
-        std::cout << fmt::format("The monkey reached the scenes {}\nand touched {}\n", fmt::join(scenes, " "),
-                                 fmt::join(windows, " "));
+        // What lies in no scene, such as the kit's own overlay, is not counted as one.
+        scenes.erase("");
+        std::cout << fmt::format("From {} the monkey reached the scenes {}\nand touched {}\n", place,
+                                 fmt::join(scenes, " "), fmt::join(windows, " "));
         if (testing::Test::HasFailure()) {
             std::string inputs;
             for (const std::string& input : recent) {
                 inputs += "\n  " + input;
             }
-            std::cerr << "The monkey's seed was " << seed
+            std::cerr << "The monkey from " << place << " had the seed " << seed
                       << " (QUILLFEN_MONKEY_SEED); its last inputs:" << inputs << "\n";
         }
     }
 
+    /// Counts the place that the monkey was brought to as reached.
+    void Arrive(std::string_view arrival) {
+        const Handle<Node> node = journey->Find(arrival);
+        scenes.insert(SceneOf(*node));
+        windows.insert(WindowOf(node->Path()));
+    }
+
+    /// Notes every scene that the client which has just started loads. A restarted client is watched again.
+    void Watch() {
+        World::Current().sceneLoaded.Add(Owner::Forever(), [this](const Handle<Scene>& scene, LoadSceneMode) {
+            if (scene) {
+                scenes.insert(scene->Name());
+            }
+        });
+    }
+
     /// Returns false when the screen offered nothing to touch for too long.
     bool Play() {
-        if (!watching) {
-            watching = true;
-            scenes.insert(World::Current().ActiveScene()->Name());
-            World::Current().sceneLoaded.Add(Owner::Forever(),
-                                             [this](const Handle<Scene>& scene, LoadSceneMode) {
-                                                 if (scene) {
-                                                     scenes.insert(scene->Name());
-                                                 }
-                                             });
-        }
         const std::vector<Target> targets = Targets();
         if (targets.empty()) {
             if (idleSeconds == 0) {
@@ -84,6 +103,7 @@ public:
         idleSeconds = 0;
         const Target& target = targets[Pick(targets.size())];
         windows.insert(WindowOf(target.path));
+        scenes.insert(target.scene);
         const int roll = static_cast<int>(Pick(100));
         if (roll < 60) {
             Note("clicks " + target.path);
@@ -133,6 +153,11 @@ private:
         return window.substr(0, window.find("(Clone)"));
     }
 
+    static std::string SceneOf(const Node& node) {
+        const Handle<Scene> scene = node.GetScene();
+        return scene ? scene->Name() : "";
+    }
+
     Vec2 RandomPixel() {
         const Vec2i size = Screen::Current().size;
         return {static_cast<float>(Pick(static_cast<size_t>(size.x))),
@@ -161,8 +186,8 @@ private:
                 continue;
             }
             if (const std::optional<Vec2> pixel = ScreenSearch::TouchPoint(node)) {
-                targets.push_back(
-                    {std::move(path), *pixel, dynamic_cast<const TextField*>(control) != nullptr});
+                targets.push_back({std::move(path), *pixel,
+                                   dynamic_cast<const TextField*>(control) != nullptr, SceneOf(node)});
             }
         }
         return targets;
@@ -193,18 +218,253 @@ private:
     }
 
     Journey& journey;
+    const std::string_view place;
     const uint32_t seed;
     std::mt19937 random;
     std::deque<std::string> recent;
     std::set<std::string> scenes;
     std::set<std::string> windows;
-    bool watching = false;
     int count = 0;
     float idleSeconds = 0;
 };
 
-void PlayAtRandom(Journey& journey, Monkey& monkey) {
-    const uint32_t inputs = FromEnvironment("QUILLFEN_MONKEY_INPUTS", DEFAULT_INPUTS);
+/// Where a monkey begins: each place a player can reach has one, so that every run goes through them all
+/// however the dice fall. `open` brings a new installation from its logo there; the monkey then wanders on.
+struct Place {
+    std::string_view name;
+    /// A window or control that shows the monkey got there.
+    std::string_view arrival;
+    void (*open)(Journey&);
+    bool tutorial = false;
+    /// Whether `open` restarts the client.
+    bool restarts = false;
+};
+
+void OpenLobby(Journey& journey) {
+    journey.BecomeNewGuest();
+}
+
+void WaitForKickOff(Journey& journey) {
+    journey->StepUntil([] {
+        const auto match = World::Current().FindComponent<MatchController>();
+        return match && match->GetState() == MatchController::GameState::PLAYING;
+    });
+}
+
+void OpenMatch(Journey& journey) {
+    OpenLobby(journey);
+    journey->Click("MainMenu/SinglePlayer");
+    journey->Click("KickOff");
+    journey->Click("BtnStartMatch");
+    WaitForKickOff(journey);
+}
+
+void OpenHalfTime(Journey& journey) {
+    OpenMatch(journey);
+    journey->WaitFor<SceneSimulation>()->Skip();
+    journey->WaitFor("MatchReport/Continue", HALF_SECONDS);
+}
+
+void OpenSecondHalf(Journey& journey) {
+    OpenHalfTime(journey);
+    journey->Click("MatchReport/Continue");
+    WaitForKickOff(journey);
+}
+
+void OpenReward(Journey& journey) {
+    OpenSecondHalf(journey);
+    journey->WaitFor<SceneSimulation>()->Skip();
+    journey->WaitFor("GetRewardTemplate", HALF_SECONDS);
+}
+
+/// A guest with snacks, a second cat of a rank and a stack of equipment, so that feeding, ranking up and
+/// fusing can be pressed.
+void OpenWithMaterials(Journey& journey) {
+    OpenLobby(journey);
+    journey.Command("item 1006 5");
+    journey.Command("cat shot_stopper 2");
+    journey.Command("equipment 8 5 1");
+}
+
+void OpenCatDetail(Journey& journey) {
+    OpenWithMaterials(journey);
+    journey->Click("MainMenu/Cat");
+    journey->Click("CatInventory/=Mochi");
+    journey->WaitFor("CatDetailView");
+}
+
+const Place PLACES[] = {
+    {"FirstScreen", "SelectLanguage", [](Journey&) {}, true},
+    {"Lobby", "MainMenu", OpenLobby},
+    {"StoryMap", "Singleplayer",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/SinglePlayer");
+     }},
+    {"StoryStage", "SetupTeam",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/SinglePlayer");
+         journey->Click("KickOff");
+     }},
+    {"TeamSetUp", "SetupTeam",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/TeamPreset");
+     }},
+    {"FirstHalf", "HUD", OpenMatch},
+    {"HalfTime", "MatchReport", OpenHalfTime},
+    {"HalfTimeTeam", "SetupTeam",
+     [](Journey& journey) {
+         OpenHalfTime(journey);
+         journey->Click("MatchReport/ManageTeam");
+     }},
+    {"SecondHalf", "HUD", OpenSecondHalf},
+    // A client that quits at half-time resumes in the team scene.
+    {"ResumedHalfTime", "SetupTeam/ScorePanel",
+     [](Journey& journey) {
+         OpenHalfTime(journey);
+         journey.Start();
+     },
+     false, true},
+    {"Reward", "GetRewardTemplate", OpenReward},
+    {"Result", "MatchReport",
+     [](Journey& journey) {
+         OpenReward(journey);
+         journey->Click("Collect");
+     }},
+    {"Furnishing", "FurnitureInventory",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/EditRoom");
+     }},
+    {"CatsInTheRoom", "SelectCatInHouseWindow",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/SelectCatBtn");
+     }},
+    {"Cats", "CatInventory",
+     [](Journey& journey) {
+         OpenWithMaterials(journey);
+         journey->Click("MainMenu/Cat");
+     }},
+    {"CatDetail", "CatDetailView", OpenCatDetail},
+    {"CatLevelUp", "CatUpLevel",
+     [](Journey& journey) {
+         OpenCatDetail(journey);
+         journey->Click("UpLevelButton");
+     }},
+    {"CatRankUp", "CatUpRank",
+     [](Journey& journey) {
+         OpenCatDetail(journey);
+         journey->Click("UpRankButton");
+     }},
+    {"Inventory", "Inventory",
+     [](Journey& journey) {
+         OpenWithMaterials(journey);
+         journey->Click("MainMenu/Inventory");
+     }},
+    {"CatFusion", "CatFusion",
+     [](Journey& journey) {
+         OpenWithMaterials(journey);
+         journey->Click("MainMenu/Upgrade");
+         journey->Click("Cards/CatFusion/Go");
+     }},
+    {"EquipmentFusion", "Fusion",
+     [](Journey& journey) {
+         OpenWithMaterials(journey);
+         journey->Click("MainMenu/Upgrade");
+         journey->Click("Cards/EquipmentFusion/Go");
+     }},
+    {"Upgrade", "Upgrade",
+     [](Journey& journey) {
+         OpenWithMaterials(journey);
+         journey->Click("MainMenu/Upgrade");
+     }},
+    {"Shop", "Shop/shop_1",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey.Command("gold 3000");
+         journey->Click("MainMenu/Shop");
+     }},
+    {"Promotion", "promotion_9/Art/Mount/Picture",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/Promotion");
+     }},
+    {"Gacha", "Gacha/Page_standard/Art",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey.Command("gold 3000");
+         journey->Click("MainMenu/Gacha");
+     }},
+    {"Arena", "Arena/Opponents/Content/OpponentListItem(Clone)",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         ClearTheStagesBeforeTheArena(journey);
+         journey->Click("MainMenu/MultiPlayer");
+         journey->DragOnto("Cat_1", "Cat_2");
+     }},
+    {"Missions", "Mission",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/Mission");
+     }},
+    {"Badge", "BadgeEditor",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/Badge");
+     }},
+    {"Inbox", "Inbox",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("HeaderInboxBtn");
+     }},
+    {"Settings", "Setting",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("HeaderSettingBtn");
+     }},
+    {"Account", "BindAccount/Providers",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/BindAccount");
+     }},
+};
+
+/// Each place's monkey makes this share of QUILLFEN_MONKEY_INPUTS, and throws dice of its own.
+constexpr uint32_t SHARES = 4;
+
+uint32_t PlaceSeed(uint32_t seed, std::string_view place) {
+    std::seed_seq sequence(place.begin(), place.end());
+    std::array<uint32_t, 1> mixed{};
+    sequence.generate(mixed.begin(), mixed.end());
+    return seed ^ mixed[0];
+}
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name;
+}
+
+class Monkeys : public testing::TestWithParam<Place> {};
+
+TEST_P(Monkeys, PlaysAtRandomWithoutACrashAnErrorOrAStrandedPlayer) {
+    const Place& place = GetParam();
+    const uint32_t seed = FromEnvironment("QUILLFEN_MONKEY_SEED", DEFAULT_SEED);
+    Journey journey({.tutorial = place.tutorial});
+    Monkey monkey(journey, place.name, seed, PlaceSeed(seed, place.name));
+    monkey.Note(fmt::format("goes to {}", place.name));
+    journey.Start();
+    monkey.Watch();
+    place.open(journey);
+    if (place.restarts) {
+        monkey.Watch();
+    }
+    // A place that can no longer be reached fails here, so the monkeys' reach cannot shrink unseen.
+    journey->WaitFor(place.arrival);
+    monkey.Arrive(place.arrival);
+
+    const uint32_t inputs = std::max(FromEnvironment("QUILLFEN_MONKEY_INPUTS", DEFAULT_INPUTS) / SHARES, 1U);
     for (uint32_t input = 0; input < inputs; ++input) {
         bool going = false;
         try {
@@ -220,23 +480,8 @@ void PlayAtRandom(Journey& journey, Monkey& monkey) {
     journey->Picture("last");
 }
 
-TEST(Monkey, RandomPlayNeitherCrashesNorLogsAnErrorNorStrandsThePlayer) {
-    Journey journey;
-    Monkey monkey(journey, FromEnvironment("QUILLFEN_MONKEY_SEED", DEFAULT_SEED));
-    monkey.Note("starts as a new guest");
-    journey.StartAsNewGuest();
-    PlayAtRandom(journey, monkey);
-}
-
-/// A first start: the language and policy dialogs, the logins of the title and the tutorial's own road.
-TEST(Monkey, RandomPlayFromTheFirstScreenOfANewInstallationStrandsNobody) {
-    Journey journey({.tutorial = true});
-    Monkey monkey(journey, FromEnvironment("QUILLFEN_MONKEY_SEED", DEFAULT_SEED));
-    monkey.Note("starts a new installation");
-    journey.Start();
-    journey->WaitFor("SelectLanguage");
-    PlayAtRandom(journey, monkey);
-}
+INSTANTIATE_TEST_SUITE_P(From, Monkeys, testing::ValuesIn(PLACES),
+                         [](const auto& run) { return std::string(run.param.name); });
 
 }  // namespace
 }  // namespace qf

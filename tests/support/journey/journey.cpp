@@ -58,6 +58,10 @@ void Journey::PassFirstDialogs(std::string_view language) {
 
 void Journey::StartAsNewGuest(std::string_view language) {
     Start();
+    BecomeNewGuest(language);
+}
+
+void Journey::BecomeNewGuest(std::string_view language) {
     PassFirstDialogs(language);
     stage->Click("LoginSelection/OtherWay");
     stage->Click("OtherWayLogin/CreateGuestId");

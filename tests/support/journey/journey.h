@@ -36,6 +36,8 @@ public:
     void PassFirstDialogs(std::string_view language = "English");
     /// From a first start to the lobby.
     void StartAsNewGuest(std::string_view language = "English");
+    /// The same, for a client that `Start` has started already.
+    void BecomeNewGuest(std::string_view language = "English");
     void WaitForLobby();
 
     void StopServer() { server.reset(); }
