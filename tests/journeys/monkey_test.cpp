@@ -105,8 +105,13 @@ public:
         windows.insert(WindowOf(target.path));
         scenes.insert(target.scene);
         const int roll = static_cast<int>(Pick(100));
-        if (roll < 60) {
+        if (roll < 55) {
             Note("clicks " + target.path);
+            journey->ClickAt(target.pixel);
+        } else if (roll < 60) {
+            // An impatient player taps twice before the first tap has had its effect.
+            Note("clicks " + target.path + " twice");
+            journey->ClickAt(target.pixel);
             journey->ClickAt(target.pixel);
         } else if (roll < 70) {
             const float seconds = 0.3F + static_cast<float>(Pick(30)) / 10;
@@ -127,7 +132,12 @@ public:
             Note(key == Key::Escape ? "presses Escape" : "presses Return");
             journey->Press(key);
         }
-        journey->StepSeconds(0.1F + static_cast<float>(Pick(10)) / 10);
+        // Now and then the next input comes on the next frame, before a window has finished opening.
+        if (Pick(5) == 0) {
+            journey->Step();
+        } else {
+            journey->StepSeconds(0.1F + static_cast<float>(Pick(10)) / 10);
+        }
         return true;
     }
 
