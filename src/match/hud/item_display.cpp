@@ -1,5 +1,7 @@
 #include "match/hud/item_display.h"
 
+#include "engine/base/log.h"
+
 namespace qf {
 
 QF_COMPONENT(UISimulationItemDisplay);
@@ -15,7 +17,10 @@ void UISimulationItemDisplay::Setup(const Param& param) {
         const int index = static_cast<int>(itemSlots.size());
         const Handle<ItemSimulationSlot> slot = itemTemplate.Instantiate(itemParent);
         slot->GetNode().name = fmt::format("MatchItem_{}", id);
-        slot->SetBtnAction([index, use = param.OnUsedItem] { CallIfSet(use, index); });
+        slot->SetBtnAction([this, index, node = Handle<Node>(&slot->GetNode()), use = param.OnUsedItem] {
+            CallIfSet(use, index, node);
+            Log::Info("match items: {}", itemSlots.size());
+        });
         itemSlots.push_back(slot);
         param.OnLoadSprite(id,
                            slot->Guard([slot](Ref<Sprite> picture) { slot->SetImage(std::move(picture)); }));

@@ -14,7 +14,7 @@ public:
     struct Param {
         /// Item ids, in the order of the slots.
         std::vector<uint32_t> Items;
-        std::function<void(int index)> OnUsedItem;
+        std::function<void(int index, const Handle<Node>& slot)> OnUsedItem;
         std::function<void(uint32_t itemId, OnSprite)> OnLoadSprite;
     };
 

@@ -96,7 +96,7 @@ void SceneSimulation::SetupItems() {
     for (const ItemUseData& item : state->MyTeam.Items) {
         param.Items.push_back(item.ItemId);
     }
-    param.OnUsedItem = [this](int index) { UseItem(index); };
+    param.OnUsedItem = [this](int index, const Handle<Node>&) { UseItem(index); };
     param.OnLoadSprite = [this](uint32_t id, OnSprite loaded) {
         state->ResourceLoader->LoadItemImage(state->Database->MapIdToItemEntry(id).Image(), this,
                                              std::move(loaded));
