@@ -11,13 +11,16 @@ void BreakWindow::Describe(Fields& fields) {
 }
 
 void BreakWindow::SetupBreak(bool isHalftime, MatchOutcome outcome, Action onManageTeam, Action onContinue) {
-    halftimeHeader->SetActive(isHalftime);
     headerSelector->SetSelectPage(static_cast<int>(outcome));
-    headerSelector->SetActive(!isHalftime);
     manageTeamButton->AddListener(std::move(onManageTeam));
-    manageTeamButton->SetActive(isHalftime);
     continueButton->AddListener(std::move(onContinue));
     continueText->SetText(isHalftime ? "start_second_half" : "button_back_main_menu");
+}
+
+void BreakWindow::ShowHalf(bool isHalftime) {
+    halftimeHeader->SetActive(isHalftime);
+    headerSelector->SetActive(!isHalftime);
+    manageTeamButton->SetActive(isHalftime);
 }
 
 }  // namespace qf

@@ -22,8 +22,9 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    /// The outcome shows at full time only, and the team can be managed at half-time only.
     void SetupBreak(bool isHalftime, MatchOutcome outcome, Action onManageTeam, Action onContinue);
+    /// The outcome shows at full time only, and the team can be managed at half-time only.
+    void ShowHalf(bool isHalftime);
 
 private:
     Handle<Node> halftimeHeader;

@@ -56,6 +56,7 @@ void UIHighlight::Setup(const Param& param) {
                      .ScorerName = entry.ScorerName,
                      .OnDisplayHighlight = [this, entry] { Replay(entry); }});
     }
+    ShowHalf(isHalftime);
 }
 
 void UIHighlight::Replay(const Entry& entry) {

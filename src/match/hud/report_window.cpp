@@ -18,6 +18,7 @@ void UIMatchReport::Setup(const Param& param) {
     SetupBreak(param.Mode == Mode::FirstHalf, param.Result, param.OnManageTeam, param.OnContinue);
     highlightButton->AddListener(param.OnHighlight);
     summary->Setup(param.Summary);
+    SetupMode(param.Mode);
 }
 
 void UIMatchReport::SetContinueAutoText(std::optional<WallTime> startTime) {

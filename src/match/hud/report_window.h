@@ -24,6 +24,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Setup(const Param& param);
+    void SetupMode(Mode mode) { ShowHalf(mode == Mode::FirstHalf); }
     /// Counts down to the moment at which the second half starts by itself, when there is one.
     void SetContinueAutoText(std::optional<WallTime> startTime);
 
