@@ -34,10 +34,14 @@ void UIMatchStat::ShowPercents(int left, int right) {
 }
 
 void UIMatchStat::Show(int left, int right, float whole, std::string_view unit) {
-    leftText->SetText(fmt::format("{}{}", left, unit));
-    rightText->SetText(fmt::format("{}{}", right, unit));
+    SetTeamStatsText(fmt::format("{}{}", left, unit), fmt::format("{}{}", right, unit));
     leftBar->SetValue(static_cast<float>(left) / whole);
     rightBar->SetValue(static_cast<float>(right) / whole);
+}
+
+void UIMatchStat::SetTeamStatsText(std::string left, std::string right) {
+    leftText->SetText(std::move(left));
+    rightText->SetText(std::move(right));
 }
 
 void UIMatchSummary::Describe(Fields& fields) {

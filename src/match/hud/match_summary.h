@@ -19,6 +19,7 @@ public:
     /// The bars show each side's share of the sum.
     void ShowCounts(int left, int right);
     void ShowPercents(int left, int right);
+    void SetTeamStatsText(std::string left, std::string right);
 
 private:
     void Show(int left, int right, float whole, std::string_view unit);
