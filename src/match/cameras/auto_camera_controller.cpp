@@ -7,6 +7,7 @@ namespace qf {
 void AutoCameraController::Setup(Param value) {
     param = std::move(value);
     cameraType = CameraType::NORMAL;
+    isMySideLeft = param.IsMySideLeft;
 }
 
 void AutoCameraController::UpdateCameraTarget(const Handle<Node>& ball, const Handle<Node>& player) {
@@ -41,7 +42,7 @@ void AutoCameraController::ResetToOrigin(const Handle<Node>& ball) {
 }
 
 AutoCameraController::CameraType AutoCameraController::GoalShot(bool isBottom) const {
-    if (param.IsMySideLeft) {
+    if (isMySideLeft) {
         return isBottom ? CameraType::BEHIND_BOTTOM_GOAL : CameraType::NEAR_TOP_GOAL;
     }
     return isBottom ? CameraType::NEAR_BOTTOM_GOAL : CameraType::BEHIND_TOP_GOAL;

@@ -38,6 +38,7 @@ private:
     CameraType GoalShot(bool isBottom) const;
 
     Param param;
+    bool isMySideLeft = true;
     CameraType cameraType = CameraType::NORMAL;
     bool isEnterZoom = false;
 };

@@ -32,6 +32,7 @@ void CameraSwitch::SetupCamera() {
     for (int index = 0; index < std::ssize(markers); ++index) {
         markers[index]->priority = index == currentIndex ? ACTIVE_PRIORITY : UNACTIVE_PRIORITY;
     }
+    currentCamera = markers.at(currentIndex);
     OverrideCameraTarget();
     cameraText->SetPlainText(std::to_string(currentIndex + 1));
 }
@@ -53,10 +54,13 @@ void CameraSwitch::SetCameraTarget(const Handle<Node>& value) {
 }
 
 void CameraSwitch::OverrideCameraTarget() {
-    if (target) {
-        Retarget(*markers.at(currentIndex), target);
-        autoCamera->SetCameraTarget(target);
+    if (!target) {
+        return;
     }
+    if (currentCamera) {
+        Retarget(*currentCamera, target);
+    }
+    autoCamera->SetCameraTarget(target);
 }
 
 void CameraSwitch::SetCameraToOrigin() {
@@ -66,7 +70,7 @@ void CameraSwitch::SetCameraToOrigin() {
     if (currentIndex == 0) {
         autoCamera->ResetOrigin();
     } else {
-        cameraOrigin[currentIndex].Restore(*markers[currentIndex]);
+        cameraOrigin[currentIndex].Restore(*currentCamera);
     }
 }
 

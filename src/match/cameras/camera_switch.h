@@ -43,6 +43,7 @@ private:
 
     int currentIndex = 0;
     Handle<Node> target;
+    Handle<VirtualCamera> currentCamera;
     std::vector<CameraOrigin> cameraOrigin;
 };
 

@@ -35,6 +35,7 @@ float DollyPathFollowAxis::GetPositionNormalize(float value, float min, float ma
 void FollowTargetDollyXaxis::Describe(Fields& fields) {
     fields("thresholdAxis", thresholdAxis);
     fields("previousCameraOffset", previousCameraOffset);
+    fields("priorittBoost", priorittBoost);
 }
 
 void FollowTargetDollyXaxis::Start() {
@@ -62,7 +63,12 @@ void FollowTargetDollyXaxis::AfterStage(VirtualCamera& camera, CameraStage, floa
     if (!dolly || !camera.follow) {
         return;
     }
-    if (const float x = GetTargetPos(camera); x >= sequenceStart) {
+    const float x = GetTargetPos(camera);
+    if (following == (x < sequenceStart)) {
+        // It takes over once the target reaches the start, and lets go when the target falls back behind it.
+        following = !following;
+    }
+    if (following) {
         const float length = sequenceEnd - sequenceStart;
         dolly->pathPosition = length == 0 ? 0 : Clamp01((x - sequenceStart) / length);
     }

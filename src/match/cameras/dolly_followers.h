@@ -41,9 +41,12 @@ private:
 
     ThresholdAxis thresholdAxis = ThresholdAxis::X;
     float previousCameraOffset = 0;
+    /// Scenes may set it; nothing reads it.
+    int priorittBoost = 1;
     Handle<TrackedDolly> dolly;
     float sequenceStart = 0;
     float sequenceEnd = 0;
+    bool following = false;
 };
 
 }  // namespace qf
