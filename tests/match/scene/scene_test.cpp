@@ -338,6 +338,8 @@ TEST(MatchScene, OnlyAWinIsRewardedAndOnlyOnce) {
 
         stage.Click("MatchReport/OtherPage");
         stage.WaitFor("Highlight");
+        stage.StepSeconds(0.5F);
+        stage.Picture("full-time-goals");
         EXPECT_FALSE(stage.Find("Highlight/ManageTeam"));
         stage.Click("Highlight/OtherPage");
         stage.WaitFor("MatchReport");
