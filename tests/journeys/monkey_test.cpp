@@ -1,8 +1,8 @@
-// Monkeys play a new guest's game at random: they press, hold, drag and type wherever a player can, and the
-// game must neither crash nor log an error, nor leave one on a screen with no way on. One monkey begins at
-// each place a player can reach (the first screen of a new installation, with the tutorial; the lobby; a
-// story match in play; the house; the cats; the shop...), so that every run goes through them all. Each
-// prints the scenes it reached and the windows it touched.
+// Monkeys play a new guest's game at random: they press, hold, drag, pinch, scroll and type wherever a player
+// can, and the game must neither crash nor log an error, nor leave one on a screen with no way on. One monkey
+// begins at each place a player can reach (the first screen of a new installation, with the tutorial; the
+// lobby; a story match in play; the house; the cats; the shop...), so that every run goes through them all.
+// Each prints the scenes it reached and the windows it touched.
 //   QUILLFEN_MONKEY_SEED    the seed to replay; a failure prints it with the place and the last inputs
 //   QUILLFEN_MONKEY_INPUTS  how many inputs the monkeys make; each makes a quarter of them
 #include <fmt/ranges.h>
@@ -105,23 +105,31 @@ public:
         windows.insert(WindowOf(target.path));
         scenes.insert(target.scene);
         const int roll = static_cast<int>(Pick(100));
-        if (roll < 55) {
+        if (roll < 52) {
             Note("clicks " + target.path);
             journey->ClickAt(target.pixel);
-        } else if (roll < 60) {
+        } else if (roll < 57) {
             // An impatient player taps twice before the first tap has had its effect.
             Note("clicks " + target.path + " twice");
             journey->ClickAt(target.pixel);
             journey->ClickAt(target.pixel);
-        } else if (roll < 70) {
+        } else if (roll < 66) {
             const float seconds = 0.3F + static_cast<float>(Pick(30)) / 10;
             Note(fmt::format("holds {} for {:.1f} s", target.path, seconds));
             journey->HoldAt(target.pixel, seconds);
-        } else if (roll < 80) {
+        } else if (roll < 75) {
             const Vec2 to = RandomPixel();
             Note(fmt::format("drags {} to {:.0f},{:.0f}", target.path, to.x, to.y));
             journey->DragBetween(target.pixel, to);
-        } else if (roll < 88) {
+        } else if (roll < 79) {
+            Pinch(target);
+        } else if (roll < 83) {
+            const float notches = static_cast<float>(Pick(7)) - 3;
+            Note(fmt::format("turns the wheel {:.0f} over {}", notches, target.path));
+            InputFeed::PointerMove(Touch::MOUSE, target.pixel);
+            InputFeed::Wheel({0, notches});
+            journey->Step();
+        } else if (roll < 89) {
             const Vec2 at = RandomPixel();
             Note(fmt::format("clicks at {:.0f},{:.0f}", at.x, at.y));
             journey->ClickAt(at);
@@ -201,6 +209,28 @@ private:
             }
         }
         return targets;
+    }
+
+    /// Two fingers go down on the control and spread or close, as to zoom.
+    void Pinch(const Target& target) {
+        constexpr int FRAMES = 8;
+        const Vec2 from = target.pixel;
+        // The second finger stays on the screen: it goes toward the wider side.
+        const float side = from.x < static_cast<float>(Screen::Current().size.x) / 2 ? 1 : -1;
+        const float gap = side * (static_cast<float>(Pick(300)) + 20);
+        const float to = side * (static_cast<float>(Pick(300)) + 20);
+        Note(fmt::format("pinches {} from {:.0f} to {:.0f} px", target.path, std::abs(gap), std::abs(to)));
+        InputFeed::PointerDown(1, from);
+        InputFeed::PointerDown(2, from + Vec2(gap, 0));
+        journey->Step();
+        for (int frame = 1; frame <= FRAMES; ++frame) {
+            const float now = gap + (to - gap) * static_cast<float>(frame) / FRAMES;
+            InputFeed::PointerMove(2, from + Vec2(now, 0));
+            journey->Step();
+        }
+        InputFeed::PointerUp(2, from + Vec2(to, 0));
+        InputFeed::PointerUp(1, from);
+        journey->Step();
     }
 
     void TypeInto(const std::vector<Target>& targets) {
