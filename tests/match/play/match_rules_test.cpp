@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera_rig/dolly.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/band_renderer.h"
 #include "match/cameras/auto_camera_controller.h"
+#include "match/cameras/camera_setup.h"
 #include "match/cameras/dolly_followers.h"
 #include "match/demo/demo_simulation_const.h"
 #include "match/pitch/ball_controller.h"
@@ -461,6 +463,25 @@ TEST_F(DollyRails, AnXFollowerTakesOverOnlyOnceTheTargetIsPastTheRailsStart) {
         BallAt({each.x, 0, 0});
         EXPECT_NEAR(On("Behind"), each.along, 0.001F);
     }
+}
+
+TEST(CameraSetup, PutsItsCanvasWithTheMainCameraAndLeavesOtherObjectsAlone) {
+    Stage stage;
+    const Handle<Node> root = stage.Build(R"(
+        children:
+          - {name: Overlay, Camera: {depth: 7}}
+          - {name: Pitch, tag: MainCamera, Camera: {depth: 3}}
+    )");
+    const Handle<Node> hud = stage.Build("{name: Hud, Canvas: {}, CameraSetup: {}}");
+    EXPECT_FLOAT_EQ(hud->GetComponent<Canvas>()->cameraDepth, 3);
+
+    const Handle<Node> plain = stage.Build("{name: Plain, CameraSetup: {}}");
+    EXPECT_FALSE(plain->GetComponent<Canvas>());
+    // Without a camera on the screen the canvas keeps its place over them all.
+    root->Destroy();
+    stage.Step();
+    EXPECT_FLOAT_EQ(stage.Build("{Canvas: {}, CameraSetup: {}}")->GetComponent<Canvas>()->cameraDepth,
+                    Canvas::OVER_ALL_CAMERAS);
 }
 
 }  // namespace
