@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/gpu/gl.h"
@@ -51,42 +53,76 @@ void Shader::Use() const {
 }
 
 void Shader::Set(std::string_view uniform, int value) {
-    glUniform1i(Location(uniform), value);
+    Uniform& found = Find(uniform);
+    // Kept by its bits, which tell every whole number apart.
+    std::array<float, 1> bits{};
+    std::memcpy(bits.data(), &value, sizeof(value));
+    if (Changes(found, bits)) {
+        glUniform1i(found.location, value);
+    }
 }
 
 void Shader::Set(std::string_view uniform, float value) {
-    glUniform1f(Location(uniform), value);
+    Uniform& found = Find(uniform);
+    if (Changes(found, {&value, 1})) {
+        glUniform1f(found.location, value);
+    }
 }
 
 void Shader::Set(std::string_view uniform, glm::vec2 value) {
-    glUniform2fv(Location(uniform), 1, &value.x);
+    Uniform& found = Find(uniform);
+    if (Changes(found, {&value.x, 2})) {
+        glUniform2fv(found.location, 1, &value.x);
+    }
 }
 
 void Shader::Set(std::string_view uniform, glm::vec3 value) {
-    glUniform3fv(Location(uniform), 1, &value.x);
+    Uniform& found = Find(uniform);
+    if (Changes(found, {&value.x, 3})) {
+        glUniform3fv(found.location, 1, &value.x);
+    }
 }
 
 void Shader::Set(std::string_view uniform, glm::vec4 value) {
-    glUniform4fv(Location(uniform), 1, &value.x);
+    Uniform& found = Find(uniform);
+    if (Changes(found, {&value.x, 4})) {
+        glUniform4fv(found.location, 1, &value.x);
+    }
 }
 
 void Shader::Set(std::string_view uniform, const glm::mat4& value) {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
-}
-
-void Shader::Set(std::string_view uniform, std::span<const glm::vec4> values) {
-    if (!values.empty()) {
-        glUniform4fv(Location(uniform), static_cast<GLsizei>(values.size()), &values.front().x);
+    Uniform& found = Find(uniform);
+    if (Changes(found, {&value[0].x, 16})) {
+        glUniformMatrix4fv(found.location, 1, GL_FALSE, &value[0].x);
     }
 }
 
-int Shader::Location(std::string_view uniform) {
-    auto found = locations.find(uniform);
-    if (found == locations.end()) {
+// Lists are set every time; they are long, and rarely the same.
+void Shader::Set(std::string_view uniform, std::span<const glm::vec4> values) {
+    Uniform& found = Find(uniform);
+    found.size = 0;
+    if (!values.empty() && found.location >= 0) {
+        glUniform4fv(found.location, static_cast<GLsizei>(values.size()), &values.front().x);
+    }
+}
+
+Shader::Uniform& Shader::Find(std::string_view uniform) {
+    auto found = uniforms.find(uniform);
+    if (found == uniforms.end()) {
         const std::string name(uniform);
-        found = locations.emplace(name, glGetUniformLocation(program.Name(), name.c_str())).first;
+        found = uniforms.emplace(name, Uniform{glGetUniformLocation(program.Name(), name.c_str())}).first;
     }
     return found->second;
+}
+
+bool Shader::Changes(Uniform& uniform, std::span<const float> value) {
+    if (uniform.location < 0 || (uniform.size == value.size() &&
+                                 std::memcmp(uniform.value.data(), value.data(), value.size_bytes()) == 0)) {
+        return false;
+    }
+    std::ranges::copy(value, uniform.value.begin());
+    uniform.size = value.size();
+    return true;
 }
 
 }  // namespace qf::gpu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <span>
@@ -19,7 +21,8 @@ public:
 
     void Use() const;
 
-    /// Sets a uniform of the shader in use. A name that the shader lacks is ignored.
+    /// Sets a uniform of the shader in use. A name that the shader lacks is ignored, and so is the value that
+    /// the uniform holds already.
     void Set(std::string_view uniform, int value);
     void Set(std::string_view uniform, float value);
     void Set(std::string_view uniform, glm::vec2 value);
@@ -29,10 +32,19 @@ public:
     void Set(std::string_view uniform, std::span<const glm::vec4> values);
 
 private:
-    int Location(std::string_view uniform);
+    /// A uniform's place, and the value last given to it; the program keeps it until it is set again.
+    struct Uniform {
+        int location;
+        std::array<float, 16> value{};
+        std::size_t size = 0;
+    };
+
+    Uniform& Find(std::string_view uniform);
+    /// Whether the uniform needs setting; remembers `value` when it does.
+    static bool Changes(Uniform& uniform, std::span<const float> value);
 
     GlObject program{GlObject::Kind::Program};
-    std::map<std::string, int, std::less<>> locations;
+    std::map<std::string, Uniform, std::less<>> uniforms;
 };
 
 }  // namespace qf::gpu

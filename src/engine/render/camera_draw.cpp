@@ -11,32 +11,35 @@
 namespace qf {
 namespace {
 
-/// The running components of a type that the camera sees.
+/// Leaves those that the camera sees running; a subject of another camera is that camera's alone.
 template <class T>
-std::vector<Handle<T>> SeenBy(const Camera& camera) {
-    std::vector<Handle<T>> seen =
-        camera.subject ? camera.subject->GetComponentsInChildren<T>() : World::Current().FindComponents<T>();
+void KeepSeen(const Camera& camera, const std::vector<Handle<Camera>>& cameras,
+              std::vector<Handle<T>>& seen) {
     std::erase_if(seen, [&camera](const Handle<T>& component) {
         return !component->IsRunning() || !HasLayer(camera.cullingMask, component->GetNode().layer);
     });
-    for (const Handle<Camera>& other : Camera::All()) {
+    for (const Handle<Camera>& other : cameras) {
         if (other->subject && other->subject != camera.subject) {
             std::erase_if(seen, [&other](const auto& component) {
                 return component->GetNode().IsWithin(*other->subject);
             });
         }
     }
-    return seen;
 }
 
 }  // namespace
 
 DrawList CollectDraws(const Camera& camera) {
     DrawList list{camera.CurrentView()};
-    if (const std::vector<Handle<Light>> lights = SeenBy<Light>(camera); !lights.empty()) {
+    auto [lights, renderers] = camera.subject ? camera.subject->GetBothInChildren<Light, Renderer>()
+                                              : World::Current().FindBoth<Light, Renderer>();
+    const std::vector<Handle<Camera>> cameras = Camera::All();
+    KeepSeen(camera, cameras, lights);
+    KeepSeen(camera, cameras, renderers);
+    if (!lights.empty()) {
         list.view.lighting = lights.back()->CurrentLighting();
     }
-    for (const Handle<Renderer>& renderer : SeenBy<Renderer>(camera)) {
+    for (const Handle<Renderer>& renderer : renderers) {
         renderer->Submit(list);
     }
     return list;

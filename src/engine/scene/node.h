@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/lifetime.h"
@@ -135,6 +136,13 @@ public:
         return All<T>(Below(inactive));
     }
 
+    /// Those of two types in one walk; each list is in the order that `GetComponentsInChildren` gives.
+    template <class A, class B>
+    std::pair<std::vector<Handle<A>>, std::vector<Handle<B>>> GetBothInChildren(
+        Inactive inactive = Inactive::Skip) const {
+        return AllOfBoth<A, B>(Below(inactive));
+    }
+
     // Transform
 
     Vec3 LocalPosition() const;
@@ -234,6 +242,24 @@ private:
         };
         Search(reach, take, &all);
         return all;
+    }
+
+    template <class A, class B, class Base = Component>
+    std::pair<std::vector<Handle<A>>, std::vector<Handle<B>>> AllOfBoth(Reach reach) const {
+        using Lists = std::pair<std::vector<Handle<A>>, std::vector<Handle<B>>>;
+        Lists both;
+        const Visitor take = [](Base& candidate, void* result) {
+            Lists& lists = *static_cast<Lists*>(result);
+            if (A* match = dynamic_cast<A*>(&candidate)) {
+                lists.first.emplace_back(match, candidate);
+            }
+            if (B* match = dynamic_cast<B*>(&candidate)) {
+                lists.second.emplace_back(match, candidate);
+            }
+            return false;
+        };
+        Search(reach, take, &both);
+        return both;
     }
 
     Component& Attach(ComponentFactory factory);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -87,6 +88,19 @@ public:
         for (const Node* holder : Holders()) {
             const auto found = holder->GetComponentsInChildren<T>(inactive);
             all.insert(all.end(), found.begin(), found.end());
+        }
+        return all;
+    }
+
+    /// Those of two types in one walk of the world.
+    template <class A, class B>
+    std::pair<std::vector<Handle<A>>, std::vector<Handle<B>>> FindBoth(
+        Inactive inactive = Inactive::Skip) const {
+        std::pair<std::vector<Handle<A>>, std::vector<Handle<B>>> all;
+        for (const Node* holder : Holders()) {
+            auto [first, second] = holder->GetBothInChildren<A, B>(inactive);
+            all.first.insert(all.first.end(), first.begin(), first.end());
+            all.second.insert(all.second.end(), second.begin(), second.end());
         }
         return all;
     }

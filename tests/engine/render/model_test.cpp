@@ -75,6 +75,40 @@ TEST(Model, BendingBlendsTheBonesOfEachVertexAndKeepsTheRest) {
     EXPECT_TRUE(near(posed[2].position, {1, 1, 0}));
 }
 
+// The cats of a frame are bent side by side on several threads; each must still be drawn in its own pose.
+TEST(Model, CatsBentInOneFrameLookAsEachDoesAlone) {
+    Stage stage{{.size = {600, 150}}};
+    stage.Build("{position: [0, 0.8, -10], Camera: {orthographic: true, orthographicSize: 0.9}}");
+    std::vector<Handle<Node>> cats;
+    for (int index = 0; index < 5; ++index) {
+        const Handle<Node> cat =
+            stage.Build(fmt::format("{{position: [{}, 0, 0], rotation: [0, {}, 0], Model: {{source: {}}}}}",
+                                    (index - 2) * 1.44F, index * 20 - 40, CAT));
+        const Handle<Node> head = cat->FindDeep("head");
+        head->SetLocalRotation(head->LocalRotation() * FromEuler({index * 8.0F, 0, index * -6.0F}));
+        cats.push_back(cat);
+    }
+    const Ref<Texture> together = stage.Picture("together");
+
+    const int width = together->Width() / static_cast<int>(cats.size());
+    for (std::size_t alone = 0; alone < cats.size(); ++alone) {
+        for (std::size_t other = 0; other < cats.size(); ++other) {
+            cats[other]->SetActive(other == alone);
+        }
+        const Ref<Texture> picture = stage.Picture(fmt::format("alone-{}", alone));
+        int differing = 0;
+        int drawn = 0;
+        for (int y = 0; y < together->Height(); ++y) {
+            for (int x = static_cast<int>(alone) * width; x < static_cast<int>(alone + 1) * width; ++x) {
+                differing += picture->Pixel(x, y) != together->Pixel(x, y) ? 1 : 0;
+                drawn += picture->Pixel(x, y) != picture->Pixel(0, 0) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "cat " << alone;
+        EXPECT_GT(drawn, 500) << "cat " << alone;
+    }
+}
+
 TEST(Model, ADamagedFileIsRefusedOrReadButNeverOverrun) {
     Stage stage;
     const AssetFile whole = Assets::Read(CAT).value();

@@ -65,14 +65,41 @@ MeshPainter::Prepared MeshPainter::Prepare(gpu::Device& device, const View& view
             .mirrored = glm::determinant(skinned ? draw.bones.front() : draw.toWorld) < 0};
 }
 
-// Bending on the processor is done once for surface and outline, and sets no limit on the bones.
+// Bending on the processor is done once for surface and outline, and sets no limit on the bones. Each draw
+// bends into its own vertices, so the draws share out among threads, which start while this one clears the
+// target; the uploads stay on this one.
+void MeshPainter::Begin(std::span<const MeshDraw> draws) {
+    workers.Finish();
+    posedInUse = 0;
+    bent.clear();
+    for (const MeshDraw& draw : draws) {
+        if (!draw.bones.empty()) {
+            bent.push_back(&draw);
+        }
+    }
+    if (posedVertices.size() < bent.size()) {
+        posedVertices.resize(bent.size());
+    }
+    workers.Start(bent.size(), [this](std::size_t index) {
+        bent[index]->mesh->Skin(bent[index]->bones, posedVertices[index]);
+    });
+}
+
+void MeshPainter::End() noexcept {
+    try {
+        workers.Finish();
+    } catch (...) {
+        // The frame that would have shown the bent meshes is given up already.
+    }
+}
+
 const gpu::Geometry& MeshPainter::Pose(const MeshDraw& draw) {
+    workers.Finish();
     if (posedInUse == posed.size()) {
         posed.push_back(NewGeometry(gpu::Geometry::Usage::Stream));
     }
-    gpu::Geometry& geometry = posed[posedInUse++];
-    draw.mesh->Skin(draw.bones, posedVertices);
-    geometry.Upload(posedVertices, draw.mesh->Indices());
+    gpu::Geometry& geometry = posed[posedInUse];
+    geometry.Upload(posedVertices[posedInUse++], draw.mesh->Indices());
     return geometry;
 }
 

@@ -3,12 +3,14 @@
 
 #include <deque>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/gpu/device.h"
 #include "engine/gpu/shader.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painter/frame_workers.h"
 
 namespace qf {
 
@@ -25,8 +27,12 @@ public:
 
     MeshPainter();
 
-    void Begin() { posedInUse = 0; }
+    /// Sets out to bend the draws that have bones, on other threads. `Prepare` then takes these draws, in
+    /// this order, and waits for their bending.
+    void Begin(std::span<const MeshDraw> draws);
     Prepared Prepare(gpu::Device& device, const View& view, const MeshDraw& draw);
+    /// Waits for any bending still under way, as must be done before the draws of `Begin` go.
+    void End() noexcept;
 
     /// Whether the surface has to be drawn over what is behind it.
     static bool IsSeeThrough(const MeshDraw& draw, const Material& material);
@@ -42,7 +48,10 @@ private:
     gpu::Shader outlineShader;
     std::deque<gpu::Geometry> posed;
     std::size_t posedInUse = 0;
-    std::vector<MeshVertex> posedVertices;
+    /// The draws with bones, and what each bends into.
+    std::vector<const MeshDraw*> bent;
+    std::vector<std::vector<MeshVertex>> posedVertices;
+    FrameWorkers workers;
 };
 
 }  // namespace qf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "engine/render/painter/shader_sources.h"
 
@@ -63,13 +64,16 @@ ViewPainter::Buffers& ViewPainter::BuffersOf(Vec2i size) {
 }
 
 void ViewPainter::PaintInto(gpu::Device& device, const DrawList& list, const gpu::RenderTarget& target) {
+    meshPainter.Begin(list.meshes);
+    // Should anything here throw, the bending must not go on with the draws.
+    const std::unique_ptr<MeshPainter, decltype([](MeshPainter* painter) { painter->End(); })> bending(
+        &meshPainter);
     const gpu::RenderTarget& multisampled = BuffersOf(target.Size()).multisampled;
     multisampled.Bind();
     device.SetScissor(std::nullopt);
     device.ClearColor(Premultiplied(list.view.background));
     device.ClearDepth();
 
-    meshPainter.Begin();
     meshes.clear();
     for (const MeshDraw& draw : list.meshes) {
         meshes.push_back(meshPainter.Prepare(device, list.view, draw));
