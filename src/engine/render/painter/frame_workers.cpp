@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+
+#include "engine/base/log.h"
 
 namespace qf {
 
@@ -24,8 +27,9 @@ FrameWorkers::FrameWorkers(unsigned most) {
 FrameWorkers::~FrameWorkers() {
     try {
         Finish();
-    } catch (...) {
-        // Nobody is left to hear of it.
+    } catch (const std::exception& error) {
+        // Nobody is left to hear of it but the log.
+        Log::Exception(error);
     }
     for (std::jthread& thread : threads) {
         thread.request_stop();

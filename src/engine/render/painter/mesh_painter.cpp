@@ -1,9 +1,11 @@
 #include "engine/render/painter/mesh_painter.h"
 
 #include <cstddef>
+#include <exception>
 #include <glm/matrix.hpp>
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/gpu/texture_cache.h"
 #include "engine/render/painter/shader_sources.h"
 
@@ -88,8 +90,9 @@ void MeshPainter::Begin(std::span<const MeshDraw> draws) {
 void MeshPainter::End() noexcept {
     try {
         workers.Finish();
-    } catch (...) {
-        // The frame that would have shown the bent meshes is given up already.
+    } catch (const std::exception& error) {
+        // The frame that would have shown the bent meshes is given up already; only the log hears of it.
+        Log::Exception(error);
     }
 }
 
