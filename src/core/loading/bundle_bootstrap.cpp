@@ -1,7 +1,6 @@
 #include "core/loading/bundle_bootstrap.h"
 
-#include <sstream>
-
+#include "engine/bundles/entry_point.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 
@@ -89,8 +88,8 @@ std::string AddressableBundleInternal::RemoteFile(const std::string& name) const
 }
 
 void AddressableBundleInternal::ReadEntryPoint(const std::string& body) {
-    std::string key;
-    if (std::istringstream(body) >> key >> dataUrl) {
+    if (auto location = Bundles::ReadEntryPoint(body)) {
+        dataUrl = std::move(*location);
         GoTo(State::CatalogHash);
     } else {
         Report(Status::FailedEntryPoint);

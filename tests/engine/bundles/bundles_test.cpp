@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include "engine/bundles/catalog.h"
+#include "engine/bundles/entry_point.h"
 #include "engine/io/crypto.h"
 #include "engine/io/files.h"
 #include "tests/support/sandbox/sandbox.h"
@@ -132,6 +133,21 @@ TEST(BundleCatalog, RefusesFilesOutsideTheCacheAndUnknownNeeds) {
     EXPECT_FALSE(parse("a.zip", "b"));
     for (const char* file : {"../../preferences.json", "/tmp/a.zip", "..", ""}) {
         EXPECT_FALSE(parse(file, "a")) << file;
+    }
+}
+
+TEST(BundleEntryPoint, NamesTheDataLocationOrNothing) {
+    const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+        {"url: http://127.0.0.1:8080/qen/data\n", "http://127.0.0.1:8080/qen/data"},
+        {"url:\thttps://host/data\r\n\n", "https://host/data"},
+        {"  url:   https://host/data   trailing words", "https://host/data"},
+        {"url:", std::nullopt},
+        {"url: \n", std::nullopt},
+        {"", std::nullopt},
+        {std::string_view("\0 \0", 3), std::string(1, '\0')},
+    };
+    for (const auto& [text, location] : cases) {
+        EXPECT_EQ(Bundles::ReadEntryPoint(text), location) << testing::PrintToString(std::string(text));
     }
 }
 
