@@ -83,9 +83,23 @@ TEST_F(SceneLoginTest, AGuestLoginIsCheckedAndCarriesTheChosenSoundAndLanguage) 
 }
 
 TEST_F(SceneLoginTest, ACancelledSignInLeavesTheOtherProvidersUsable) {
-    stage.Click("Google");
-    stage.Click("SignInPrompt/Cancel");
-    DismissNotice("ยกเลิกเข้าสู่ระบบด้วย Google");
+    // The message is keyed by its Thai wording and shown in the player's language.
+    const std::pair<const char*, const char*> messages[] = {
+        {"English", "The Google sign-in was cancelled."},
+        {"Thai", "ยกเลิกเข้าสู่ระบบด้วย Google"},
+        {"Japanese", "Googleログインがキャンセルされました。"},
+    };
+    for (const auto& [language, message] : messages) {
+        stage.Click("LoginOverlay/Language");
+        stage.Click(fmt::format("SelectLanguage/{}", language));
+        stage.WaitUntilGone("SelectLanguage");
+        stage.Click("Google");
+        stage.Click("SignInPrompt/Cancel");
+        stage.StepUntil([&] { return stage.Shows(message); });
+        stage.StepSeconds(1);
+        stage.Picture(fmt::format("google-cancelled-{}", language));
+        DismissNotice(message);
+    }
 
     remote.Answer("/standin/line/login",
                   {.body = R"({"user_id":"U1","display_name":"Mochi","access_token":"t"})"});
@@ -93,7 +107,8 @@ TEST_F(SceneLoginTest, ACancelledSignInLeavesTheOtherProvidersUsable) {
     stage.Type("SignInPrompt/Account", "Mochi");
     stage.Click("SignInPrompt/Confirm");
     stage.StepUntil([this] { return !sent.empty(); });
-    EXPECT_EQ(sent, "U1 t 0 0");
+    // Japanese, the language chosen last.
+    EXPECT_EQ(sent, "U1 t 0 2");
     EXPECT_EQ(Prefs::GetString("LineLoginName"), "Mochi");
 }
 

@@ -21,7 +21,7 @@ namespace qf {
 namespace {
 
 constexpr const char* EMAIL = "tofu@example.com";
-constexpr const char* BOUND = "ผูกบัญชีสำเร็จ";
+constexpr const char* BOUND = "Your game is linked.";
 constexpr const char* PASSWORD = "catnip12";
 
 class AccountJourney : public testing::Test {
@@ -134,7 +134,7 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
 
     journey->Click("Google/Bind");
     journey->Click("SignInPrompt/Cancel");
-    Dismiss("ยกเลิกเข้าสู่ระบบด้วย Google");
+    Dismiss("The Google sign-in was cancelled.");
     journey->Click("Google/Bind");
     SignInWithStandIn("Tofu Cat");
     Dismiss(BOUND);
@@ -165,7 +165,7 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
     EXPECT_FALSE(Prefs::HasKey("userlogin"));
 
     journey->Click("Line/Bind");
-    Dismiss("คุณได้ผูกบัญชีกับ Line แล้ว");
+    Dismiss("Your game is already linked to LINE.");
     journey->WaitUntilGone("BindAccount/Providers");
     // The settings made way for the binding, so the lobby is back.
     EXPECT_FALSE(journey->Find("Setting"));
@@ -202,7 +202,10 @@ TEST_F(AccountJourney, TheLobbyOffersBindingUntilAKindIsBound) {
     See("BindAccount/Providers", "bind");
     journey->Click("Google/Bind");
     SignInWithStandIn("Kinako");
-    Dismiss(BOUND);
+    journey->StepUntil([&] { return journey->Shows("連携が完了しました。"); });
+    journey->StepSeconds(1);
+    journey->Picture("bound");
+    Dismiss("連携が完了しました。");
     EXPECT_FALSE(journey->Find("MainMenu/BindAccount"));
 
     journey.Start();

@@ -38,8 +38,8 @@ TEST_P(SignInJourney, ACancelOrAFailureLeavesTheTitleAndASignInMakesAnAccount) {
     journey->Click("SignInPrompt/Cancel");
     // A cancelled LINE sign-in is one of LINE's errors.
     const std::string cancelled = Notice();
-    EXPECT_EQ(cancelled,
-              GetParam() == "Line" ? "The LINE sign-in was not completed." : "ยกเลิกเข้าสู่ระบบด้วย Google");
+    EXPECT_EQ(cancelled, GetParam() == "Line" ? "The LINE sign-in was not completed."
+                                              : "The Google sign-in was cancelled.");
 
     Outcome() = sdk::Outcome::Failed;
     journey->Click(button);

@@ -18,7 +18,7 @@ namespace FirebaseAuth = Vusk::FirebaseAuth;
 namespace LineLogin = Vusk::LineLogin;
 using Vusk::Auth::Harvo::HARVOID;
 
-// Shown in Thai whatever the language.
+// Keyed by their Thai wording; the text tables give each in every language.
 constexpr const char* HARVO_ID_BOUND = "คุณได้ผูกบัญชีกับ HARVO ID แล้ว";
 constexpr const char* LINE_BOUND = "คุณได้ผูกบัญชีกับ Line แล้ว";
 constexpr const char* APPLE_BOUND = "คุณได้ผูกบัญชีกับ Apple แล้ว";

@@ -23,7 +23,7 @@ namespace {
 namespace FirebaseAuth = Vusk::FirebaseAuth;
 namespace LineLogin = Vusk::LineLogin;
 
-/// Shown in Thai whatever the language.
+/// Keyed by its Thai wording; the text tables give it in every language.
 constexpr const char* GOOGLE_CANCELLED = "ยกเลิกเข้าสู่ระบบด้วย Google";
 
 void RememberProvider(const std::string& type, const std::string& id) {
