@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -104,6 +105,38 @@ TEST_F(PrefsTest, ChangesThatCouldNotBeSavedStayPendingAndAreReportedOnce) {
     fs::remove(file);
     Restart();
     EXPECT_EQ(Prefs::GetInt("channel"), 4);
+}
+
+TEST_F(PrefsTest, ADiskThatFillsUpDuringASaveKeepsTheLastSavedFileWhole) {
+    Prefs::SetSecret("login", "guest token");
+    Prefs::Save();
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        // Writes past 16 KiB fail as they do on a full disk, after the file has been opened and begun.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16 * 1024, 16 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int reports = 0;
+        Prefs::OnSaveFailed(Owner::Forever(), [&reports] { ++reports; });
+        Prefs::SetString("filler", std::string(64 * 1024, 'a'));
+        Prefs::Save();
+        _exit(reports == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save is reported once";
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, UnorderedElementsAre("preferences.json", "preferences.key")) << "no draft is left";
+    Restart();
+    EXPECT_EQ(Prefs::GetString("login"), "guest token");
+    EXPECT_FALSE(Prefs::HasKey("filler"));
+    EXPECT_THAT(Logged(LogType::Warning), IsEmpty()) << "nothing was damaged";
 }
 
 TEST_F(PrefsTest, AClientKilledWhileSavingStillHasItsLoginAtTheNextStart) {
