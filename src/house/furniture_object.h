@@ -128,7 +128,6 @@ public:
     void Select();
     void Deselect();
     void SetHighlight(bool available);
-    bool HasHighlight() const { return static_cast<bool>(highlightSelector); }
 
 private:
     Handle<HighlightSelector> highlightSelector;

@@ -76,8 +76,6 @@ public:
 
     std::string GetURL(const std::string& path) const { return url + path; }
 
-    const std::string& AppId() const { return app_id; }
-
 private:
     template <class T>
     void Post(Owner owner, const std::string& path, const FormFields& fields, Callback<T> callback) const;

@@ -75,7 +75,6 @@ public:
     void PlayCatUpgradeAnimation(const Template<>& fxTemplate) const;
     void SwitchVirtualCamera(uint32_t camNum);
 
-    Handle<Node> GetCatModel() const { return catModel; }
     uint32_t GetCurrentSlot() const { return currentSlot; }
 
 private:

@@ -33,10 +33,8 @@ public:
     void SetFloat(std::string_view name, float value, float dampTime, float delta);
     /// It stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetNumber(name, 1); }
-    void ResetTrigger(std::string_view name) { SetNumber(name, 0); }
 
     bool GetBool(std::string_view name) { return GetNumber(name) != 0; }
-    int GetInteger(std::string_view name) { return ToInt(GetNumber(name)); }
     float GetFloat(std::string_view name) { return static_cast<float>(GetNumber(name)); }
 
     bool HasState(std::string_view name);

@@ -52,7 +52,6 @@ public:
     bool IsPlaying() const { return isPlaying; }
 
     float Duration() const;
-    float CurrentTime() const { return time; }
     /// The events before that time are skipped.
     void SetTime(float seconds);
     /// Poses the nodes for the current time, and raises no event.

@@ -13,7 +13,6 @@ public:
 
     void Describe(Fields& fields) override { fields("blendTime", blendTime); }
 
-    const Handle<VirtualCamera>& LiveCamera() const { return blend.Live(); }
     bool IsBlending() const { return blend.IsBlending(); }
 
     /// Goes to the wanted camera in the next frame without a blend.

@@ -81,8 +81,6 @@ public:
     /// Shows the rewards of tier `index` of the current tab.
     void CheckReward(std::size_t index);
 
-    int CurrentTab() const { return currentTab; }
-
 protected:
     void OnCreated() override;
     void Start() override;

@@ -121,7 +121,6 @@ public:
     void ShowGachaRate();
     void OnReloadGacha();
     int CurrentIndex() const { return currentIdx; }
-    const std::string& CurrentId() const { return currentId; }
 
 protected:
     void OnDestroyed() override;

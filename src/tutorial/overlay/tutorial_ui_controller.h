@@ -50,10 +50,8 @@ public:
 
     // What is shown now; empty where nothing is.
 
-    const Handle<Node>& ShownImage() const { return image; }
     const Handle<Node>& ShownMask() const { return mask; }
     const Handle<Node>& ShownPoint() const { return point; }
-    const Handle<Node>& ShownDialog() const { return dialog; }
     Handle<ChangeSortingLayer> Layer() const { return layer; }
 
 private:
