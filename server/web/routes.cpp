@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <system_error>
 #include <utility>
 
 #include "engine/io/files.h"
@@ -18,7 +19,9 @@ WebReply WebReply::Of(const Json& json, HttpStatus status) {
 
 WebReply WebReply::FileBelow(const std::filesystem::path& folder, const std::string& path,
                              std::string contentType) {
-    if (Files::IsPlainPath(path) && std::filesystem::is_regular_file(folder / path)) {
+    // A name that the file system refuses, such as one too long for it, names no file either.
+    std::error_code refused;
+    if (Files::IsPlainPath(path) && std::filesystem::is_regular_file(folder / path, refused)) {
         if (std::optional<std::string> bytes = Files::Read(folder / path)) {
             return {.contentType = std::move(contentType), .body = std::move(*bytes)};
         }

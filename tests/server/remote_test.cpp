@@ -59,6 +59,8 @@ TEST_F(ServedRemote, NoPathLeavesTheContent) {
                                "/qen/news/board/../database/items.yaml", "/qen/data/"}) {
         EXPECT_EQ(Fetch(server.Origin(), hidden).status, 404U) << hidden;
     }
+    // A name longer than the file system takes is not there either, rather than a failure of the server.
+    EXPECT_EQ(Fetch(server.Origin(), "/qen/data/" + std::string(300, 'z')).status, 404U);
 }
 
 TEST_F(ServedRemote, CollectorsCheckTheirKeys) {
