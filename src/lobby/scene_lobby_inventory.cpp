@@ -160,8 +160,7 @@ void SceneLobby::CreateFusionView(std::optional<uint32_t> selectedIndex) {
             }),
             .openGacha = GotoGachaView,
         });
-        user.SubscribeOnUpdateEquipment(
-            window, [window = window.Get()](const auto& list) { window->UpdateEquipmentData(list); });
+        window->FollowStacks(user, *state->param.Receiver);
         PlayClientTutorial("tutorial_equipment_fusion");
     };
     const Action back = selectedIndex ? Action(Guard([this] {

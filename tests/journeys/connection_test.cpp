@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/game.h"
 #include "core/state/game_state.h"
 #include "core/state/services.h"
+#include "data/store/user_data.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -86,6 +89,206 @@ TEST(Connection, ADrawSentWhileTheServerIsDownCostsAndGrantsNothingAndTheLobbyGo
     EXPECT_EQ(gold(), goldBefore);
     EXPECT_EQ(cats(), catsBefore);
 }
+
+/// What a player owns that a request can change.
+struct Holdings {
+    int64_t gold = 0;
+    int64_t silver = 0;
+    int64_t cats = 0;
+    int64_t items = 0;
+    int64_t equipment = 0;
+    int64_t furniture = 0;
+    int64_t placed = 0;
+
+    static Holdings Now() {
+        const UserData& user = Utility::CurrentUserData();
+        Holdings now{.gold = user.GetCurrency(CurrencyType::Gold),
+                     .silver = user.GetCurrency(CurrencyType::Silver),
+                     .cats = static_cast<int64_t>(user.GetCatData().size()),
+                     .furniture = static_cast<int64_t>(user.GetFurnitureData().size()),
+                     .placed = static_cast<int64_t>(user.GetCurrentHomeData().prop.size())};
+        for (const auto& item : user.GetItemData()) {
+            now.items += item.Quantity;
+        }
+        for (const auto& piece : user.GetEquiupmentData()) {
+            now.equipment += piece.Quantity;
+        }
+        return now;
+    }
+
+    Holdings operator+(const Holdings& other) const {
+        return {gold + other.gold,    silver + other.silver,       cats + other.cats,
+                items + other.items,  equipment + other.equipment, furniture + other.furniture,
+                placed + other.placed};
+    }
+    Holdings operator-(const Holdings& other) const {
+        return {gold - other.gold,    silver - other.silver,       cats - other.cats,
+                items - other.items,  equipment - other.equipment, furniture - other.furniture,
+                placed - other.placed};
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& held, std::ostream* out) {
+    *out << fmt::format("{{gold {}, silver {}, cats {}, items {}, equipment {}, furniture {}, placed {}}}",
+                        held.gold, held.silver, held.cats, held.items, held.equipment, held.furniture,
+                        held.placed);
+}
+
+/// A request that costs or grants, and the screens around it.
+struct Moment {
+    const char* name;
+    /// A developer command that gives what two requests need.
+    const char* stock;
+    /// From the lobby to where the request is sent.
+    void (*open)(Journey&);
+    /// Sends it.
+    void (*send)(Journey&);
+    /// Waits for what the server's answer shows.
+    void (*answered)(Journey&);
+    /// Once the game has found the server again: an answer that came is put away, so that the request can be
+    /// sent again.
+    void (*settle)(Journey&);
+};
+
+void LeaveTheDraw(Journey& journey) {
+    const auto drawing = [&] {
+        return journey->Find("GachaResult") || journey->Find("GachaAnim2(Clone)") ||
+               journey->Find("GachaAnim3(Clone)") || journey->Find("GachaAnim4(Clone)");
+    };
+    if (!drawing()) {
+        return;
+    }
+    journey->StepUntil(
+        [&] {
+            if (journey->Find("Cutin(Clone)")) {
+                journey->Click("Cutin(Clone)");
+            }
+            return !journey->FindAll("GachaResult/Slot(Clone)").empty();
+        },
+        60);
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("Gacha/Page_standard/Art");
+    journey->StepSeconds(1);
+}
+
+const Moment MOMENTS[] = {
+    {"Draw", "gold 3000",
+     [](Journey& journey) {
+         journey->Click("MainMenu/Gacha");
+         journey->WaitFor("Gacha/Page_standard/Art");
+         journey->StepSeconds(1);
+     },
+     [](Journey& journey) { journey->Click("Gacha/OpenGacha"); },
+     [](Journey& journey) { journey->WaitFor("GachaResult", 60); }, LeaveTheDraw},
+    {"ShopRow", "gold 3000",
+     [](Journey& journey) {
+         journey->Click("MainMenu/Shop");
+         journey->WaitFor("Shop/shop_1");
+         journey->StepSeconds(1);
+     },
+     [](Journey& journey) {
+         journey->Click("shop_103/Button");
+         journey->Click("ConfirmDialog/Confirm");
+     },
+     [](Journey& journey) { journey->WaitFor("GetRewardTemplate"); },
+     [](Journey& journey) {
+         if (journey->Find("GetRewardTemplate")) {
+             journey->Click("GetRewardTemplate/Collect");
+             journey->WaitUntilGone("GetRewardTemplate");
+         }
+     }},
+    {"Furniture", "furniture 10001 3",
+     [](Journey& journey) {
+         journey->Click("MainMenu/EditRoom");
+         journey->WaitFor("FurnitureInventory/item_10001");
+         journey->StepSeconds(1);
+     },
+     [](Journey& journey) {
+         journey->Click("FurnitureInventory/item_10001");
+         journey->Click("FurnitureOverlay/Overlay/Accept");
+     },
+     [](Journey& journey) {
+         journey->WaitUntilGone("FurnitureOverlay/Overlay/Accept");
+         journey->StepSeconds(2);
+     },
+     [](Journey&) {}},
+    {"EquipmentFusion", "equipment 8 15 1",
+     [](Journey& journey) {
+         journey->Click("MainMenu/Inventory");
+         journey->Click("Tabs/EquipmentTab");
+         journey->WaitFor("Equipment/Grid/InventorySlot");
+         const auto& pieces = Utility::CurrentUserData().GetEquiupmentData();
+         const auto mittens =
+             std::ranges::find(pieces, 8U, [](const auto& piece) { return piece.Equipment.Id; })->Slot;
+         journey->Click(journey->FindAll("Equipment/Grid/InventorySlot").at(pieces.size() - 1 - mittens));
+         journey->Click("Detail/FusionButton");
+         journey->WaitFor("Fusion");
+         journey->StepSeconds(1);
+     },
+     [](Journey& journey) { journey->Click("FuseButton"); },
+     [](Journey& journey) { journey->WaitFor("Result", 30); },
+     [](Journey& journey) {
+         if (journey->Find("Result")) {
+             journey->Click("Result/CloseButton");
+             journey->WaitUntilGone("Result");
+         }
+     }},
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+class CutOff : public testing::TestWithParam<Moment> {};
+
+/// The server goes away just as the request leaves, and comes back. The game finds it again or says it lost
+/// it, and the player can send the request again where they were. After the next login each request was done
+/// once or not at all, never twice and never by halves.
+TEST_P(CutOff, ARequestCutOffAsItLeavesIsDoneOnceOrNotAtAllAndCanBeSentAgain) {
+    const Moment& moment = GetParam();
+    Journey journey;
+    journey.StartAsNewGuest();
+    journey.Command(moment.stock);
+    journey.Command("silver 30000");
+    const auto connected = [&] { return journey.GetGame().GetNetwork().IsConnecting(); };
+    moment.open(journey);
+    const Holdings before = Holdings::Now();
+
+    moment.send(journey);
+    journey.StopServer();
+    journey.StartServer();
+    journey->StepUntil([&] { return journey->Find("FetalErrorDialog/Confirm") || connected(); });
+    if (journey->Find("FetalErrorDialog/Confirm")) {
+        journey->Click("FetalErrorDialog/Confirm");
+        journey->StepUntil(connected);
+    }
+    journey->StepSeconds(3);
+    journey->Picture("found-again");
+    moment.settle(journey);
+    moment.send(journey);
+    moment.answered(journey);
+    journey->StepSeconds(1);
+    journey->Picture("sent-again");
+
+    journey.Start();
+    journey.WaitForLobby();
+    const Holdings both = Holdings::Now() - before;
+    const Holdings sentAgain = Holdings::Now();
+    moment.open(journey);
+    moment.send(journey);
+    moment.answered(journey);
+    journey.Start();
+    journey.WaitForLobby();
+    const Holdings once = Holdings::Now() - sentAgain;
+    ASSERT_NE(once, Holdings{});
+    EXPECT_TRUE(both == once || both == once + once)
+        << testing::PrintToString(both) << " for two requests, each of which makes "
+        << testing::PrintToString(once);
+}
+
+INSTANTIATE_TEST_SUITE_P(During, CutOff, testing::ValuesIn(MOMENTS),
+                         [](const auto& run) { return std::string(run.param.name); });
 
 TEST(Connection, ALoginThatTheServerRefusesLeadsBackToTheTitle) {
     Journey journey;

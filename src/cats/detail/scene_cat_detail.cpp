@@ -259,8 +259,7 @@ void SceneCatDetail::CreateFusionView(std::optional<uint32_t> index) {
                 }),
                 .openGacha = BackToGacha(),
             });
-            user.SubscribeOnUpdateEquipment(
-                window, [window = window.Get()](const auto& list) { window->UpdateEquipmentData(list); });
+            window->FollowStacks(user, *state->param.Receiver);
         }
         PlayTutorialIfActive("tutorial_equipment_fusion");
     };

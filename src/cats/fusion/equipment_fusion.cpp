@@ -1,5 +1,6 @@
 #include "cats/fusion/equipment_fusion.h"
 
+#include <algorithm>
 #include <set>
 
 #include "cats/selection/select_inventory_helper.h"
@@ -11,6 +12,7 @@
 #include "core/state/window_controller.h"
 #include "data/tables/const_tables.h"
 #include "engine/canvas/image.h"
+#include "net/client/delegate_receiver.h"
 #include "net/client/network_helper.h"
 #include "shop/checks/currency_check.h"
 #include "ui/sound/animation_signal_receiver.h"
@@ -156,7 +158,25 @@ void UIFusion::Setup(Param setup) {
 }
 
 void UIFusion::UpdateEquipmentData(const std::vector<UserData::EquipmentData>& list) {
+    const auto stillHeld = [&](const std::pair<const uint32_t, uint32_t>& chosen) {
+        const auto& [slot, amount] = chosen;
+        return slot < list.size() && slot < param.equipmentData.size() &&
+               list[slot].Equipment.Id == param.equipmentData[slot].Equipment.Id &&
+               list[slot].Rank == param.equipmentData[slot].Rank && list[slot].Quantity >= amount;
+    };
+    const bool kept = std::ranges::all_of(GetSelectedSlotAmount(), stillHeld);
     param.equipmentData = list;
+    if (!kept) {
+        ClearAllSlots();
+    }
+}
+
+void UIFusion::FollowStacks(UserData& user, DelegateReceiver& receiver) {
+    user.SubscribeOnUpdateEquipment(this, [this](const auto& list) { UpdateEquipmentData(list); });
+    receiver.OnEnterSceneGame.Add(this, [this, &user] {
+        UpdateEquipmentData(user.GetEquiupmentData());
+        DoPreviewResult();
+    });
 }
 
 void UIFusion::LoadImage(const UserData::EquipmentData& data, const Handle<SlotScript>& slot) const {

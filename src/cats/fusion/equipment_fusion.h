@@ -17,6 +17,7 @@
 
 namespace qf {
 
+struct DelegateReceiver;
 class Image;
 
 /// The popup with the piece that fusion made.
@@ -81,8 +82,12 @@ public:
     void Setup(Param setup);
     /// The reply's piece, shown after the cut-scene.
     void OnFusionResult(const UserData::EquipmentData& data, uint32_t animationIdx);
-    /// Keeps the window's stacks in step with the player's list.
+    /// Keeps the window's stacks in step with the player's list. The choice names stacks by their place in
+    /// the list: it is emptied once those places no longer hold what was chosen.
     void UpdateEquipmentData(const std::vector<UserData::EquipmentData>& list);
+    /// Follows the player's stacks as they change, and after each new login, which answers nothing that
+    /// was sent before it: a fusion still awaited then gives its button back.
+    void FollowStacks(UserData& user, DelegateReceiver& receiver);
 
     void ClearAllSlots();
     void ClearSlot(size_t idx);
