@@ -5,12 +5,16 @@
 // Each prints the scenes it reached and the windows it touched.
 //   QUILLFEN_MONKEY_SEED    the seed to replay; a failure prints it with the place and the last inputs
 //   QUILLFEN_MONKEY_INPUTS  how many inputs the monkeys make; each makes a quarter of them
+//   QUILLFEN_MONKEY_SCREEN  the window's size, such as 2520x1080; 1280x720 by default
+//   QUILLFEN_MONKEY_LANGUAGE  the language that the new guests choose: English, Thai or Japanese
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -42,6 +46,22 @@ uint32_t FromEnvironment(const char* name, uint32_t fallback) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != 0 ? static_cast<uint32_t>(std::strtoul(value, nullptr, 10))
                                            : fallback;
+}
+
+/// The window's size that QUILLFEN_MONKEY_SCREEN gives, if it gives one.
+std::optional<Vec2i> ScreenFromEnvironment() {
+    const char* value = std::getenv("QUILLFEN_MONKEY_SCREEN");
+    int width = 0;
+    int height = 0;
+    if (value == nullptr || std::sscanf(value, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return Vec2i{width, height};
+}
+
+std::string_view LanguageFromEnvironment() {
+    const char* value = std::getenv("QUILLFEN_MONKEY_LANGUAGE");
+    return value != nullptr && *value != 0 ? value : "English";
 }
 
 struct Target {
@@ -281,7 +301,7 @@ struct Place {
 };
 
 void OpenLobby(Journey& journey) {
-    journey.BecomeNewGuest();
+    journey.BecomeNewGuest(LanguageFromEnvironment());
 }
 
 void WaitForKickOff(Journey& journey) {
@@ -494,10 +514,17 @@ TEST_P(Monkeys, PlaysAtRandomWithoutACrashAnErrorOrAStrandedPlayer) {
     Journey journey({.tutorial = place.tutorial});
     Monkey monkey(journey, place.name, seed, PlaceSeed(seed, place.name));
     monkey.Note(fmt::format("goes to {}", place.name));
+    const std::optional<Vec2i> screen = ScreenFromEnvironment();
     journey.Start();
+    if (screen) {
+        journey->Resize(*screen);
+    }
     monkey.Watch();
     place.open(journey);
     if (place.restarts) {
+        if (screen) {
+            journey->Resize(*screen);
+        }
         monkey.Watch();
     }
     // A place that can no longer be reached fails here, so the monkeys' reach cannot shrink unseen.
