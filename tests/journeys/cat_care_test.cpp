@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "lobby/scene_lobby.h"
+#include "net/client/network_helper.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
 #include "ui/kit/localization/localized_string.h"
@@ -224,6 +225,27 @@ TEST_P(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
     ExpectTheServerAgrees();
     EXPECT_EQ(User().GetItemData().size(), stacks - 1);
     EXPECT_TRUE(User().GetEquiupmentData().empty());
+}
+
+TEST_P(CatCare, ACatChosenInThePickerIsShownWhenACatBeforeItHasGone) {
+    const size_t before = User().GetCatData().size();
+    journey.Command("cat shot_stopper");
+    journey.Command("cat defense_winger");
+    journey->StepUntil([&] { return User().GetCatData().size() == before + 2; });
+    const UserData::CatData gone = User().GetCatData().at(before);
+    const wire::Cat chosen = User().GetCatData().at(before + 1).cat;
+    OpenCat(gone.cat.name);
+    journey->Click("ChooseCatButton");
+    journey->WaitFor("CatSelectionWindow/CatInventorySlot");
+    See("CatSelectionWindow", "picker");
+
+    // The picker is still open when the cat shown goes, as when a two-finger press also found Discard: the
+    // cats after it move up a place.
+    NetworkHelper::SendRemoveInventoryCat(gone.Slot);
+    journey->StepUntil([&] { return User().GetCatData().size() == before + 1; });
+    journey->Click(std::string("CatSelectionWindow/=") + chosen.name);
+    journey->StepSeconds(1);
+    EXPECT_EQ(journey->TextOf("CatDetailView/CatName"), chosen.name);
 }
 
 TEST_P(CatCare, EquipmentIsFusedAndTooLittleSilverLosesNothing) {

@@ -193,7 +193,12 @@ void UICatDetailView::ChooseCat() {
     Lists::CreateSelectCatPanel(
         Lists::ExcludeSelectedCat(Lists::ConvertCatData(Utility::CurrentUserData().GetCatData()),
                                   {param.catSlot}),
-        Guard([this](const CatSelectionEntry& cat) { ChangeCatByIndex(cat.slot); }),
+        // The picker may have been open while cats came or went: the chosen cat is found by its id.
+        Guard([this](const CatSelectionEntry& cat) {
+            if (const int slot = Utility::CurrentUserData().GetCatSlotById(cat.id); slot >= 0) {
+                ChangeCatByIndex(static_cast<uint32_t>(slot));
+            }
+        }),
         Utility::CurrentResourceLoader(),
         {.isCatInTeam = [](uint64_t id) { return Utility::CurrentUserData().IsCatInTeam(id); },
          .onListEmpty = param.BackToGacha});
