@@ -290,6 +290,54 @@ TEST_P(CutOff, ARequestCutOffAsItLeavesIsDoneOnceOrNotAtAllAndCanBeSentAgain) {
 INSTANTIATE_TEST_SUITE_P(During, CutOff, testing::ValuesIn(MOMENTS),
                          [](const auto& run) { return std::string(run.param.name); });
 
+/// The windows whose templates and pictures come with the server's bundles, opened as the server goes away.
+struct MenuWindow {
+    const char* button;
+    /// What shows once the window has loaded.
+    const char* shown;
+};
+
+void PrintTo(const MenuWindow& window, std::ostream* out) {
+    *out << window.button;
+}
+
+class CutWhileLoading : public testing::TestWithParam<MenuWindow> {};
+
+TEST_P(CutWhileLoading, AWindowCutOffWhileItLoadsCanBeOpenedOnceTheServerIsBack) {
+    const std::string button = fmt::format("MainMenu/{}", GetParam().button);
+    Journey journey;
+    journey.StartAsNewGuest();
+    journey->log.Allow("could not be downloaded");
+    journey->log.Allow("is unavailable until its bundle can be downloaded");
+    journey->Click(button);
+    journey.StopServer();
+    journey->StepSeconds(5);
+    journey->Picture("cut-off");
+    journey.StartServer();
+    journey->StepUntil([&] {
+        if (journey->Find("FetalErrorDialog/Confirm")) {
+            journey->Click("FetalErrorDialog/Confirm");
+        }
+        return journey.GetGame().GetNetwork().IsConnecting();
+    });
+    journey->StepSeconds(3);
+    journey->Picture("found-again");
+    if (journey->Find("HeaderBackBtn")) {
+        journey->Click("HeaderBackBtn");
+    }
+    journey->Click(button);
+    journey->WaitFor(GetParam().shown);
+    journey->StepSeconds(1);
+    journey->Picture("opened");
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, CutWhileLoading,
+                         testing::Values(MenuWindow{"Gacha", "Gacha/Page_standard/Art"},
+                                         MenuWindow{"Shop", "Shop/shop_1"}, MenuWindow{"Cat", "CatInventory"},
+                                         MenuWindow{"Inventory", "Inventory"},
+                                         MenuWindow{"EditRoom", "FurnitureInventory/item_10001"}),
+                         [](const auto& run) { return std::string(run.param.button); });
+
 TEST(Connection, ALoginThatTheServerRefusesLeadsBackToTheTitle) {
     Journey journey;
     journey.StartAsNewGuest();
