@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/formulas/team_builder.h"
+#include "engine/canvas/image.h"
 #include "engine/input/input_feed.h"
 #include "lobby/header/header_controller.h"
 #include "lobby/team/scene_manage_team.h"
@@ -157,6 +158,25 @@ TEST_F(SetupTeamTest, ATiredCatIsWarnedOfBeforeKickOff) {
     starts[0].startButton->SetInteractableButtons(true);
     stage.Click("BtnStartMatch");
     EXPECT_EQ(starts.size(), 2U);
+}
+
+TEST_F(SetupTeamTest, ACardsEnergyBarTakesTheColourOfThePenaltyThatItsCatWouldPlayWith) {
+    Open();
+    const auto fill = [this] { return stage.Find("Cat_3/Energy/Fill")->GetComponent<Image>()->color; };
+    const Color normal = *Color::Parse("#5DBB4A");
+    const Color light = *Color::Parse("#FFCB3D");
+    const Color heavy = *Color::Parse("#E5533D");
+    EXPECT_EQ(fill(), normal) << "at full energy";
+    // Half of the full ten and a fifth of it already take the lower colour.
+    const std::pair<uint32_t, Color> shown[] = {{6, normal}, {5, light}, {3, light},
+                                                {2, heavy},  {0, heavy}, {10, normal}};
+    for (const auto& [energy, color] : shown) {
+        SetEnergy(3, energy);
+        EXPECT_EQ(fill(), color) << "energy " << energy;
+        if (energy == 2) {
+            Picture("heavy-penalty");
+        }
+    }
 }
 
 TEST_F(SetupTeamTest, TheTiredWarningActsOnceForTwoPressesInOneFrame) {
