@@ -490,7 +490,19 @@ TEST(CatFusionCutScene, TheCatsStayWholeOnScreenAtEveryShape) {
             EXPECT_EQ(nameShown.x * nameShown.y, 0) << when;
             journey->Picture(fmt::format("{}-{}s", name, time));
         }
-        journey->StepSeconds(3.5F - at);
+        // The new cat cheers above its name plate, its stars and the hint, none of them over another.
+        journey->StepSeconds(4.0F - at);
+        const Rect plate = scene->Find("Name")->WorldRect();
+        const Rect stars = scene->Find("Stars")->WorldRect();
+        const Rect hint = scene->Find("Hint")->WorldRect();
+        const auto overlap = [](const Rect& one, const Rect& other) {
+            const Vec2 common = one.Intersect(other).size;
+            return common.x * common.y;
+        };
+        EXPECT_EQ(overlap(CatOnScreen(scene->Find("Result")), plate), 0) << name;
+        EXPECT_EQ(overlap(plate, stars), 0) << name;
+        EXPECT_EQ(overlap(stars, hint), 0) << name;
+        EXPECT_TRUE(Inside(hint, screen)) << name;
         journey->Picture(fmt::format("{}-result", name));
         journey->StepUntil([&] { return done; });
     }

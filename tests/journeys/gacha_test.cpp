@@ -26,6 +26,20 @@ protected:
         journey->StepSeconds(1);
     }
 
+    /// The cut-in's parts, once in place, each on its own stretch of the screen.
+    void ExpectApart(std::initializer_list<const char*> parts) {
+        const Handle<Node> cutin = journey->Find("Cutin(Clone)");
+        std::vector<std::pair<const char*, Rect>> placed;
+        for (const char* part : parts) {
+            const Rect rect = cutin->Find(part)->WorldRect();
+            for (const auto& [other, otherRect] : placed) {
+                const Vec2 common = rect.Intersect(otherRect).size;
+                EXPECT_EQ(common.x * common.y, 0) << part << " over " << other;
+            }
+            placed.emplace_back(part, rect);
+        }
+    }
+
     /// Taps away every rare cat's cut-in until `slots` slots are shown, and returns how many cut-ins came.
     int RevealAll(size_t slots) {
         int cutins = 0;
@@ -33,7 +47,8 @@ protected:
             [&] {
                 if (journey->Find("Cutin(Clone)")) {
                     if (cutins++ == 0) {
-                        journey->StepSeconds(1);
+                        journey->StepSeconds(2);
+                        ExpectApart({"Name", "Stars", "Hint"});
                         journey->Picture("rare-cat");
                     }
                     journey->Click("Cutin(Clone)");
