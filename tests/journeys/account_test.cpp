@@ -226,6 +226,7 @@ TEST_F(AccountJourney, TheAccountIsDeletedOnlyWithTheExactWord) {
     journey->Type("DeleteAccountDialog/Input", "Delete");
     journey->Click("DeleteAccountDialog/Confirm");
     journey->StepUntil([&] { return journey->Shows("พิมพ์ \"delete\" เพื่อยืนยัน"); });
+    journey->StepSeconds(1);
     journey->Picture("delete-wrong-word");
     journey->Click("TextCustomDialog/Confirm");
     journey->WaitUntilGone("TextCustomDialog");
