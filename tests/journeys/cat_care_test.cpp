@@ -170,6 +170,8 @@ TEST_P(CatCare, ACatIsRenamedEquippedLevelledRankedUpAndAscended) {
 TEST_P(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
     journey->Click("MainMenu/Inventory");
     See("Inventory", "items");
+    const Rect shelves = journey->Find("Panels/Sheet")->WorldRect();
+    const Rect detail = journey->Find("Panels/Detail")->WorldRect();
     const uint32_t milk = User().GetItemQuantityById(2001);
     const size_t stacks = User().GetItemData().size();
     const auto milkSlot = [] {
@@ -219,6 +221,11 @@ TEST_P(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
     journey->Click("Detail/DiscardButton");
     journey->Click("DiscardDialog/DiscardButton");
     See("Equipment/EmptyList/EmptyButton", "equipment-empty");
+    // With nothing to choose the detail panel goes, and the shelves take its room rather than leave a gap.
+    EXPECT_FALSE(journey->Find("Panels/Detail"));
+    const Rect emptyShelves = journey->Find("Panels/Sheet")->WorldRect();
+    EXPECT_NEAR(emptyShelves.min.x, shelves.min.x, 1);
+    EXPECT_NEAR(emptyShelves.Max().x, detail.Max().x, 1);
     journey->Click("Equipment/EmptyList/EmptyButton");
     journey->WaitFor("Gacha");
 
