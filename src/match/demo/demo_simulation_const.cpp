@@ -18,6 +18,10 @@ constexpr DemoCat KURO{"Kuro", 100};
 constexpr DemoCat LEO{"Leo", 0};
 
 constexpr uint32_t ENERGY = 20;
+// Every cat of the friendly, on either side, is at this level and rank, so that a card shows the same in the
+// team window during the match as at half-time.
+constexpr uint32_t LEVEL = 50;
+constexpr uint32_t RANK = 20;
 
 const std::vector<uint32_t> STATS{200, 200, 200,  200, 200, 200, 200, 200, 180, 150,
                                   100, 100, 5000, 100, 50,  50,  50,  120, 50};
@@ -28,7 +32,8 @@ TeamBuildData CreateTeam(uint32_t formation, uint32_t outfit, std::initializer_l
     team.InGameTeam.outfit = outfit;
     for (const DemoCat& cat : cats) {
         team.InGameTeam.players.push_back({.name = cat.name,
-                                           .rank = 1,
+                                           .rank = RANK,
+                                           .level = LEVEL,
                                            .energy = ENERGY,
                                            .appearance = {.shape = cat.shape},
                                            .stats = STATS});
@@ -43,8 +48,8 @@ std::vector<wire::Cat> CreateCats() {
             .id = list.size() + 1,
             .name = cat.name,
             .energy = ENERGY,
-            .level = 50,
-            .rank = 20,
+            .level = LEVEL,
+            .rank = RANK,
             .archetype = 2,
             .appearance = {.shape = cat.shape},
             .stats = STATS,

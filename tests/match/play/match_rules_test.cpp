@@ -1,5 +1,7 @@
 // The parts of the match that need no pitch.
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,21 @@ TEST(DemoMatchData, TheSecondHalfBringsLeoOnForKuroAndNothingElseChanges) {
     EXPECT_EQ(second.players[6].appearance.shape, 0);
     first.players[6] = second.players[6];
     EXPECT_EQ(first, second);
+}
+
+TEST(DemoMatchData, TheCatsOnThePitchHaveTheLevelAndRankThatTheyShowAtHalfTime) {
+    using namespace DemoSimulationConst;
+    for (const TeamBuildData* team : {&TEAM1, &TEAM1_2ND}) {
+        for (const wire::InGameCat& player : team->InGameTeam.players) {
+            const auto owned = std::ranges::find(cats, player.name, &wire::Cat::name);
+            ASSERT_NE(owned, cats.end()) << player.name;
+            EXPECT_EQ(std::tie(player.level, player.rank), std::tie(owned->level, owned->rank))
+                << player.name;
+        }
+    }
+    for (const wire::InGameCat& opponent : TEAM2.InGameTeam.players) {
+        EXPECT_EQ(std::tie(opponent.level, opponent.rank), std::tuple(50U, 20U)) << opponent.name;
+    }
 }
 
 TEST(MatchReport, AnythingButTwoRowsOfCountersIsRefused) {
