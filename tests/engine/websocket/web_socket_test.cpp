@@ -149,7 +149,10 @@ TEST_F(WebSocketTest, WhatWasSentBeforeACloseStillLeavesWhenTheSocketIsDestroyed
     socket->Close();
     socket.reset();
     EXPECT_FALSE(PendingIo::Any());
-    EXPECT_EQ(received.get_future().get(), Bytes{7});
+    // A socket that never reached the peer fails here rather than leaving the test waiting for ever.
+    std::future<std::optional<Bytes>> arrived = received.get_future();
+    ASSERT_EQ(arrived.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(arrived.get(), Bytes{7});
 }
 
 TEST(WebSocketAddress, SplitsAUrl) {
