@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/template.h"
 #include "engine/text/rich_text.h"
 #include "story/chat_transition.h"
 #include "story/novel_controller.h"
@@ -18,6 +19,10 @@ namespace {
 
 class StoryPieces : public testing::Test {
 protected:
+    /// Checks that a picture set on `layer` covers the screen, cropped and never stretched, at 16:9, 21:9
+    /// and 4:3 and after resizes between them.
+    void ExpectCoveredAtEveryShape(const Handle<Node>& layer, const std::string& prefix);
+
     GameStage stage{Language::en, {.size = {1080, 720}}};
 };
 
@@ -42,7 +47,17 @@ TEST_F(StoryPieces, ACoverPictureFillsTheViewAndIsCroppedOnOneSide) {
 }
 
 TEST_F(StoryPieces, BackgroundsCoverTheScreenAtEveryShapeAndAfterAResize) {
-    const Handle<Node> layer = stage.Show("Prefabs/Novel/NovelScreenBack");
+    // Inside another canvas, and as a canvas of its own at the top of the scene.
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "its own canvas" : "inside a canvas");
+        const Handle<Node> layer =
+            own ? Instantiate("Prefabs/Novel/NovelScreenBack") : stage.Show("Prefabs/Novel/NovelScreenBack");
+        ExpectCoveredAtEveryShape(layer, own ? "own-" : "");
+        layer->DestroyNow();
+    }
+}
+
+void StoryPieces::ExpectCoveredAtEveryShape(const Handle<Node>& layer, const std::string& prefix) {
     const Handle<UINovelBG> back = layer->GetComponent<UINovelBG>();
     const Handle<Image> picture = layer->GetComponent<BackgroundManager>()->Background();
     const Ref<Sprite> sprite = Assets::Get<Sprite>("bg/clubhouse");
@@ -68,7 +83,7 @@ TEST_F(StoryPieces, BackgroundsCoverTheScreenAtEveryShapeAndAfterAResize) {
           std::pair{"4x3", Vec2i(1024, 768)}, std::pair{"16x9-again", Vec2i(1280, 720)}}) {
         stage.Resize(size);
         expectCovered(std::string("after a resize to ") + name);
-        stage.Picture(name);
+        stage.Picture(prefix + name);
     }
     stage.Resize({1680, 720});
     back->SetCG(sprite);

@@ -67,14 +67,14 @@ void BackgroundManager::LateUpdate() {
 
 Vec3 BackgroundManager::ViewShape() const {
     const Handle<Canvas> canvas = Canvas::RootOf(GetNode());
-    const Handle<Node> parent = GetNode().Parent();
     const Vec2 view = canvas ? canvas->GetNode().WorldRect().size : Vec2(0);
-    return {view.x, view.y, parent ? parent->WorldScale().x : 1};
+    return {view.x, view.y, GetNode().WorldScale().x};
 }
 
 Vec2 BackgroundManager::CoverSize(Vec2 size) const {
-    const Handle<Node> parent = GetNode().Parent();
-    const float scale = parent ? parent->WorldScale().x : 1;
+    // The picture is sized in this node's space, so this node's own scale counts: a layer that is itself the
+    // root canvas is scaled to the screen as much as one placed inside another canvas.
+    const float scale = GetNode().WorldScale().x;
     const Handle<Canvas> canvas = Canvas::RootOf(GetNode());
     if (!canvas || scale <= 0) {
         return size;
