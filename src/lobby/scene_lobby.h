@@ -216,7 +216,7 @@ public:
     void OnSelectObject(Handle<Node> object);
     void OnDeselectObject(Handle<Node> object);
     void OnGroundFurnitureFull();
-    /// Edit mode takes the wider view of the room.
+    /// Edit mode takes the wider view of the room, and a new piece carried in it the room's own view.
     void OnOpenEditMode(bool isOpened);
 
     static constexpr int CAMERA_ACTIVE_PRIORITY = 100;
@@ -225,6 +225,8 @@ public:
 
 private:
     void OnCreated() override;
+    /// Gives the room's own view to a new piece that is carried in edit mode, or hands the view back.
+    void FramePlacing(bool placing);
     void OnGachaResult(const std::vector<wire::GachaResultData>& results);
     void CreateGachaResult(const std::vector<wire::GachaResultData>& results);
     void OpenGacha(uint32_t index, CurrencyType type, int cost, const Handle<BlockingButton>& button);
@@ -259,6 +261,8 @@ private:
     Handle<CatHouse> catHouse;
     /// The wider view of the room, over the furniture drawer.
     Handle<VirtualCamera> zoomoutCamera;
+    /// The room's own view, taken over the wider one while a new piece is carried and the drawer is away.
+    Handle<VirtualCamera> placingCamera;
     /// The card of a cat that the player carries.
     Handle<UIDragCatInfo> dragCatInfo;
     Handle<CharacterBuilder> characterBuilder;

@@ -5,9 +5,11 @@
 #include "core/state/window_controller.h"
 #include "data/store/current_data.h"
 #include "data/store/player_cats.h"
+#include "engine/camera_rig/camera_director.h"
 #include "house/cat_house.h"
 #include "house/cat_model.h"
 #include "house/codec/home_codec.h"
+#include "house/furniture_object.h"
 #include "house/ui/buy_room_view.h"
 #include "house/ui/drag_cat_info.h"
 #include "house/ui/furniture_inventory.h"
@@ -63,6 +65,10 @@ void SceneLobby::OnHouseWarning(const std::string& key) {
 
 void SceneLobby::OnSelectObject(Handle<Node> object) {
     WindowController::SetActive(false);
+    // A new piece from the drawer: with the drawer hidden, the wider view would leave an empty floor below
+    // the room. A piece already in the room is picked up under the finger, so the view stays where it is.
+    const Handle<FurnitureProperty> piece = object ? object->GetComponent<FurnitureProperty>() : nullptr;
+    FramePlacing(catHouse && catHouse->IsEditMode() && piece && piece->id < 0);
     if (!dragCatInfo || !catHouse || catHouse->IsEditMode() || !object) {
         return;
     }
@@ -84,6 +90,7 @@ void SceneLobby::OnSelectObject(Handle<Node> object) {
 
 void SceneLobby::OnDeselectObject(Handle<Node> /*object*/) {
     WindowController::SetActive(true);
+    FramePlacing(false);
     if (dragCatInfo && catHouse && !catHouse->IsEditMode()) {
         dragCatInfo->Show(false);
     }
@@ -91,11 +98,25 @@ void SceneLobby::OnDeselectObject(Handle<Node> /*object*/) {
 
 void SceneLobby::Describe(Fields& fields) {
     fields("zoomoutCamera", zoomoutCamera);
+    fields("placingCamera", placingCamera);
 }
 
 void SceneLobby::OnOpenEditMode(bool isOpened) {
     if (zoomoutCamera) {
         zoomoutCamera->priority = isOpened ? CAMERA_ACTIVE_PRIORITY : 0;
+    }
+    FramePlacing(false);
+}
+
+void SceneLobby::FramePlacing(bool placing) {
+    const int priority = placing ? CAMERA_ACTIVE_PRIORITY + 1 : 0;
+    if (!placingCamera || placingCamera->priority == priority) {
+        return;
+    }
+    placingCamera->priority = priority;
+    // The view changes at once, as the drawer goes and comes, and never under a piece that is being dragged.
+    if (const Handle<CameraDirector> director = GetComponentInParent<CameraDirector>()) {
+        director->Cut();
     }
 }
 

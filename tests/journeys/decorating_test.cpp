@@ -72,10 +72,17 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     EXPECT_EQ(journey->TextOf("HeaderTitle"), LocalizedTextCenter::GetText("furniture_inv_title"));
     EXPECT_NE(journey->Find("FurnitureInventory/Drawer/Bar/Buffs/Buff3"), nullptr);
     journey->Click("FurnitureInventory/item_10001");
+    // The drawer goes while the piece is carried, and the room fills the screen again; it comes back with the
+    // wider view once the piece is down. The camera stands 16 units before the room for the room's own view,
+    // 20 for the wider one.
+    const auto back = [] { return Camera::Main()->GetNode().Position().z; };
+    EXPECT_NEAR(back(), -20, 0.01);
     See("FurnitureOverlay/Overlay/Accept", "placing");
+    EXPECT_NEAR(back(), -16, 0.01);
     journey->Click("FurnitureOverlay/Overlay/Accept");
     journey->StepUntil([&] { return PlacedPieces() == before + 1; });
     See("FurnitureInventory/item_10016", "placed");
+    EXPECT_NEAR(back(), -20, 0.01);
     // A new account's room leaves the room's centre free for the bed, and a place for the yarn ball next.
     const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
     const FurnitureData& bed = *Utility::CurrentDatabase().GetFurnitureDataByItemId(10001);
