@@ -141,6 +141,21 @@ TEST_P(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
 
     journey->Click("TabFurniture");
     journey->StepSeconds(1);
+    // What a piece adds to the house reads on chips that stay within its card, their icons included.
+    const std::vector<Handle<Node>> bonuses = journey->FindAll("Generators");
+    EXPECT_FALSE(bonuses.empty());
+    for (const Handle<Node>& row : bonuses) {
+        const Rect card = row->Parent()->WorldRect();
+        for (const Handle<Node>& chip : row->Children()) {
+            if (!chip->IsActive()) {
+                continue;
+            }
+            for (const Rect& part : {chip->WorldRect(), chip->Find("Icon")->WorldRect()}) {
+                EXPECT_GE(part.min.x, card.min.x) << row->Parent()->name;
+                EXPECT_LE(part.Max().x, card.Max().x) << row->Parent()->name;
+            }
+        }
+    }
     journey->Picture("furniture");
 }
 
