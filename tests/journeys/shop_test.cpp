@@ -156,6 +156,16 @@ TEST_P(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
             }
         }
     }
+    // Each tab's name reads at full size beside its icon.
+    for (const char* tab : {"TabMoney", "TabFusion", "TabOutfit", "TabFurniture"}) {
+        for (const char* label : {"OnLabel", "OffLabel"}) {
+            const Handle<Node> node = journey->Find(std::string(tab) + "/" + label);
+            if (node) {
+                const Handle<Text> name = node->GetComponent<Text>();
+                EXPECT_LE(name->PreferredWidth(), node->Size().x) << name->GetText() << " is shrunk";
+            }
+        }
+    }
     journey->Picture("furniture");
 }
 
