@@ -234,6 +234,23 @@ const Moment MOMENTS[] = {
              journey->WaitUntilGone("Result");
          }
      }},
+    {"Feeding", "item 1006 10",
+     [](Journey& journey) {
+         journey->Click("MainMenu/Cat");
+         journey->Click("CatInventory/=Mochi");
+         journey->Click("UpLevelButton");
+         journey->WaitFor("CatUpLevel");
+         journey->StepSeconds(1);
+     },
+     [](Journey& journey) {
+         // A snack left on the plate by a feed that found no server is fed with the next.
+         if (!journey->Find("Plate/Chosen/SnackSlot")) {
+             journey->Click("Pantry/SnackSlot");
+             journey->StepSeconds(0.3F);
+         }
+         journey->Click("FeedButton");
+     },
+     [](Journey& journey) { journey->StepSeconds(2); }, [](Journey&) {}},
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) {
