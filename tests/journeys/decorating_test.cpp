@@ -79,6 +79,15 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     EXPECT_NEAR(back(), -20, 0.01);
     See("FurnitureOverlay/Overlay/Accept", "placing");
     EXPECT_NEAR(back(), -16, 0.01);
+    // Its buttons stand on either side of it in the new view, a little above its middle.
+    const Handle<Node> carried = World::Current().FindComponent<CatHouse>()->GetDragging()->draggingObject;
+    ASSERT_TRUE(carried);
+    const Vec2 between =
+        (journey->Aim("FurnitureOverlay/Overlay/Accept") + journey->Aim("FurnitureOverlay/Overlay/Remove")) /
+        2.0F;
+    const Vec2 piece = OnScreen(carried->Position());
+    EXPECT_NEAR(between.x, piece.x, 4);
+    EXPECT_NEAR(between.y, piece.y, 40);
     journey->Click("FurnitureOverlay/Overlay/Accept");
     journey->StepUntil([&] { return PlacedPieces() == before + 1; });
     See("FurnitureInventory/item_10016", "placed");

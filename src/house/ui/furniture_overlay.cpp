@@ -51,11 +51,23 @@ void FurnitureOverlay::SetCanPlace(bool canPlace) {
 }
 
 void FurnitureOverlay::SetRelativeWorldPosition(Vec3 world) {
+    followed = world;
+    Place();
+}
+
+void FurnitureOverlay::LateUpdate() {
+    // The view of the room may change while the buttons show, when edit mode opens or a new piece comes.
+    if (overlayButton && overlayButton->ActiveSelf()) {
+        Place();
+    }
+}
+
+void FurnitureOverlay::Place() {
     const Handle<Camera> camera = Camera::Main();
     if (!camera || !overlayButton) {
         return;
     }
-    const Vec3 viewport = camera->WorldToViewportPoint(world);
+    const Vec3 viewport = camera->WorldToViewportPoint(followed);
     const Vec2 size = GetNode().Size();
     overlayButton->SetAnchoredPosition({viewport.x * size.x - size.x / 2, viewport.y * size.y - size.y / 2});
 }

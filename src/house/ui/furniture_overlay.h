@@ -14,10 +14,15 @@ public:
     void Setup(Param param) override;
     void SetPreset(Preset preset) override;
     void SetCanPlace(bool canPlace) override;
-    /// The buttons' group follows the point's place on the screen.
+    /// The buttons' group follows the point's place on the screen, also when the camera moves.
     void SetRelativeWorldPosition(Vec3 world) override;
 
 private:
+    void LateUpdate() override;
+    void Place();
+
+    /// The point in the room that the buttons stand beside.
+    Vec3 followed{0};
     Handle<Node> overlayButton;
     Handle<ButtonManager> accept;
     Handle<ButtonManager> cancel;
