@@ -23,11 +23,20 @@ struct TutorialRecord {
 
     uint32_t catAdopted = 0;
     uint32_t gachaPaid = 0;
+    /// The lesson whose talk the player has heard up to `heardStep`: a lesson begun again after a restart
+    /// leaves those lines out.
+    std::string heardTutorial;
+    uint32_t heardStep = 0;
 
     static void Describe(auto& self, auto& fields) {
-        fields(wire::U8(self.catAdopted), wire::U8(self.gachaPaid));
+        fields(wire::U8(self.catAdopted), wire::U8(self.gachaPaid), self.heardTutorial,
+               wire::U8(self.heardStep));
     }
 };
+
+bool IsTalk(const TutorialAction& action) {
+    return action.Type == "message" || action.Type == "message_special";
+}
 
 /// Drawing the tutorial gacha ends the step that has this, instead of the client.
 constexpr auto GACHA_STEP = "tutorial_gacha";
@@ -98,8 +107,35 @@ void GoTo(Call& call, const Tutorial* tutorial, uint32_t step) {
         tutorial = After(call, *tutorial);
         step = 0;
     }
+    if (tutorial != nullptr) {
+        // Lines that were heard before the restart are not said again.
+        const TutorialRecord& record = call.Record<TutorialRecord>();
+        if (record.heardTutorial == tutorial->Id) {
+            while (step < record.heardStep && step + 1 < tutorial->Action.size() &&
+                   IsTalk(tutorial->Action[step])) {
+                ++step;
+            }
+        }
+    }
     call.account.tutorial = tutorial != nullptr ? tutorial->Id : "";
     call.account.tutorialStep = tutorial != nullptr ? step : 0;
+}
+
+/// Remembers how far the talk of the current lesson was heard, before a login begins the lesson again at an
+/// earlier step. The lines of a talk are handed over at once and heard when it closes, so a step inside a
+/// talk counts from the talk's first line.
+void RememberHeard(Call& call, const Tutorial& tutorial, uint32_t step) {
+    while (step > 0 && step < tutorial.Action.size() && tutorial.Action[step].Type == "message" &&
+           tutorial.Action[step - 1].Type == "message") {
+        --step;
+    }
+    TutorialRecord& record = call.Record<TutorialRecord>();
+    if (record.heardTutorial != tutorial.Id) {
+        record.heardTutorial = tutorial.Id;
+        record.heardStep = step;
+    } else {
+        record.heardStep = std::max(record.heardStep, step);
+    }
 }
 
 void AdoptCat(Call& call) {
@@ -243,6 +279,7 @@ void ResumeTutorial(Call& call) {
     const Tutorial* tutorial = Current(call);
     uint32_t step = call.account.tutorialStep;
     if (tutorial != nullptr && step < tutorial->Action.size()) {
+        RememberHeard(call, *tutorial, step);
         if (const std::optional<uint32_t> start = StartBefore(*tutorial, step)) {
             step = *start;
         } else {

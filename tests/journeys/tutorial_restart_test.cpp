@@ -61,5 +61,40 @@ TEST_F(TutorialRestart, EveryLessonPicksUpAgainAfterARestartInItsMiddle) {
     journey->Picture("arena");
 }
 
+// A talk that the player has heard to its end is not said again when the game starts again after it: not
+// Eve's talk after the friendly, nor the talk over the team set-up before stage 1-2.
+TEST_F(TutorialRestart, AHeardTalkIsNotSaidAgainAfterARestart) {
+    const std::map<std::string, uint32_t> afterTheTalk{{"beginning_1_1", 4}, {"beginning_1_2_2", 16}};
+    StartAsNewGuest(Language::en);
+    PlayUntil([&] {
+        const TutorialRunner::Step step = CurrentStep();
+        const auto talk = afterTheTalk.find(step.Id);
+        if (talk != afterTheTalk.end() && step.CurrentStep == talk->second && !restarted.contains(step.Id)) {
+            restarted.insert(step.Id);
+            journey.Start();
+            trace.push_back(std::string(RESTART_IN) + step.Id);
+        }
+        return step.Id == "beginning_1_3_1";
+    });
+    if (HasFatalFailure()) {
+        return;
+    }
+    ASSERT_EQ(restarted.size(), afterTheTalk.size()) << testing::PrintToString(trace);
+    for (auto at = trace.begin(); at != trace.end(); ++at) {
+        if (!at->starts_with(RESTART_IN)) {
+            continue;
+        }
+        const std::string lesson = at->substr(RESTART_IN.size());
+        auto later = std::find_if(at + 1, trace.end(), [](const std::string& step) {
+            return !step.starts_with(TutorialRunner::Step{}.Id + " ");
+        });
+        for (; later != trace.end() && later->starts_with(lesson + " "); ++later) {
+            const uint32_t step = std::stoul(later->substr(lesson.size() + 1));
+            EXPECT_FALSE(step < afterTheTalk.at(lesson) && later->find(" message") != std::string::npos)
+                << "said again after the restart: " << *later;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qf

@@ -80,8 +80,8 @@ TEST_F(ServedTutorial, EachCompletedStepNamesTheNextAcrossTutorialsToTheEnd) {
 
 TEST_F(ServedTutorial, ALoginResumesAtAStepThatTheClientCanBeginAfresh) {
     // The demo match is joined at the half its step belongs to; in the lobby, a lesson begins again with
-    // the lines that lead into it; a step that only follows another one's screen goes back to where that
-    // screen opens, or on to the next lesson.
+    // the lines that lead into it unless they were heard; a step that only follows another one's screen goes
+    // back to where that screen opens, or on to the next lesson.
     const std::vector<std::tuple<std::string, uint32_t, std::string, uint32_t>> cases{
         {"start", 0, "start", 0},
         {"start", 5, "start", 0},
@@ -90,14 +90,14 @@ TEST_F(ServedTutorial, ALoginResumesAtAStepThatTheClientCanBeginAfresh) {
         {"start", 15, "start", 8},
         {"start", 20, "start", 16},
         {"beginning_1_1", 7, "beginning_1_1", 0},
-        {"beginning_1_1", 15, "beginning_1_1", 9},
+        {"beginning_1_1", 15, "beginning_1_1", 10},
         {"beginning_1_2_1", 2, "beginning_1_2_1", 0},
         {"tutorial_gacha", 2, "tutorial_gacha", 0},
-        {"tutorial_gacha", 3, "tutorial_gacha", 0},
+        {"tutorial_gacha", 3, "tutorial_gacha", 3},
         {"beginning_1_2_2", 0, "beginning_1_2_2", 1},
         {"beginning_1_2_2", 16, "beginning_1_2_2", 1},
         {"tutorial_cat_room", 11, "tutorial_cat_room", 0},
-        {"tutorial_cat_room", 21, "tutorial_cat_room", 19},
+        {"tutorial_cat_room", 21, "tutorial_cat_room", 21},
         {"beginning_1_5", 9, "beginning_1_5", 0},
         {"after_1_5", 3, "after_1_5", 0},
     };
@@ -105,6 +105,15 @@ TEST_F(ServedTutorial, ALoginResumesAtAStepThatTheClientCanBeginAfresh) {
         Go(id, step);
         EXPECT_THAT(Step(Reconnect()), Pair(resumedId, resumedStep)) << id << " " << step;
     }
+}
+
+TEST_F(ServedTutorial, ATalkCutOffByALogoutIsSaidAgainFromItsFirstLine) {
+    // Its lines are all handed over at once, so none of them counts as heard before the talk closes.
+    Go("tutorial_cat_room", 5);
+    EXPECT_THAT(Step(Reconnect()), Pair("tutorial_cat_room", 0));
+    // The talk before the room's first piece was heard to its end.
+    EXPECT_THAT(Step(Complete()), Pair("tutorial_cat_room", 3));
+    EXPECT_THAT(Step(Complete()), Pair("tutorial_cat_room", 4));
 }
 
 TEST_F(ServedTutorial, TheCatOfTheHalfTimeSwapJoinsTheClubOnce) {
