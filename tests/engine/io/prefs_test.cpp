@@ -22,6 +22,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
+#if defined(__SANITIZE_THREAD__)
+#define QF_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define QF_THREAD_SANITIZER 1
+#endif
+#endif
+
 struct PrefsTest : testing::Test, Sandbox {
     const fs::path file = folder / "preferences.json";
     const fs::path keyFile = folder / "preferences.key";
@@ -108,6 +116,12 @@ TEST_F(PrefsTest, ChangesThatCouldNotBeSavedStayPendingAndAreReportedOnce) {
 }
 
 TEST_F(PrefsTest, ADiskThatFillsUpDuringASaveKeepsTheLastSavedFileWhole) {
+#ifdef QF_THREAD_SANITIZER
+    // The saver has to be a child of its own, for the file size limit. Under the thread sanitizer a child
+    // forked from a process with threads now and then dies in the sanitizer's own code, and saving the
+    // preferences runs on one thread anyway.
+    GTEST_SKIP() << "a forked child is not reliable under the thread sanitizer";
+#endif
     Prefs::SetSecret("login", "guest token");
     Prefs::Save();
     const pid_t saver = fork();
