@@ -161,7 +161,6 @@ public:
     void EnableEditMode(bool enable);
 
     FurnitureRoom& Room() { return *room; }
-    const Handle<FurnitureRoomModel>& RoomModel() const { return roomModel; }
     FurnitureRoomController& Controller() { return *roomController; }
 
 private:

@@ -92,7 +92,6 @@ public:
     void DestroyObj() { DestroyNode(); }
 
     /// The whole text of the message on show; empty while none is typed.
-    const std::string& PlayingMessage() const { return playingMessage; }
     bool IsTyping() const { return messagePlayerRoutine.IsRunning(); }
 
 protected:

@@ -16,7 +16,6 @@ public:
 
     /// In the order of their nodes.
     std::vector<Handle<VirtualCamera>> ChildCameras() const;
-    const Handle<VirtualCamera>& LiveChild() const { return blend.Live(); }
 
     /// Goes to the wanted child in the next frame without a blend.
     void Cut() { blend.Cut(); }

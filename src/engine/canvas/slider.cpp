@@ -63,12 +63,6 @@ float Slider::NormalizedValue() const {
     return maxValue > minValue ? Progress(value - minValue, maxValue - minValue) : 0;
 }
 
-void Slider::SetRange(float min, float max) {
-    minValue = min;
-    maxValue = max;
-    SetValue(value);
-}
-
 void Slider::OnEnabled() {
     Selectable::OnEnabled();
     SetValueWithoutNotify(value);

@@ -24,9 +24,7 @@ public:
     void SetValueWithoutNotify(float next);
     float NormalizedValue() const;
 
-    float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
-    void SetRange(float min, float max);
 
     Event<float> onValueChanged;
 
