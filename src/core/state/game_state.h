@@ -43,7 +43,6 @@ public:
 
     /// Of two records with the same id, the first counts.
     void SetGachaActiveDict(const GachaActives& gachaActives);
-    const GachaActives& GetGachaActiveDict() const { return GachaActiveDict; }
     std::optional<wire::GachaActive> GetGachaActiveFromId(const std::string& id) const;
 
     void SubscribeOnReloadGacha(Owner owner, std::function<void(const GachaActives&)> callback);

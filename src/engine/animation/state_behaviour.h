@@ -20,7 +20,6 @@ struct AnimatorStateInfo {
     /// Of one turn, in seconds.
     float length = 0;
 
-    bool IsName(std::string_view wanted) const { return name == wanted; }
     bool IsTag(std::string_view tag) const;
 };
 

@@ -30,8 +30,6 @@ public:
 
     /// At full size, without wrapping.
     float PreferredWidth() const { return PreferredSize(Axis::X); }
-    /// At full size, wrapped at the node's width.
-    float PreferredHeight() const { return PreferredSize(Axis::Y); }
     /// The width that a label would need for some markup.
     static float MeasureWidth(std::string_view markup, const CharacterStyle& style);
 

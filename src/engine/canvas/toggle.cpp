@@ -74,16 +74,6 @@ void ToggleGroup::Describe(Fields& fields) {
     fields("allowSwitchOff", allowSwitchOff);
 }
 
-Handle<Toggle> ToggleGroup::ActiveToggle() const {
-    const auto found =
-        std::ranges::find_if(members, [](const auto& toggle) { return toggle && toggle->IsOn(); });
-    return found == members.end() ? nullptr : *found;
-}
-
-void ToggleGroup::SetAllTogglesOff() {
-    SwitchOffAllBut(nullptr, true);
-}
-
 void ToggleGroup::SwitchOffAllBut(const Toggle* kept, bool notifies) {
     for (const Handle<Toggle>& toggle : std::vector(members)) {
         if (toggle && toggle.Get() != kept) {

@@ -45,10 +45,6 @@ class ToggleGroup : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// The member that is on; empty when none is.
-    Handle<Toggle> ActiveToggle() const;
-    void SetAllTogglesOff();
-
     /// Whether a click may switch off the one toggle that is on. Code always may.
     bool allowSwitchOff = false;
 

@@ -110,10 +110,6 @@ void RoutineHandle::Stop() {
     }
 }
 
-Wait RoutineHandle::Finished() const {
-    return Wait([other = *this] { return !other.IsRunning(); });
-}
-
 RoutineHandle StartRoutine(Owner owner, Routine routine) {
     const auto run = std::make_shared<RoutineRun>(std::move(owner), std::move(routine));
     if (run->IsRunning()) {

@@ -101,9 +101,6 @@ public:
     /// From inside the routine itself, it ends at its next wait.
     void Stop();
 
-    /// For another routine to await.
-    Wait Finished() const;
-
 private:
     std::weak_ptr<RoutineRun> run;
 };

@@ -12,7 +12,6 @@ enum class Outcome { Succeeded, Cancelled, Failed };
 template <class T>
 struct Answer {
     static Answer Success(T value) { return {Outcome::Succeeded, std::move(value), {}}; }
-    static Answer Cancellation() { return {Outcome::Cancelled, {}, {}}; }
     static Answer Failure(std::string error) { return {Outcome::Failed, {}, std::move(error)}; }
 
     bool Succeeded() const { return outcome == Outcome::Succeeded; }
