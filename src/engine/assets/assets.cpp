@@ -143,24 +143,6 @@ void UnloadUnused() {
 #endif
 }
 
-bool IsOnlyCached(const Ref<const Texture>& picture) {
-    const auto& cache = RunState<Library>().cache;
-    const auto entry = cache.find(picture->name);
-    if (entry == cache.end()) {
-        return false;
-    }
-    long cached = 0;
-    for (const auto& [type, asset] : entry->second) {
-        if (asset == picture) {
-            ++cached;
-        } else if (type == typeid(Sprite) && asset.use_count() == 1 &&
-                   static_cast<const Sprite*>(asset.get())->texture == picture) {
-            ++cached;
-        }
-    }
-    return cached > 0 && picture.use_count() == cached + 1;
-}
-
 void Release(std::string_view key) {
     RunState<Library>().cache.erase(std::string(key));
 }

@@ -40,7 +40,6 @@ std::string Device::Version() const {
 }
 
 void Device::BeginFrame() {
-    ++frame;
     drawCalls = 0;
     triangles = 0;
     std::erase_if(companions, [](const auto& entry) { return entry.second.asset.expired(); });

@@ -68,19 +68,7 @@ public:
         return *static_cast<T*>(companion.value.get());
     }
 
-    /// Calls `visit(value, asset)` for every `T` kept for an asset, with a weak reference to the asset.
-    template <typename T, typename Visit>
-    void ForEachKept(Visit visit) {
-        for (auto& [key, companion] : companions) {
-            if (key.second == typeid(T)) {
-                visit(*static_cast<T*>(companion.value.get()), companion.asset);
-            }
-        }
-    }
-
     void BeginFrame();
-    /// How many frames have begun.
-    std::uint64_t Frame() const { return frame; }
     /// Counted since `BeginFrame`.
     int DrawCalls() const { return drawCalls; }
     std::size_t Triangles() const { return triangles; }
@@ -108,7 +96,6 @@ private:
     std::map<std::pair<const void*, std::type_index>, Companion> companions;
     std::optional<DrawState> state;
     bool software = false;
-    std::uint64_t frame = 0;
     int drawCalls = 0;
     std::size_t triangles = 0;
 };

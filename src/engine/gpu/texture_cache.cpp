@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/assets/premultiply.h"
-#include "engine/assets/unload.h"
 
 namespace qf::gpu {
 namespace {
@@ -17,8 +16,6 @@ struct Copy {
     std::optional<GpuTexture> texture;
     std::optional<RenderTarget> target;
     std::uint32_t revision = 0;
-    /// The device's frame in which it was last drawn.
-    std::uint64_t drawn = 0;
 };
 
 struct White {
@@ -76,7 +73,6 @@ GpuTexture& Uploaded(Device& device, const Ref<const Texture>& texture) {
         texture->OnUploaded();
     }
     copy.revision = texture->Revision();
-    copy.drawn = device.Frame();
     return *copy.texture;
 }
 
@@ -88,30 +84,6 @@ RenderTarget& TargetOf(Device& device, const Ref<const Texture>& texture) {
         copy.target.emplace(uploaded);
     }
     return *copy.target;
-}
-
-void LetGoOfHidden(Device& device) {
-    const std::uint64_t previous = device.Frame() - 1;
-    device.ForEachKept<Copy>([previous](Copy& copy, const std::weak_ptr<const void>& asset) {
-        if (!copy.texture || copy.target || copy.drawn >= previous) {
-            return;
-        }
-        const auto picture = std::static_pointer_cast<const Texture>(asset.lock());
-        if (picture && picture->IsReadable() && Assets::IsOnlyCached(picture)) {
-            copy.texture.reset();
-        }
-    });
-}
-
-std::size_t UploadedBytes(Device& device) {
-    std::size_t bytes = 0;
-    device.ForEachKept<Copy>([&bytes](const Copy& copy, const std::weak_ptr<const void>& asset) {
-        if (copy.texture && !asset.expired()) {
-            bytes += static_cast<std::size_t>(copy.texture->Size().x) *
-                     static_cast<std::size_t>(copy.texture->Size().y) * sizeof(Color32);
-        }
-    });
-    return bytes;
 }
 
 Ref<Texture> ReadBack(const RenderTarget& target) {

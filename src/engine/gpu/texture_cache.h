@@ -16,14 +16,6 @@ GpuTexture& Uploaded(Device& device, const Ref<const Texture>& texture);
 /// are.
 RenderTarget& TargetOf(Device& device, const Ref<const Texture>& texture);
 
-/// Lets go of the copies of pictures that were not drawn in the last frame and that nothing but the asset
-/// cache holds any more, so that nothing can show them: they are uploaded again when next drawn. A picture
-/// that is drawn into, or that is no longer readable in main memory, keeps its copy.
-void LetGoOfHidden(Device& device);
-
-/// What the copies of pictures take in video memory.
-std::size_t UploadedBytes(Device& device);
-
 /// What a target holds, as a picture with straight alpha.
 Ref<Texture> ReadBack(const RenderTarget& target);
 

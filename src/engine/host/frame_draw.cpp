@@ -1,14 +1,12 @@
 #include "engine/host/frame_draw.h"
 
 #include "engine/canvas_draw/canvas_draw.h"
-#include "engine/gpu/texture_cache.h"
 #include "engine/render/camera_draw.h"
 
 namespace qf {
 
 void DrawFrame(gpu::Device& device, const gpu::RenderTarget& screen, Color blank) {
     device.BeginFrame();
-    gpu::LetGoOfHidden(device);
     screen.Bind();
     device.SetScissor(std::nullopt);
     device.ClearColor(Premultiplied(blank));

@@ -12,7 +12,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/memory_source.h"
-#include "engine/assets/texture.h"
 #include "engine/base/run_state.h"
 
 namespace qf {
@@ -64,25 +63,6 @@ TEST_F(UnloadTest, WhatIsStillShownStaysWithWhatItHolds) {
     EXPECT_TRUE(other.expired());
     EXPECT_EQ(Assets::Get<Holder>("z/window"), shown);
     EXPECT_EQ(Assets::Get<TextAsset>("a/picture"), shown->held);
-}
-
-TEST_F(UnloadTest, APictureIsOnlyCachedWhenNothingButTheCacheHoldsItOrItsSprite) {
-    source->Add("pictures/red", Texture(Vec2i(2), Color32{255, 0, 0, 255}).EncodePng(), ".png");
-    const Ref<const Texture> picture = Assets::Get<Texture>("pictures/red");
-    EXPECT_TRUE(Assets::IsOnlyCached(picture));
-
-    Ref<Sprite> sprite = Assets::Get<Sprite>("pictures/red");
-    EXPECT_FALSE(Assets::IsOnlyCached(picture)) << "a window shows the sprite";
-    sprite = nullptr;
-    EXPECT_TRUE(Assets::IsOnlyCached(picture)) << "the cached sprite alone holds it";
-
-    const Ref<const Texture> elsewhere = picture;
-    EXPECT_FALSE(Assets::IsOnlyCached(picture)) << "something else holds the picture itself";
-
-    EXPECT_FALSE(Assets::IsOnlyCached(std::make_shared<const Texture>(Vec2i(2))))
-        << "a picture that was never cached, such as a composed coat";
-    Assets::Release("pictures/red");
-    EXPECT_FALSE(Assets::IsOnlyCached(picture)) << "a picture that the cache has let go of";
 }
 
 #ifdef __GLIBC__

@@ -95,37 +95,6 @@ TEST_F(Picture, APictureKeptInVideoMemoryLetsItsPixelsGoOnceUploadedAndStillDraw
     EXPECT_EQ(ColorAt({-1.5, 1.5, 0}), GREEN);
 }
 
-TEST_F(Picture, APictureThatOnlyTheAssetCacheHoldsLeavesVideoMemoryAndIsUploadedAgainWhenShown) {
-    constexpr std::size_t PICTURE_BYTES = 64 * 64 * sizeof(Color32);
-    stage.AddAsset("pictures/red", Texture(Vec2i(64), RED).EncodePng());
-    stage.AddAsset("pictures/green", Texture(Vec2i(64), GREEN).EncodePng());
-    const Handle<SpriteRenderer> shown =
-        stage.Build("{SpriteRenderer: {height: 4}}")->GetComponent<SpriteRenderer>();
-    shown->sprite = Assets::Get<Sprite>("pictures/red");
-    EXPECT_EQ(ColorAt({}), RED);
-    // A window that only hides its picture still holds it.
-    Ref<Sprite> hidden = Assets::Get<Sprite>("pictures/green");
-    shown->sprite = hidden;
-    EXPECT_EQ(ColorAt({}), GREEN);
-    // Drawn in the frame before, so still kept.
-    const std::size_t both = gpu::UploadedBytes(Host::Current().Gpu());
-    EXPECT_GE(both, 2 * PICTURE_BYTES);
-    EXPECT_EQ(ColorAt({}), GREEN);
-    EXPECT_EQ(gpu::UploadedBytes(Host::Current().Gpu()), both - PICTURE_BYTES);
-
-    shown->sprite = nullptr;
-    EXPECT_EQ(ColorAt({}), BLUE);
-    EXPECT_EQ(ColorAt({}), BLUE);
-    EXPECT_EQ(gpu::UploadedBytes(Host::Current().Gpu()), both - PICTURE_BYTES);
-    hidden = nullptr;
-    EXPECT_EQ(ColorAt({}), BLUE);
-    EXPECT_EQ(gpu::UploadedBytes(Host::Current().Gpu()), both - 2 * PICTURE_BYTES);
-
-    shown->sprite = Assets::Get<Sprite>("pictures/red");
-    EXPECT_EQ(ColorAt({}), RED);
-    EXPECT_EQ(gpu::UploadedBytes(Host::Current().Gpu()), both - PICTURE_BYTES);
-}
-
 TEST_F(Picture, AnOutlineSurroundsAMeshWithSmoothEdges) {
     stage.Resize({720, 720});
     stage.Build(R"({rotation: [20, 30, 10], MeshRenderer: {mesh: cube, materials: [
