@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/game.h"
+#include "cats/fusion/equipment_fusion.h"
 #include "core/state/game_state.h"
 #include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "tests/support/journey/journey.h"
+#include "ui/kit/buttons/button_manager.h"
 
 namespace qf {
 namespace {
@@ -172,6 +174,43 @@ void LeaveTheDraw(Journey& journey) {
     journey->StepSeconds(1);
 }
 
+/// The stack of rank-1 Keeper's Mittens.
+uint32_t MittensSlot() {
+    const auto& pieces = Utility::CurrentUserData().GetEquiupmentData();
+    return std::ranges::find_if(pieces,
+                                [](const auto& piece) { return piece.Equipment.Id == 8 && piece.Rank == 1; })
+        ->Slot;
+}
+
+bool CanFuse(Journey& journey) {
+    const Handle<Node> fuse = journey->Find("FuseButton");
+    return fuse && fuse->GetComponent<ButtonManager>()->IsInteractable();
+}
+
+/// An answer that came before the cut plays its cut-scene and shows the piece, and then the window is empty,
+/// as after every fusion: five mittens are chosen again in it. Without an answer the choice is still there.
+void SettleTheFusion(Journey& journey) {
+    journey->StepUntil([&] { return journey->Find("Result") || CanFuse(journey); });
+    if (!journey->Find("Result")) {
+        return;
+    }
+    journey->Click("Result/CloseButton");
+    journey->WaitUntilGone("Result");
+    EXPECT_FALSE(CanFuse(journey));
+    for (size_t slot = 0; slot < UIFusion::maxSlot; ++slot) {
+        // The newest stack comes first; once a piece is in, only those of its rank are offered.
+        const auto& pieces = Utility::CurrentUserData().GetEquiupmentData();
+        const size_t newer = slot == 0
+                                 ? pieces.size() - 1 - MittensSlot()
+                                 : static_cast<size_t>(std::ranges::count_if(pieces, [](const auto& piece) {
+                                       return piece.Rank == 1 && piece.Slot > MittensSlot();
+                                   }));
+        journey->Click(journey->FindAll("Ring/Materials/EquipmentSlot").at(slot));
+        journey->Click(journey->FindAll("EquipmentSelectionWindow/EquipmentSlot").at(newer));
+    }
+    EXPECT_TRUE(CanFuse(journey));
+}
+
 const Moment MOMENTS[] = {
     {"Draw", "gold 3000",
      [](Journey& journey) {
@@ -219,21 +258,14 @@ const Moment MOMENTS[] = {
          journey->Click("Tabs/EquipmentTab");
          journey->WaitFor("Equipment/Grid/InventorySlot");
          const auto& pieces = Utility::CurrentUserData().GetEquiupmentData();
-         const auto mittens =
-             std::ranges::find(pieces, 8U, [](const auto& piece) { return piece.Equipment.Id; })->Slot;
-         journey->Click(journey->FindAll("Equipment/Grid/InventorySlot").at(pieces.size() - 1 - mittens));
+         journey->Click(
+             journey->FindAll("Equipment/Grid/InventorySlot").at(pieces.size() - 1 - MittensSlot()));
          journey->Click("Detail/FusionButton");
          journey->WaitFor("Fusion");
          journey->StepSeconds(1);
      },
      [](Journey& journey) { journey->Click("FuseButton"); },
-     [](Journey& journey) { journey->WaitFor("Result", 30); },
-     [](Journey& journey) {
-         if (journey->Find("Result")) {
-             journey->Click("Result/CloseButton");
-             journey->WaitUntilGone("Result");
-         }
-     }},
+     [](Journey& journey) { journey->WaitFor("Result", 30); }, SettleTheFusion},
     {"Feeding", "item 1006 10",
      [](Journey& journey) {
          journey->Click("MainMenu/Cat");
