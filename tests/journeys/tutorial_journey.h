@@ -9,6 +9,7 @@
 #include "core/state/game_state.h"
 #include "core/state/services.h"
 #include "data/store/current_data.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "house/cat_house.h"
 #include "house/dragging.h"
@@ -16,6 +17,7 @@
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
 #include "tests/support/journey/journey.h"
+#include "tutorial/overlay/change_sorting_layer.h"
 #include "tutorial/runner/tutorial_runner.h"
 #include "tutorial/steps/wait_handles.h"
 
@@ -80,6 +82,10 @@ protected:
     bool PressWhatTheTutorialLeavesOpen() {
         for (const std::string& next : NEXT_LINE) {
             if (journey->CanTouch(next)) {
+                if (CurrentType() == "message_special") {
+                    Remember("talk");
+                    ExpectTheTalkClearOfItsControl();
+                }
                 journey->Click(next);
                 return true;
             }
@@ -101,6 +107,26 @@ protected:
             return true;
         }
         return false;
+    }
+
+    /// A control that a talk points at is drawn above the talk: neither covers the other.
+    void ExpectTheTalkClearOfItsControl() {
+        const Handle<Node> lift = World::Current().Find("ChangeSortingLayer");
+        const Handle<ChangeSortingLayer> layer = lift ? lift->GetComponent<ChangeSortingLayer>() : nullptr;
+        if (!layer || !layer->Target()) {
+            return;
+        }
+        const Rect control = ScreenBounds(*layer->Target());
+        for (const char* part : {"Character(Clone)/Picture", "NovelScreen(Clone)/Box"}) {
+            const Handle<Node> shown = journey->Find(part);
+            if (!shown || !shown->IsActive()) {
+                continue;
+            }
+            const Rect common = ScreenBounds(*shown).Intersect(control);
+            EXPECT_TRUE(common.size.x <= 0 || common.size.y <= 0)
+                << part << " covers " << layer->Target()->name << " at " << CurrentStep().Id << " "
+                << CurrentStep().CurrentStep;
+        }
     }
 
     /// Whether the control can be touched, and still can once what is on its way has come.

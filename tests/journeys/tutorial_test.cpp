@@ -22,6 +22,19 @@ TEST_P(WholeTutorial, FromANewInstallToTheArena) {
     journey->Picture("arena");
 }
 
+// On a squarer screen the set-up lesson's talk still stands clear of each control that it points at.
+TEST_F(TutorialJourney, TheSetUpTalkStandsClearOfWhatItShowsOnA4x3Screen) {
+    StartAsNewGuest(Language::en);
+    journey->Resize({1024, 768});
+    PlayUntil([this] { return CurrentStep().Id == "beginning_1_2_2" && CurrentStep().CurrentStep >= 13; });
+    if (HasFatalFailure()) {
+        return;
+    }
+    for (const int talk : {4, 5, 6, 7, 12}) {
+        EXPECT_TRUE(presses.contains(fmt::format("beginning_1_2_2-{}-talk", talk))) << talk;
+    }
+}
+
 // The game closes once the bed is placed in the room lesson; when it opens again the lesson plays on from
 // where it resumes to its end.
 TEST_F(TutorialJourney, TheRoomLessonPlaysOnAfterARestartInItsMiddle) {

@@ -43,6 +43,17 @@ void TutorialRunner::OnCreated() {
     GetNode().MakePersistent();
 }
 
+void TutorialRunner::LateUpdate() {
+    if (!character && !novel) {
+        return;
+    }
+    // The control that a talk points at is lifted above the talk; the talk stands aside from it.
+    const Handle<ChangeSortingLayer> lift = tutorialUI ? tutorialUI->Layer() : nullptr;
+    talkClearance.Keep(lift ? lift->Target() : nullptr,
+                       character ? character->GetNode().Find("Picture") : nullptr,
+                       novel ? novel->GetNode().Find("Box") : nullptr);
+}
+
 Handle<NovelRunner> TutorialRunner::SharedNovelRunner() {
     return RunState<SharedStory>().runner;
 }

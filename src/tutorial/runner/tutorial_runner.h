@@ -15,6 +15,7 @@
 #include "engine/scene/template.h"
 #include "story/novel_controller.h"
 #include "story/novel_runner.h"
+#include "tutorial/runner/talk_clearance.h"
 
 namespace qf {
 
@@ -73,6 +74,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void LateUpdate() override;
 
 private:
     using ActivityTable = std::map<std::pair<std::string, uint32_t>, std::string>;
@@ -107,6 +109,7 @@ private:
     uint64_t novelGeneration = 0;
     /// While the story controller tells of its end, it must not be destroyed.
     bool endingNovel = false;
+    TalkClearance talkClearance;
 };
 
 }  // namespace qf

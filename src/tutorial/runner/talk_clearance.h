@@ -1,0 +1,37 @@
+/// Keeps the speaker of a tutorial talk and its message box off the control that the talk points at.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace qf {
+
+/// The lifted control is drawn above the talk, so the talk gives way: the speaker stands on the far side
+/// of the screen, smaller where it must be, and the box narrows to the side with more room.
+class TalkClearance {
+public:
+    /// Once a frame. With no focus, or one that is hidden, the speaker and the box stand as made.
+    void Keep(const Handle<Node>& focus, const Handle<Node>& speaker, const Handle<Node>& box);
+
+private:
+    struct Home {
+        Handle<Node> node;
+        Vec2 at;
+        Vec2 size;
+        /// Moved along y by others, such as the box's slide.
+        bool slides = false;
+        /// Placed by the clearance, not as made.
+        bool moved = false;
+    };
+
+    static void Remember(Home& home, const Handle<Node>& node, bool slides);
+    static void PutBack(Home& home);
+    static void Shift(Home& home, float pixelsX, Vec2 pixelSize, float unit);
+    /// `kept` is the control's rectangle with a gap round it, in pixels, like `screen`.
+    static void KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap);
+    static void KeepBoxClear(Home& home, const Rect& kept);
+
+    Home speakerHome;
+    Home boxHome;
+};
+
+}  // namespace qf
