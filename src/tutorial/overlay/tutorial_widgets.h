@@ -39,9 +39,10 @@ private:
     Handle<Node> bottom;
     Handle<Node> left;
     Handle<Node> right;
-    /// How far the clear part reaches beyond the target, and how wide its soft edge is, in units.
-    float holeMargin = 16;
-    float holeEdge = 64;
+    /// How far the clear part reaches beyond the target, and how far the hole's picture has its clear part
+    /// inside its rim, in units. The glow then hugs the control and leaves its neighbours dimmed.
+    float holeMargin = 6;
+    float holeEdge = 40;
 
     Handle<Node> focus;
 };

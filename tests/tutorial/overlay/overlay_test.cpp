@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/assets/texture.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/world.h"
 #include "tests/tutorial/overlay/overlay_stage.h"
 #include "tutorial/overlay/tutorial_widgets.h"
@@ -237,6 +243,40 @@ TEST_F(OverlayTest, APictureWithADialogPointsAtThePicture) {
     stage.Click("Picture/Close");
     stage.Step(2);
     EXPECT_EQ(closed, 1);
+}
+
+// The clear hole round a control hugs it: what stands a little beside the control is dimmed as the rest.
+TEST_F(OverlayTest, TheHoleRoundATargetIsNoWiderThanTheTarget) {
+    const Handle<Node> shop = Control("Shop");
+    const Ref<Texture> before = stage.Picture("before-the-hole");
+    overlay.Mask(shop);
+    Settle();
+    const Ref<Texture> after = stage.Picture("hole");
+    const Rect target = ScreenBounds(*shop);
+    // A little beyond each side: 20 pixels of a 720-line screen.
+    const float out = 20;
+    const Vec2 centre = target.Center();
+    const Vec2 half = target.size * 0.5F + out;
+    // What the block makes of a pixel that it covers whole.
+    const Color dim = stage.Find("Block(Clone)/Hole/Spot")->GetComponent<Image>()->color;
+    const auto dimmed = [&dim](Color32 under, float Color::*channel, std::uint8_t Color32::*own) {
+        return (1 - dim.a) * static_cast<float>(under.*own) + dim.a * 255 * (dim.*channel);
+    };
+    for (const Vec2& beside : {Vec2(centre.x - half.x, centre.y), Vec2(centre.x + half.x, centre.y),
+                               Vec2(centre.x, centre.y - half.y), Vec2(centre.x, centre.y + half.y)}) {
+        const int x = static_cast<int>(beside.x);
+        const int y = static_cast<int>(beside.y);
+        const Color32 under = before->Pixel(x, y);
+        const Color32 shown = after->Pixel(x, y);
+        float off = 0;
+        for (const auto& [channel, own] :
+             {std::pair{&Color::r, &Color32::r}, std::pair{&Color::g, &Color32::g},
+              std::pair{&Color::b, &Color32::b}}) {
+            off = std::max(off, std::abs(static_cast<float>(shown.*own) - dimmed(under, channel, own)));
+        }
+        EXPECT_LT(off, 16) << "clear at " << x << ", " << y << " beside the target at " << target.min.x
+                           << ", " << target.min.y << ", " << target.size.x << " x " << target.size.y;
+    }
 }
 
 TEST_F(OverlayTest, TheDialogAndTheHoleFollowTheScreensShape) {
