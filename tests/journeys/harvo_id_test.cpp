@@ -1,4 +1,6 @@
 // A player with an e-mail address: a new Harvo ID, a new password, and the logins by password and by code.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,7 +30,29 @@ protected:
         if (!picture.empty()) {
             journey->StepSeconds(1);
             journey->Picture(picture);
+            if (page.starts_with("Page")) {
+                ExpectSnug(page);
+            }
         }
+    }
+
+    /// A page's panel (not an alert's) is as tall as its controls: neither below the title nor below the last
+    /// control is there a band of nothing taller than a field.
+    void ExpectSnug(std::string_view page) {
+        const Handle<Node> frame = journey->Find(std::string(page) + "/Panel/Frame");
+        ASSERT_TRUE(frame) << page;
+        float top = -1e9F;
+        float bottom = 1e9F;
+        for (const Handle<Node>& control : frame->Find("Body")->Children()) {
+            if (control->IsActive()) {
+                top = std::max(top, control->WorldRect().Max().y);
+                bottom = std::min(bottom, control->WorldRect().min.y);
+            }
+        }
+        const float unit = frame->WorldScale().y;
+        const float field = 88;
+        EXPECT_LT((frame->Find("Title")->WorldRect().min.y - top) / unit, field) << page << " above";
+        EXPECT_LT((bottom - frame->WorldRect().min.y) / unit, field) << page << " below";
     }
 
     void ShowsText(std::string_view text) {
