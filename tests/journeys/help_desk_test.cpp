@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/canvas/text.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -32,6 +33,12 @@ TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
     journey->Click("HelpCenter/ArticleRow#1/Open");
     See("HelpCenter/Article/Body", "article");
     EXPECT_THAT(journey->TextOf("Article/Body"), testing::HasSubstr("outbox.txt"));
+    // A short answer makes a short page: the way back follows the text's last line.
+    const Handle<Node> body = journey->Find("Article/Body");
+    const float lastLine =
+        body->WorldRect().Max().y - body->GetComponent<Text>()->PreferredSize(Axis::Y) * body->WorldScale().y;
+    const Rect back = journey->Find("Article/Back")->WorldRect();
+    EXPECT_LT(lastLine - back.Max().y, back.size.y);
     journey->Click("Article/Back");
     journey->WaitFor("HelpCenter/List");
     journey->Click("HelpCenter/CloseButton");
@@ -43,6 +50,10 @@ TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
     journey->Click("Requests/Ask/Send");
     journey->StepUntil([&] { return journey->Shows("My cat will not kick the ball."); });
     See("Requests/List/Content/RequestRow(Clone)/New", "answered");
+    // The list is as tall as its one row, and the field to ask again is right below it.
+    const Rect list = journey->Find("Requests/List")->WorldRect();
+    const Rect row = journey->Find("Requests/List/Content/RequestRow(Clone)")->WorldRect();
+    EXPECT_LT(row.min.y - list.min.y, row.size.y);
     journey->WaitFor("ZenUI/Requests/Badge");
     EXPECT_EQ(journey->TextOf("ZenUI/Requests/Badge/Count"), "0");
     journey->Click("Requests/CloseButton");

@@ -56,6 +56,15 @@ Handle<Node> ScrollView::Viewport() const {
     return content ? content->Parent() : nullptr;
 }
 
+float ScrollView::PreferredSize(Axis axis) const {
+    const int index = IndexOf(axis);
+    if (!content) {
+        return GetNode().Size()[index];
+    }
+    // The margins round the window stay round the content.
+    return content->Size()[index] + GetNode().Size()[index] - Viewport()->Size()[index];
+}
+
 void ScrollView::OnCreated() {
     GetNode().GetOrAddComponent<Graphic>();
     for (const int axis : {0, 1}) {

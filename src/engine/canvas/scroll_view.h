@@ -4,16 +4,19 @@
 #include <array>
 
 #include "engine/base/event.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/slider.h"
 
 namespace qf {
 
 /// The window is the parent of `content`, which usually has a `Clip`. If the view's node has no graphic, it
-/// gets an invisible one to catch the touches between its items.
-class ScrollView : public Component, public DragHandler, public WheelHandler {
+/// gets an invisible one to catch the touches between its items. With a `FitContent` the view grows with its
+/// content, up to the fit's `max`, and scrolls beyond that.
+class ScrollView : public Component, public DragHandler, public WheelHandler, public LayoutContent {
 public:
     void Describe(Fields& fields) override;
+    float PreferredSize(Axis axis) const override;
     bool AcceptsDrag(const PointerEvent& event) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

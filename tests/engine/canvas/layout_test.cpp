@@ -1,6 +1,7 @@
 #include "engine/canvas/layout.h"
 
 #include "engine/canvas/canvas_scaler.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "tests/engine/canvas/canvas_fixture.h"
 
@@ -65,6 +66,32 @@ children:
     Named("D")->Destroy();
     RebuildLayout(*column);
     EXPECT_NEAR(column->Size().y, 20 + 2 * line + 4 + 50, 0.01);
+}
+
+TEST_F(LayoutTest, AFittedScrollViewGrowsWithItsRowsUpToItsLimit) {
+    const Handle<Node> view = Show(R"(
+size: [300, 500]
+ScrollView: {content: Rows}
+FitContent: {height: true, min: [0, 30], max: [0, 200]}
+children:
+  - name: Window
+    anchor: stretch
+    margin: [0, 6, 0, 6]
+    children:
+      - {name: Rows, anchor: stretch-top, ColumnLayout: {spacing: 10}, FitContent: {height: true}}
+)");
+    const auto add = [&](int count) {
+        for (int row = 0; row < count; ++row) {
+            Node::Create("Row", Named("Rows"))->SetSize({300, 40});
+        }
+        RebuildLayout(*view);
+        return view->Size().y;
+    };
+    EXPECT_EQ(add(0), 30);
+    EXPECT_EQ(add(1), 12 + 40);
+    EXPECT_EQ(add(1), 12 + 90);
+    EXPECT_EQ(add(6), 200);
+    EXPECT_EQ(Named("Window")->Size().y, 188);
 }
 
 TEST_F(LayoutTest, AspectFitKeepsItsRatio) {
