@@ -27,18 +27,6 @@ protected:
         journey->Picture(picture);
     }
 
-    /// The history is as tall as its rows: below the last one its list has less room left than a row takes.
-    void ExpectHistoryFitsItsRows() {
-        const Rect list = journey->Find("ArenaHistory/Matches")->WorldRect();
-        for (const Handle<Node>& row : journey->FindAll("ArenaHistory/HistoryRow(Clone)")) {
-            const Rect place = row->WorldRect();
-            EXPECT_GE(place.min.y, list.min.y);
-            EXPECT_LE(place.Max().y, list.Max().y);
-        }
-        const Rect last = journey->FindAll("ArenaHistory/HistoryRow(Clone)").back()->WorldRect();
-        EXPECT_LT(last.min.y - list.min.y, last.size.y);
-    }
-
     void SkipHalf() {
         journey->StepUntil([] {
             const auto match = World::Current().FindComponent<MatchController>();
@@ -124,7 +112,8 @@ TEST_F(ArenaJourney, TwoPlayersMeetAndTheLoserTakesRevenge) {
     EXPECT_NE(Rank(), firstRank);
     journey->Click("History");
     See("ArenaHistory/HistoryRow(Clone)/Revenge", "history");
-    ExpectHistoryFitsItsRows();
+    ExpectListFitsItsRows(*journey->Find("ArenaHistory/Matches"),
+                          journey->FindAll("ArenaHistory/HistoryRow(Clone)"));
     journey.Command("level 50");
     journey->Click("ArenaHistory/HistoryRow(Clone)/Revenge");
     See("SetupTeam", "revenge-team");
@@ -132,7 +121,8 @@ TEST_F(ArenaJourney, TwoPlayersMeetAndTheLoserTakesRevenge) {
     PlayMatch("revenge-reward");
     journey->Click("History");
     See("ArenaHistory/HistoryRow(Clone)", "history-after");
-    ExpectHistoryFitsItsRows();
+    ExpectListFitsItsRows(*journey->Find("ArenaHistory/Matches"),
+                          journey->FindAll("ArenaHistory/HistoryRow(Clone)"));
     EXPECT_EQ(journey->FindAll("ArenaHistory/HistoryRow(Clone)").size(), 2U);
     EXPECT_EQ(
         journey->Find("ArenaHistory/HistoryRow(Clone)/Kind")->GetComponent<PageSelecter>()->GetSelectPage(),

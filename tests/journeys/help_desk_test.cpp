@@ -30,6 +30,8 @@ TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
     journey->StepUntil([&] { return journey->Shows("Why are my cats tired?"); });
     EXPECT_FALSE(journey->Shows("ทำไมแมวถึงเหนื่อย"));
     See("HelpCenter/List", "articles");
+    ExpectListFitsItsRows(*journey->Find("HelpCenter/List"),
+                          journey->FindAll("HelpCenter/ArticleRow(Clone)"));
     journey->Click("HelpCenter/ArticleRow#1/Open");
     See("HelpCenter/Article/Body", "article");
     EXPECT_THAT(journey->TextOf("Article/Body"), testing::HasSubstr("outbox.txt"));
@@ -51,9 +53,8 @@ TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
     journey->StepUntil([&] { return journey->Shows("My cat will not kick the ball."); });
     See("Requests/List/Content/RequestRow(Clone)/New", "answered");
     // The list is as tall as its one row, and the field to ask again is right below it.
-    const Rect list = journey->Find("Requests/List")->WorldRect();
-    const Rect row = journey->Find("Requests/List/Content/RequestRow(Clone)")->WorldRect();
-    EXPECT_LT(row.min.y - list.min.y, row.size.y);
+    ExpectListFitsItsRows(*journey->Find("Requests/List"),
+                          journey->FindAll("Requests/List/Content/RequestRow(Clone)"));
     journey->WaitFor("ZenUI/Requests/Badge");
     EXPECT_EQ(journey->TextOf("ZenUI/Requests/Badge/Count"), "0");
     journey->Click("Requests/CloseButton");

@@ -187,6 +187,8 @@ TEST_P(StoryScene, TheReadersAnswerLeadsOnAndTheLogKeepsWhatWasSaid) {
     journey->WaitFor("NovelLog(Clone)/Line(Clone)#2");
     journey->StepSeconds(0.5F);
     journey->Picture("log");
+    ExpectListFitsItsRows(*journey->Find("NovelLog(Clone)/Lines"),
+                          journey->FindAll("NovelLog(Clone)/Line(Clone)"));
     EXPECT_TRUE(journey->Shows(Text("story_start_feeling_reply")));
     journey->Click("NovelLog(Clone)/CloseButton");
     journey->WaitUntilGone("NovelLog(Clone)");

@@ -1,6 +1,9 @@
 #include "tests/support/journey/journey.h"
 
+#include <algorithm>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "app/game.h"
 #include "app/launch.h"
@@ -93,6 +96,19 @@ void Journey::Command(const std::string& command) {
 
 Game& Journey::GetGame() {
     return *stage->WaitFor<Game>();
+}
+
+void ExpectListFitsItsRows(const Node& list, const std::vector<Handle<Node>>& rows) {
+    ASSERT_FALSE(rows.empty());
+    const Rect window = list.WorldRect();
+    float lowest = window.Max().y;
+    for (const Handle<Node>& row : rows) {
+        const Rect place = row->WorldRect();
+        EXPECT_GE(place.min.y, window.min.y) << row->name;
+        EXPECT_LE(place.Max().y, window.Max().y) << row->name;
+        lowest = std::min(lowest, place.min.y);
+    }
+    EXPECT_LT(lowest - window.min.y, rows.front()->WorldRect().size.y) << list.name << " has room to spare";
 }
 
 }  // namespace qf

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/desktop_sdks.h"
 #include "server/local_server.h"
@@ -70,5 +71,9 @@ private:
     std::optional<Stage> stage;
     desktop::DesktopSdks* sdks = nullptr;
 };
+
+/// For a list that is as tall as its rows: each row lies inside it, and below the last one it has less room
+/// left than a row takes.
+void ExpectListFitsItsRows(const Node& list, const std::vector<Handle<Node>>& rows);
 
 }  // namespace qf
