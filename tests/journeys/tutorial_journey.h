@@ -82,7 +82,8 @@ protected:
     bool PressWhatTheTutorialLeavesOpen() {
         for (const std::string& next : NEXT_LINE) {
             if (journey->CanTouch(next)) {
-                if (CurrentType() == "message_special") {
+                // Talks that point at a control: the set-up lesson's, and those inside a lesson's steps.
+                if (CurrentType() == "message_special" || World::Current().Find("ChangeSortingLayer")) {
                     Remember("talk");
                     ExpectTheTalkClearOfItsControl();
                 }

@@ -22,18 +22,27 @@ TEST_P(WholeTutorial, FromANewInstallToTheArena) {
     journey->Picture("arena");
 }
 
-// On a squarer screen the set-up lesson's talk still stands clear of each control that it points at.
-TEST_F(TutorialJourney, TheSetUpTalkStandsClearOfWhatItShowsOnA4x3Screen) {
+// On the squarest and on the widest screen, each talk that points at a control still stands clear of it:
+// those of the set-up lesson and those of the room lesson.
+class TalkOnScreen : public TutorialJourney, public testing::WithParamInterface<Vec2i> {};
+
+TEST_P(TalkOnScreen, StandsClearOfEachControlThatItPointsAt) {
     StartAsNewGuest(Language::en);
-    journey->Resize({1024, 768});
-    PlayUntil([this] { return CurrentStep().Id == "beginning_1_2_2" && CurrentStep().CurrentStep >= 13; });
+    journey->Resize(GetParam());
+    PlayUntil([this] { return CurrentStep().Id == "tutorial_cat_room" && CurrentStep().CurrentStep >= 12; });
     if (HasFatalFailure()) {
         return;
     }
     for (const int talk : {4, 5, 6, 7, 12}) {
         EXPECT_TRUE(presses.contains(fmt::format("beginning_1_2_2-{}-talk", talk))) << talk;
     }
+    for (const int talk : {3, 11}) {
+        EXPECT_TRUE(presses.contains(fmt::format("tutorial_cat_room-{}-talk", talk))) << talk;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(On, TalkOnScreen, testing::Values(Vec2i{1024, 768}, Vec2i{2520, 1080}),
+                         [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
 
 // The game closes once the bed is placed in the room lesson; when it opens again the lesson plays on from
 // where it resumes to its end.
