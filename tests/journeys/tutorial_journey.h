@@ -94,6 +94,12 @@ protected:
         if (const Handle<TutorialStep::ForceClickEventHandle> armed =
                 World::Current().FindComponent<TutorialStep::ForceClickEventHandle>()) {
             Remember("click");
+            // What the tutorial points at is in view by then, not hidden or faded out.
+            if (armed) {
+                EXPECT_TRUE(journey->CanTouch(armed->GetNode().Path()))
+                    << armed->GetNode().Path() << " at " << CurrentStep().Id << " "
+                    << CurrentStep().CurrentStep;
+            }
             journey->Click(armed->GetNode());
             return true;
         }

@@ -69,6 +69,24 @@ TEST_F(TutorialJourney, TheRoomLessonPlaysOnAfterARestartInItsMiddle) {
     journey->Picture("after the room lesson");
 }
 
+// The photo of the room hides the menu for a moment; the next lesson, which the photo's press starts at
+// once, points at the story button only once the player sees it again.
+TEST_F(TutorialJourney, TheLessonAfterThePhotoWaitsForTheMenuToComeBack) {
+    StartAsNewGuest(Language::en);
+    const auto armed = [] { return World::Current().FindComponent<TutorialStep::ForceClickEventHandle>(); };
+    PlayUntil([&] {
+        return CurrentStep().Id == "tutorial_cat_room" && CurrentStep().CurrentStep == 21 && armed();
+    });
+    if (HasFatalFailure()) {
+        return;
+    }
+    journey->Click(armed()->GetNode());
+    journey->StepUntil([&] { return CurrentStep().Id == "beginning_1_3_2" && armed(); });
+    journey->Picture("the story lesson points");
+    EXPECT_TRUE(journey->CanTouch("MainMenu/SinglePlayer"));
+    EXPECT_EQ(armed()->GetNode().name, "SinglePlayer");
+}
+
 INSTANTIATE_TEST_SUITE_P(In, WholeTutorial, testing::Values(Language::en, Language::th, Language::ja),
                          [](const auto& run) { return std::string(LanguageButton(run.param)); });
 

@@ -1,9 +1,27 @@
 #include "tutorial/steps/force_click_steps.h"
 
+#include "engine/canvas/canvas_group.h"
 #include "tutorial/steps/internal_helper.h"
 #include "tutorial/steps/wait_handles.h"
 
 namespace qf::TutorialStep {
+namespace {
+
+/// Whether the player sees the object: it is active and nothing it lies in is faded out, as the lobby's
+/// windows are while a photo of the room is taken.
+bool IsShown(const Handle<Node>& object) {
+    if (!object || !object->IsActive()) {
+        return false;
+    }
+    for (const Node* at = object.Get(); at != nullptr; at = at->ParentNode()) {
+        if (const Handle<CanvasGroup> group = at->GetComponent<CanvasGroup>(); group && group->alpha <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 StepForceClickCore::~StepForceClickCore() {
     if (waitingHandle) {
@@ -23,7 +41,8 @@ void StepForceClickCore::ExecuteStep(Function function, StepCallback stepCallbac
 }
 
 bool StepForceClickCore::IsOnScreen() const {
-    return InternalHelper::TryFindTarget(gameObjectName, parentName) &&
+    // Pointing at a control that the player can't see yet would show the glow round nothing.
+    return IsShown(InternalHelper::TryFindTarget(gameObjectName, parentName)) &&
            (gameObjectMaskName == gameObjectName ||
             InternalHelper::TryFindTarget(gameObjectMaskName, parentName));
 }
