@@ -40,14 +40,23 @@ protected:
     Journey journey;
 };
 
-TEST_F(NoticeJourney, OnANarrowScreenTheWholePageStillShows) {
+TEST_F(NoticeJourney, TheWholeBoardAndItsCloseButtonShowAtEveryShape) {
     journey.StartAsNewGuest();
-    journey->Resize({900, 720});
-    OpenBoard();
-    const Rect page = ScreenBounds(*journey->Find("UINotice/Root/Window/Content/View"));
-    EXPECT_GE(page.min.x, 0);
-    EXPECT_LE(page.Max().x, 900);
-    journey->Picture("narrow");
+    // 5:4, 4:3 and 21:9: the page, the frame round it and its close button are all on the screen.
+    for (const Vec2& screen : {Vec2(900, 720), Vec2(960, 720), Vec2(1680, 720)}) {
+        journey->Resize(screen);
+        OpenBoard();
+        for (const char* part : {"Content/View", "frame/image0", "frame/button0"}) {
+            const Rect shown = ScreenBounds(*journey->Find(std::string("UINotice/Root/Window/") + part));
+            EXPECT_GE(shown.min.x, 0) << part << " at " << screen.x;
+            EXPECT_GE(shown.min.y, 0) << part << " at " << screen.x;
+            EXPECT_LE(shown.Max().x, screen.x) << part << " at " << screen.x;
+            EXPECT_LE(shown.Max().y, screen.y) << part << " at " << screen.x;
+        }
+        journey->Picture(fmt::format("{}x{}", screen.x, screen.y));
+        journey->Click("UINotice/Root/Window/frame/button0");
+        journey->WaitUntilGone("UINotice");
+    }
 }
 
 TEST_F(NoticeJourney, ThePagesAreDraggedAndTappedThroughAndMarkedRead) {
