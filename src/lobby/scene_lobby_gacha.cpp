@@ -1,6 +1,8 @@
 // The lobby's gacha: the window of open gachas, the draw, its animation and the result window.
+#include <memory>
+#include <optional>
+
 #include "characters/character_animation.h"
-#include "core/loading/main_canvas.h"
 #include "core/loading/resource_loader.h"
 #include "core/state/game_state.h"
 #include "core/state/services.h"
@@ -12,7 +14,7 @@
 #include "net/client/network_helper.h"
 #include "shop/checks/currency_check.h"
 #include "shop/gacha/gacha_result.h"
-#include "ui/sound/animation_signal_receiver.h"
+#include "ui/game/cut_scene.h"
 
 namespace qf {
 namespace {
@@ -176,22 +178,23 @@ void SceneLobby::CreateGachaResult(const std::vector<wire::GachaResultData>& res
 }
 
 void SceneLobby::PlayGachaAnimation(Action onFinish, uint32_t gachaIdx) {
-    Utility::CurrentResourceLoader().LoadAnimationLobby(
-        fmt::format("GachaAnim{}", gachaIdx), this, [this, onFinish](const Ref<TemplateAsset>& animation) {
-            ShowWindow(false);
-            UserData& user = Utility::CurrentUserData();
-            const bool musicMute = user.GetMusicMute();
-            user.SetMusicMute(1);
-            const Handle<Node> shown = Utility::MoveUIToMainCanvas(Instantiate(animation), true);
-            if (const Handle<AnimationSignalReceiver> signal =
-                    shown->GetComponent<AnimationSignalReceiver>()) {
-                signal->Setup(Guard([this, onFinish, musicMute] {
-                    CallIfSet(onFinish);
-                    ShowWindow(true);
-                    Utility::CurrentUserData().SetMusicMute(musicMute ? 1 : 0);
-                }));
-            }
-        });
+    // The music's setting from before the cut-scene; none while the cut-scene has not started.
+    const auto musicMute = std::make_shared<std::optional<bool>>();
+    PlayCutScene({.name = fmt::format("GachaAnim{}", gachaIdx),
+                  .onStart = Guard([this, musicMute](const Handle<Node>&) {
+                      ShowWindow(false);
+                      UserData& user = Utility::CurrentUserData();
+                      *musicMute = user.GetMusicMute();
+                      user.SetMusicMute(1);
+                  }),
+                  .onEnd = Guard([this, onFinish, musicMute] {
+                      CallIfSet(onFinish);
+                      if (const std::optional<bool> muted = std::exchange(*musicMute, std::nullopt)) {
+                          ShowWindow(true);
+                          Utility::CurrentUserData().SetMusicMute(*muted ? 1 : 0);
+                      }
+                  })},
+                 this);
 }
 
 void SceneLobby::CreateCatModelForGacha(const CharacterBuilder::CreateOption& option,

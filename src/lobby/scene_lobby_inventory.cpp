@@ -2,15 +2,13 @@
 #include "cats/fusion/cat_fusion.h"
 #include "cats/fusion/equipment_fusion.h"
 #include "cats/fusion/upgrade_hub.h"
-#include "core/loading/main_canvas.h"
-#include "core/loading/resource_loader.h"
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "inventory/inventory_full_dialog.h"
 #include "lobby/scene_lobby.h"
 #include "net/client/delegate_receiver.h"
+#include "ui/game/cut_scene.h"
 #include "ui/game/dialog_builder.h"
-#include "ui/sound/animation_signal_receiver.h"
 
 namespace qf {
 
@@ -61,38 +59,26 @@ void SceneLobby::CreateCatFusion() {
 
 void SceneLobby::PlayCatFusionAnimation(Action onFinish, wire::CatAppearance catAppearance1,
                                         wire::CatAppearance catAppearance2, UserData::CatData catResultData) {
-    WindowController::SetActive(false);
-    header->SetActive(false);
+    const Action onEnd = HideWindowAndHeader(header, std::move(onFinish));
     struct Models {
         std::array<Handle<Node>, 3> cats;
         int loaded = 0;
     };
     const auto models = std::make_shared<Models>();
-    const Action play =
-        Guard([this, models, onFinish = std::move(onFinish), catAppearance1, catAppearance2, catResultData] {
-            Utility::CurrentResourceLoader().LoadAnimationLobby(
-                "CatFusionAnimation", *this,
-                [models, onFinish, catAppearance1, catAppearance2, catResultData,
-                 shownHeader = header](
-                    const Ref<TemplateAsset>& cutScene) {  // NOLINT(clang-analyzer-core.NonNullParamChecker)
-                    const Handle<Node> shown = Utility::MoveUIToMainCanvas(Instantiate(cutScene), true);
-                    if (const Handle<CatFusionAnimation> scene = shown->GetComponent<CatFusionAnimation>()) {
-                        scene->Setup(models->cats[1], models->cats[0], models->cats[2], catAppearance1.shape,
-                                     catAppearance2.shape, catResultData.cat.appearance.shape,
-                                     catResultData.cat.name, catResultData.cat.rank);
-                    }
-                    if (const Handle<AnimationSignalReceiver> receiver =
-                            shown->GetComponent<AnimationSignalReceiver>()) {
-                        receiver->Setup([onFinish, shownHeader] {
-                            CallIfSet(onFinish);
-                            WindowController::SetActive(true);
-                            if (shownHeader) {
-                                shownHeader->SetActive(true);
-                            }
-                        });
-                    }
-                });
-        });
+    const Action play = Guard([this, models, onEnd, catAppearance1, catAppearance2, catResultData] {
+        PlayCutScene(
+            {.name = "CatFusionAnimation",
+             .onStart =
+                 [models, catAppearance1, catAppearance2, catResultData](const Handle<Node>& shown) {
+                     if (const Handle<CatFusionAnimation> scene = shown->GetComponent<CatFusionAnimation>()) {
+                         scene->Setup(models->cats[1], models->cats[0], models->cats[2], catAppearance1.shape,
+                                      catAppearance2.shape, catResultData.cat.appearance.shape,
+                                      catResultData.cat.name, catResultData.cat.rank);
+                     }
+                 },
+             .onEnd = onEnd},
+            *this);
+    });
     const std::array<wire::CatAppearance, 3> looks{catAppearance1, catAppearance2,
                                                    catResultData.cat.appearance};
     for (size_t index = 0; index < looks.size(); ++index) {

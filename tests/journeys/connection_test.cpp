@@ -7,8 +7,9 @@
 #include "core/state/game_state.h"
 #include "core/state/services.h"
 #include "data/store/user_data.h"
+#include "tests/journeys/draw_journey.h"
+#include "tests/journeys/fusion_journey.h"
 #include "tests/support/journey/journey.h"
-#include "ui/kit/buttons/button_manager.h"
 
 namespace qf {
 namespace {
@@ -161,30 +162,10 @@ void LeaveTheDraw(Journey& journey) {
     if (!drawing()) {
         return;
     }
-    journey->StepUntil(
-        [&] {
-            if (journey->Find("Cutin(Clone)")) {
-                journey->Click("Cutin(Clone)");
-            }
-            return !journey->FindAll("GachaResult/Slot(Clone)").empty();
-        },
-        60);
+    RevealTheDraw(journey);
     journey->Click("HeaderBackBtn");
     journey->WaitFor("Gacha/Page_standard/Art");
     journey->StepSeconds(1);
-}
-
-/// The stack of rank-1 Keeper's Mittens.
-uint32_t MittensSlot() {
-    const auto& pieces = Utility::CurrentUserData().GetEquiupmentData();
-    return std::ranges::find_if(pieces,
-                                [](const auto& piece) { return piece.Equipment.Id == 8 && piece.Rank == 1; })
-        ->Slot;
-}
-
-bool CanFuse(Journey& journey) {
-    const Handle<Node> fuse = journey->Find("FuseButton");
-    return fuse && fuse->GetComponent<ButtonManager>()->IsInteractable();
 }
 
 /// An answer that came before the cut plays its cut-scene and shows the piece, and then the window is empty,
@@ -197,17 +178,7 @@ void SettleTheFusion(Journey& journey) {
     journey->Click("Result/CloseButton");
     journey->WaitUntilGone("Result");
     EXPECT_FALSE(CanFuse(journey));
-    for (size_t slot = 0; slot < UIFusion::maxSlot; ++slot) {
-        // The newest stack comes first; once a piece is in, only those of its rank are offered.
-        const auto& pieces = Utility::CurrentUserData().GetEquiupmentData();
-        const size_t newer = slot == 0
-                                 ? pieces.size() - 1 - MittensSlot()
-                                 : static_cast<size_t>(std::ranges::count_if(pieces, [](const auto& piece) {
-                                       return piece.Rank == 1 && piece.Slot > MittensSlot();
-                                   }));
-        journey->Click(journey->FindAll("Ring/Materials/EquipmentSlot").at(slot));
-        journey->Click(journey->FindAll("EquipmentSelectionWindow/EquipmentSlot").at(newer));
-    }
+    ChooseFiveMittens(journey);
     EXPECT_TRUE(CanFuse(journey));
 }
 
@@ -252,18 +223,7 @@ const Moment MOMENTS[] = {
          journey->StepSeconds(2);
      },
      [](Journey&) {}},
-    {"EquipmentFusion", "equipment 8 15 1",
-     [](Journey& journey) {
-         journey->Click("MainMenu/Inventory");
-         journey->Click("Tabs/EquipmentTab");
-         journey->WaitFor("Equipment/Grid/InventorySlot");
-         const auto& pieces = Utility::CurrentUserData().GetEquiupmentData();
-         journey->Click(
-             journey->FindAll("Equipment/Grid/InventorySlot").at(pieces.size() - 1 - MittensSlot()));
-         journey->Click("Detail/FusionButton");
-         journey->WaitFor("Fusion");
-         journey->StepSeconds(1);
-     },
+    {"EquipmentFusion", MITTENS_STOCK, OpenMittensFusion,
      [](Journey& journey) { journey->Click("FuseButton"); },
      [](Journey& journey) { journey->WaitFor("Result", 30); }, SettleTheFusion},
     {"Feeding", "item 1006 10",

@@ -9,13 +9,12 @@
 #include "core/loading/main_canvas.h"
 #include "core/loading/resource_loader.h"
 #include "core/state/services.h"
-#include "core/state/window_controller.h"
 #include "data/tables/const_tables.h"
 #include "engine/canvas/image.h"
 #include "net/client/delegate_receiver.h"
 #include "net/client/network_helper.h"
 #include "shop/checks/currency_check.h"
-#include "ui/sound/animation_signal_receiver.h"
+#include "ui/game/cut_scene.h"
 
 namespace qf {
 namespace {
@@ -86,26 +85,17 @@ QF_COMPONENT(UIFusion);
 
 void UIFusion::PlayEquipmentFusionAnimationm(Action onFinish, uint32_t rankUsed, std::vector<uint32_t> idUsed,
                                              uint32_t animationIdx, Owner owner, Handle<UIHeader> header) {
-    WindowController::SetActive(false);
-    header->SetActive(false);
-    const auto play = [onFinish = std::move(onFinish), rankUsed, idUsed = std::move(idUsed),
-                       header](const Ref<TemplateAsset>& cutScene) {
-        const Handle<Node> shown = Utility::MoveUIToMainCanvas(Instantiate(cutScene), true);
-        if (const Handle<EquipmentFusionAnimation> slots = shown->GetComponent<EquipmentFusionAnimation>()) {
-            slots->Setup(rankUsed, idUsed);
-        }
-        if (const Handle<AnimationSignalReceiver> receiver = shown->GetComponent<AnimationSignalReceiver>()) {
-            receiver->Setup([onFinish, header] {
-                CallIfSet(onFinish);
-                WindowController::SetActive(true);
-                if (header) {
-                    header->SetActive(true);
-                }
-            });
-        }
-    };
-    Utility::CurrentResourceLoader().LoadAnimationLobby(
-        "EquipmentFusionAnimation" + std::to_string(animationIdx), std::move(owner), play);
+    const Action onEnd = HideWindowAndHeader(header, std::move(onFinish));
+    PlayCutScene({.name = "EquipmentFusionAnimation" + std::to_string(animationIdx),
+                  .onStart =
+                      [rankUsed, idUsed = std::move(idUsed)](const Handle<Node>& shown) {
+                          if (const Handle<EquipmentFusionAnimation> slots =
+                                  shown->GetComponent<EquipmentFusionAnimation>()) {
+                              slots->Setup(rankUsed, idUsed);
+                          }
+                      },
+                  .onEnd = onEnd},
+                 std::move(owner));
 }
 
 void UIFusion::Describe(Fields& fields) {

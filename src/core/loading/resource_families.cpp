@@ -80,8 +80,9 @@ void ResourceLoader::LoadGachaImage(const std::string& name, Owner owner, OnTemp
     LoadFrom<TemplateAsset>("gachas/", name, owner, std::move(callback));
 }
 
-void ResourceLoader::LoadAnimationLobby(const std::string& name, Owner owner, OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("animations/Lobby/", name, owner, std::move(callback));
+void ResourceLoader::LoadAnimationLobby(const std::string& name, Owner owner, OnTemplate callback,
+                                        Action unavailable) const {
+    LoadFrom<TemplateAsset>("animations/Lobby/", name, owner, std::move(callback), std::move(unavailable));
 }
 
 void ResourceLoader::LoadAnimationSimulation(const std::string& name, Owner owner,

@@ -42,7 +42,8 @@ using BadgeLayers = std::array<BadgeLayer, 4>;
 
 /// Every load calls back in a later frame, and ends with its owner. A missing key is a warning where its
 /// folder has a "default" to stand in; otherwise it is an error, and the callback is not called. A key whose
-/// bundle could not be downloaded is only a warning, and the callback is not called either.
+/// bundle could not be downloaded is only a warning, and the callback is not called either: a load that is
+/// given an `unavailable` action runs that instead.
 class ResourceLoader : public Lifetime {
 public:
     /// Both must outlive the loader.
@@ -66,20 +67,21 @@ public:
         LoadOrFail<T>("resource", targetResource, owner, std::move(callback));
     }
 
+    /// `unavailable` runs in place of the callback when a bundle could not be downloaded.
     template <class T>
     void Load(const std::string& targetResource, const std::string& defaultResource, Owner owner,
-              OnLoaded<T> callback) const {
-        addressableBundle.Load<T>(targetResource, owner, Guard([=, this](LoadedResult<T> result) {
-                                      if (result.Data) {
-                                          CallIfSet(callback, result.Data);
-                                      } else if (result.Retry) {
-                                          WarnUnavailable<T>("resource", targetResource);
-                                      } else {
-                                          Log::Warning("resource {}({}) not found", targetResource,
-                                                       TypeName(typeid(T)));
-                                          LoadOrFail<T>("default resource", defaultResource, owner, callback);
-                                      }
-                                  }));
+              OnLoaded<T> callback, Action unavailable = {}) const {
+        addressableBundle.Load<T>(
+            targetResource, owner, Guard([=, this](LoadedResult<T> result) {
+                if (result.Data) {
+                    CallIfSet(callback, result.Data);
+                } else if (result.Retry) {
+                    WarnUnavailable<T>("resource", targetResource, unavailable);
+                } else {
+                    Log::Warning("resource {}({}) not found", targetResource, TypeName(typeid(T)));
+                    LoadOrFail<T>("default resource", defaultResource, owner, callback, unavailable);
+                }
+            }));
     }
 
     /// A built-in resource, or null.
@@ -135,7 +137,9 @@ public:
     void LoadTile(uint32_t id, Owner owner, OnLoaded<Material> callback) const;
     void LoadWallpaper(uint32_t id, Owner owner, OnLoaded<Material> callback) const;
     void LoadGachaImage(const std::string& name, Owner owner, OnTemplate callback) const;
-    void LoadAnimationLobby(const std::string& name, Owner owner, OnTemplate callback) const;
+    /// `unavailable` runs in place of the callback when the template's bundle could not be downloaded.
+    void LoadAnimationLobby(const std::string& name, Owner owner, OnTemplate callback,
+                            Action unavailable = {}) const;
     void LoadAnimationSimulation(const std::string& name, Owner owner, OnTemplate callback) const;
     void LoadPlayerActionEffect(PlayerActionEffect effect, Owner owner, OnTemplate callback) const;
     void LoadItemEffect(int id, Owner owner, OnTemplate callback) const;
@@ -156,19 +160,20 @@ private:
     using Sprites = std::vector<Ref<Sprite>>;
 
     /// The key's bundle could not be downloaded, as is logged already, such as while the player is offline:
-    /// what would show it stays as it is, and the game goes on.
+    /// what would show it stays as it is, and the game goes on, with `unavailable` where the caller has one.
     template <class T>
-    static void WarnUnavailable(const char* what, const std::string& key) {
+    static void WarnUnavailable(const char* what, const std::string& key, const Action& unavailable = {}) {
         Log::Warning("{} {}({}) is unavailable until its bundle can be downloaded", what, key,
                      TypeName(typeid(T)));
+        CallIfSet(unavailable);
     }
 
     template <class T>
-    void LoadOrFail(const char* what, const std::string& key, const Owner& owner,
-                    OnLoaded<T> callback) const {
+    void LoadOrFail(const char* what, const std::string& key, const Owner& owner, OnLoaded<T> callback,
+                    Action unavailable = {}) const {
         addressableBundle.Load<T>(key, owner, [=](LoadedResult<T> result) {
             if (!result.Data && result.Retry) {
-                WarnUnavailable<T>(what, key);
+                WarnUnavailable<T>(what, key, unavailable);
                 return;
             }
             if (!result.Data) {
@@ -180,8 +185,8 @@ private:
 
     template <class T>
     void LoadFrom(const std::string& folder, const std::string& name, const Owner& owner,
-                  OnLoaded<T> callback) const {
-        Load<T>(folder + name, folder + "default", owner, std::move(callback));
+                  OnLoaded<T> callback, Action unavailable = {}) const {
+        Load<T>(folder + name, folder + "default", owner, std::move(callback), std::move(unavailable));
     }
 
     bool IsKnownAppearance(int shape, int texture, int face) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,38 @@ namespace {
 
 constexpr uint32_t SERVER_SEED = 1;
 
+namespace fs = std::filesystem;
+
+/// Links everything that the content folder holds into `served`, each bundle through a link of its own.
+void LinkContent(const fs::path& served) {
+    const fs::path content = ContentFolder();
+    for (const fs::directory_entry& entry : fs::directory_iterator(content)) {
+        if (entry.path().filename() != "remote") {
+            fs::create_symlink(entry.path(), served / entry.path().filename());
+        }
+    }
+    for (const fs::directory_entry& platform : fs::directory_iterator(content / "remote")) {
+        const fs::path linked = served / "remote" / platform.path().filename();
+        fs::create_directories(linked);
+        for (const fs::directory_entry& file : fs::directory_iterator(platform.path())) {
+            fs::create_symlink(file.path(), linked / file.path().filename());
+        }
+    }
+}
+
+/// The bundle files of `name` in `folder`, whatever their hash.
+std::vector<fs::path> BundleFiles(const fs::path& folder, std::string_view name) {
+    std::vector<fs::path> files;
+    std::error_code missing;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder, missing)) {
+        const std::string filename = file.path().filename().string();
+        if (filename.starts_with(fmt::format("{}-", name)) && filename.ends_with(".zip")) {
+            files.push_back(file.path());
+        }
+    }
+    return files;
+}
+
 }  // namespace
 
 Journey::Journey() : Journey(Options{}) {}
@@ -25,17 +58,23 @@ Journey::Journey(Options options)
     : options(options), folder(ContentFolder().parent_path() / "test-data" / Stage::TestFolder().filename()) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "server");
+    if (options.ownBundles) {
+        std::filesystem::create_directories(folder / "content");
+        LinkContent(folder / "content");
+    }
     StartServer();
 }
 
 void Journey::StartServer() {
-    server.emplace(server::LocalServer::Options{.contentFolder = ContentFolder(),
-                                                .dataFolder = folder / "server",
-                                                .deployment = Deployment::Load("config/deployment.yaml"),
-                                                .port = port,
-                                                .clock = [this] { return serverTime.load(); },
-                                                .tutorial = options.tutorial,
-                                                .seed = SERVER_SEED});
+    server.emplace(server::LocalServer::Options{
+        .contentFolder = options.ownBundles ? folder / "content" : ContentFolder(),
+        .rulesFolder = ContentFolder() / "../config/server",
+        .dataFolder = folder / "server",
+        .deployment = Deployment::Load("config/deployment.yaml"),
+        .port = port,
+        .clock = [this] { return serverTime.load(); },
+        .tutorial = options.tutorial,
+        .seed = SERVER_SEED});
     deployment = server->ClientDeployment();
     const std::string& origin = server->Origin();
     port = static_cast<uint16_t>(std::stoi(origin.substr(origin.rfind(':') + 1)));
@@ -85,6 +124,25 @@ std::string Journey::MailedCode() const {
         last = line;
     }
     return last.substr(last.rfind(' ') + 1);
+}
+
+void Journey::WithdrawBundle(std::string_view name) {
+    for (const fs::path& served : BundleFiles(ServedBundles(), name)) {
+        fs::remove(served);
+    }
+    for (const fs::path& cached : BundleFiles(folder / clientName / "cache" / "bundles" / "archives", name)) {
+        fs::remove(cached);
+    }
+}
+
+void Journey::RestoreBundles() {
+    const fs::path served = ServedBundles();
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(ContentFolder() / "remote" / Bundles::PLATFORM_FOLDER)) {
+        if (!fs::exists(served / file.path().filename())) {
+            fs::create_symlink(file.path(), served / file.path().filename());
+        }
+    }
 }
 
 void Journey::Command(const std::string& command) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bundles/bundles.h"
 #include "platform/desktop/desktop_sdks.h"
 #include "server/local_server.h"
 #include "tests/support/stage.h"
@@ -22,6 +23,9 @@ public:
     struct Options {
         /// New accounts begin with the tutorial; by default they start past it.
         bool tutorial = false;
+        /// The server serves the bundles from a folder of the journey's own, so that `WithdrawBundle` can
+        /// take one away.
+        bool ownBundles = false;
     };
 
     /// Starts the server, with no accounts; the client waits for `Start`.
@@ -44,6 +48,11 @@ public:
     void StopServer() { server.reset(); }
     /// On the same port, with the same accounts.
     void StartServer();
+    /// The server no longer has the bundle `name`, such as "animations", and the client's cache loses its
+    /// copy; needs `ownBundles`.
+    void WithdrawBundle(std::string_view name);
+    /// The server has every bundle again.
+    void RestoreBundles();
     /// Runs a developer command, such as "item 2001 5", on the player's account.
     void Command(const std::string& command);
 
@@ -59,6 +68,10 @@ public:
     Deployment& ClientDeployment() { return deployment; }
 
 private:
+    std::filesystem::path ServedBundles() const {
+        return folder / "content" / "remote" / Bundles::PLATFORM_FOLDER;
+    }
+
     const Options options;
     const std::filesystem::path folder;
     const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
