@@ -227,6 +227,15 @@ protected:
         journey->Picture(fmt::format("{}-{}", name, ++presses[name]));
     }
 
+    /// A picture of a control that the tutorial lights up for a while, with nothing to press.
+    void RememberATimedHighlight() {
+        const TutorialRunner::Step step = CurrentStep();
+        if (World::Current().FindComponent<TutorialStep::TimerCounter>() &&
+            !presses.contains(fmt::format("{}-{}-highlight", step.Id, step.CurrentStep))) {
+            Remember("highlight");
+        }
+    }
+
     /// Plays until `done`; fails when a step of the tutorial stays where it is too long.
     void PlayUntil(const std::function<bool()>& done) {
         TutorialRunner::Step last = CurrentStep();
@@ -239,6 +248,7 @@ protected:
                 still = 0;
                 trace.push_back(fmt::format("{} {} {}", now.Id, now.CurrentStep, CurrentType()));
             }
+            RememberATimedHighlight();
             if (PressWhatTheTutorialLeavesOpen() || (idle >= IDLE_SECONDS && PlayOn())) {
                 // What the press opens or starts comes to rest before the next look.
                 journey->StepSeconds(SETTLE_SECONDS);
