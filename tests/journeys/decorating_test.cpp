@@ -9,6 +9,7 @@
 #include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/text.h"
 #include "engine/io/folders.h"
 #include "engine/io/prefs.h"
 #include "engine/render/camera.h"
@@ -69,6 +70,16 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
 
     journey->Click("MainMenu/EditRoom");
     See("FurnitureInventory/item_10001", "inventory");
+    // Every kind's tab shows its whole name at the one size they share.
+    for (const char* kind : {"All", "Ground", "Table", "TableDecorate", "Carpet", "Wall", "Themes"}) {
+        for (const char* label : {"OnLabel", "OffLabel"}) {
+            if (const Handle<Node> node =
+                    journey->Find(fmt::format("FurnitureInventory/Kinds/{}/{}", kind, label))) {
+                const Handle<Text> name = node->GetComponent<Text>();
+                EXPECT_LE(name->PreferredWidth(), node->Size().x) << name->GetText() << " is shrunk";
+            }
+        }
+    }
     EXPECT_EQ(journey->TextOf("HeaderTitle"), LocalizedTextCenter::GetText("furniture_inv_title"));
     EXPECT_NE(journey->Find("FurnitureInventory/Drawer/Bar/Buffs/Buff3"), nullptr);
     journey->Click("FurnitureInventory/item_10001");
