@@ -218,7 +218,8 @@ void Act(Call& call) {
 }
 
 /// Moves the tutorial as `change` says, tells the client of a gacha that opens or closes, does what the new
-/// step needs, and names it.
+/// step needs, and names it. The gacha closes as its ten cats come on screen: a new list of gachas would
+/// put the gacha window back over them, and the game leaves out a closed tutorial gacha by itself.
 void Move(Call& call, const std::function<void()>& change) {
     const bool wasOpen = TutorialGachaOpen(call);
     change();
@@ -227,8 +228,8 @@ void Move(Call& call, const std::function<void()>& change) {
             call.Send(reply::DisableFeature{TUTORIAL_GACHA_FEATURE});
         } else {
             call.Send(reply::EnableFeature{TUTORIAL_GACHA_FEATURE});
+            SendGachas(call);
         }
-        SendGachas(call);
     }
     Act(call);
     SendTutorial(call);

@@ -80,6 +80,12 @@ protected:
 
     /// One press of what the tutorial leaves open; false when it leaves nothing to press.
     bool PressWhatTheTutorialLeavesOpen() {
+        // A rare cat of the free draw asks to be tapped away, over the lesson that follows.
+        if (journey->CanTouch("Cutin(Clone)")) {
+            Remember("cut-in");
+            journey->Click("Cutin(Clone)");
+            return true;
+        }
         for (const std::string& next : NEXT_LINE) {
             if (journey->CanTouch(next)) {
                 // Talks that point at a control: the set-up lesson's, and those inside a lesson's steps.
@@ -107,6 +113,10 @@ protected:
             Remember("picture");
             journey->Click("Image(Clone)");
             return true;
+        }
+        // The player watches the ten cats of the free draw come before leaving them.
+        if (journey->Find("GachaResult") && journey->FindAll("GachaResult/Slot(Clone)").size() < 10) {
+            return false;
         }
         if (OverlayShown() && journey->CanTouch("HeaderBackBtn")) {
             Remember("back");

@@ -44,6 +44,26 @@ TEST_P(TalkOnScreen, StandsClearOfEachControlThatItPointsAt) {
 INSTANTIATE_TEST_SUITE_P(On, TalkOnScreen, testing::Values(Vec2i{1024, 768}, Vec2i{2520, 1080}),
                          [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
 
+// The ten cats of the lesson's free draw stay on screen until the player leaves them, though the lesson's
+// gacha closes as soon as they are shown.
+TEST_F(TutorialJourney, TheCatsOfTheFreeDrawStayOnScreenUntilThePlayerLeaves) {
+    StartAsNewGuest(Language::en);
+    // The lesson ends when the result window opens, and the next one begins over it.
+    PlayUntil([this] { return CurrentStep().Id == "beginning_1_2_2"; });
+    if (HasFatalFailure()) {
+        return;
+    }
+    journey->StepUntil([this] {
+        if (journey->CanTouch("Cutin(Clone)")) {
+            journey->Click("Cutin(Clone)");
+        }
+        return journey->FindAll("GachaResult/Slot(Clone)").size() == 10 || !journey->Find("GachaResult");
+    });
+    journey->StepSeconds(3);
+    journey->Picture("the ten cats");
+    EXPECT_EQ(journey->FindAll("GachaResult/Slot(Clone)").size(), 10U);
+}
+
 // The game closes once the bed is placed in the room lesson; when it opens again the lesson plays on from
 // where it resumes to its end.
 TEST_F(TutorialJourney, TheRoomLessonPlaysOnAfterARestartInItsMiddle) {

@@ -185,7 +185,9 @@ TEST_F(ServedTutorial, TheTutorialGachaOpensForItsStepAndItsDrawMovesOn) {
     const Replies after = Complete();
     EXPECT_THAT(Step(after), Pair("beginning_1_2_2", 0));
     EXPECT_EQ(after.Get<reply::DisableFeature>().value, TUTORIAL_GACHA_FEATURE);
-    EXPECT_THAT(Gachas(after), Not(Contains("tutorial")));
+    // No new list of gachas, which would take the drawn cats off the screen.
+    EXPECT_FALSE(Has(after, reply::GachaActiveList::KIND.id));
+    EXPECT_THAT(Gachas(Ask(request::GachaReload{})), Not(Contains("tutorial")));
     // The league paid for the ten-draw, and pays once.
     EXPECT_EQ(Balance(Purse::Gold), gold);
     Go("tutorial_gacha", 3);
