@@ -41,6 +41,9 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
     EXPECT_THAT(Lines("a\n\nb\n", "wide"), ElementsAre("a\n", "\n", "b\n", ""));
     EXPECT_THAT(Lines("mmmmm", "mm"), ElementsAre("mm", "mm", "m"));
     EXPECT_THAT(Lines("แมวเล่นฟุตบอล", "แมวเล่นฟุ"), ElementsAre("แมวเล่น", "ฟุตบอล"));
+    // A word joiner holds together a Thai word that the dictionary knows only as two.
+    EXPECT_THAT(Lines("ดีขึ้นชั่วขณะ", "ดีขึ้นชั่วข"), ElementsAre("ดีขึ้นชั่ว", "ขณะ"));
+    EXPECT_THAT(Lines("ดีขึ้นชั่ว\u2060ขณะ", "ดีขึ้นชั่วข"), ElementsAre("ดีขึ้น", "ชั่ว\u2060ขณะ"));
     EXPECT_THAT(Lines("ねこです。はい", "ねこです"), ElementsAre("ねこで", "す。はい"));
     EXPECT_THAT(Lines("", "a"), ElementsAre(""));
 }
