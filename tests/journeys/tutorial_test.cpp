@@ -64,6 +64,29 @@ TEST_F(TutorialJourney, TheCatsOfTheFreeDrawStayOnScreenUntilThePlayerLeaves) {
     EXPECT_EQ(journey->FindAll("GachaResult/Slot(Clone)").size(), 10U);
 }
 
+// The room lesson's tap on the first cat of the list invites it into the room, as Eve says, instead of
+// sending away a cat that lives there already.
+TEST_F(TutorialJourney, TheRoomLessonInvitesACatIn) {
+    const auto catsInTheRoom = [] {
+        const UserData& player = Utility::CurrentUserData();
+        return player.GetHomeData().at(static_cast<size_t>(player.GetCurrentHomeIndex())).cats_slot.size();
+    };
+    constexpr uint32_t INVITE = 18;
+    StartAsNewGuest(Language::en);
+    PlayUntil(
+        [this] { return CurrentStep().Id == "tutorial_cat_room" && CurrentStep().CurrentStep >= INVITE; });
+    if (HasFatalFailure()) {
+        return;
+    }
+    const size_t before = catsInTheRoom();
+    PlayUntil(
+        [this] { return CurrentStep().Id != "tutorial_cat_room" || CurrentStep().CurrentStep > INVITE; });
+    if (HasFatalFailure()) {
+        return;
+    }
+    EXPECT_EQ(catsInTheRoom(), before + 1);
+}
+
 // The game closes once the bed is placed in the room lesson; when it opens again the lesson plays on from
 // where it resumes to its end.
 TEST_F(TutorialJourney, TheRoomLessonPlaysOnAfterARestartInItsMiddle) {

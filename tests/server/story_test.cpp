@@ -173,7 +173,7 @@ TEST_F(ServedGame, ADiscardedCatLeavesItsGearAndItsPlaces) {
 
     const Replies removed = Ask(request::RemoveInventoryCat{3});
     EXPECT_THAT(removed.Get<reply::UpdateTeam>().team.cats_slot, ElementsAre(0, 1, 2, 65535, 3, 4, 5));
-    EXPECT_THAT(removed.Get<reply::SetHome>().homes.at(0).cats_slot, ElementsAre(0, 3, 5));
+    EXPECT_THAT(removed.Get<reply::SetHome>().homes.at(0).cats_slot, ElementsAre(3, 4, 5));
     const wire::Inventory inventory = Reconnect().Get<reply::UserData>().inventory;
     EXPECT_EQ(inventory.cats.at(3).name, "Nyan");
     EXPECT_THAT(inventory.equipments, ElementsAre(wire::Equipment{3, 1, 1}, wire::Equipment{8, 1, 1}));
