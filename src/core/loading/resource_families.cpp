@@ -85,26 +85,31 @@ void ResourceLoader::LoadAnimationLobby(const std::string& name, Owner owner, On
     LoadFrom<TemplateAsset>("animations/Lobby/", name, owner, std::move(callback), std::move(unavailable));
 }
 
-void ResourceLoader::LoadAnimationSimulation(const std::string& name, Owner owner,
-                                             OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("animations/Simulation/", name, owner, std::move(callback));
+void ResourceLoader::LoadAnimationSimulation(const std::string& name, Owner owner, OnTemplate callback,
+                                             Action unavailable) const {
+    LoadFrom<TemplateAsset>("animations/Simulation/", name, owner, std::move(callback),
+                            std::move(unavailable));
 }
 
-void ResourceLoader::LoadPlayerActionEffect(PlayerActionEffect effect, Owner owner,
-                                            OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("effects/actions/", ToLowerAscii(EnumName(effect)), owner, std::move(callback));
+void ResourceLoader::LoadPlayerActionEffect(PlayerActionEffect effect, Owner owner, OnTemplate callback,
+                                            Action unavailable) const {
+    LoadFrom<TemplateAsset>("effects/actions/", ToLowerAscii(EnumName(effect)), owner, std::move(callback),
+                            std::move(unavailable));
 }
 
-void ResourceLoader::LoadItemEffect(int id, Owner owner, OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("effects/items/", std::to_string(id), owner, std::move(callback));
+void ResourceLoader::LoadItemEffect(int id, Owner owner, OnTemplate callback, Action unavailable) const {
+    LoadFrom<TemplateAsset>("effects/items/", std::to_string(id), owner, std::move(callback),
+                            std::move(unavailable));
 }
 
-void ResourceLoader::LoadStadium(uint32_t id, Owner owner, OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("stadiums/", std::to_string(id), owner, std::move(callback));
+void ResourceLoader::LoadStadium(uint32_t id, Owner owner, OnTemplate callback, Action unavailable) const {
+    LoadFrom<TemplateAsset>("stadiums/", std::to_string(id), owner, std::move(callback),
+                            std::move(unavailable));
 }
 
-void ResourceLoader::LoadEmoji(int id, Owner owner, OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("emojicons/", fmt::format("emoji-{}", id), owner, std::move(callback));
+void ResourceLoader::LoadEmoji(int id, Owner owner, OnTemplate callback, Action unavailable) const {
+    LoadFrom<TemplateAsset>("emojicons/", fmt::format("emoji-{}", id), owner, std::move(callback),
+                            std::move(unavailable));
 }
 
 void ResourceLoader::LoadFurniture(uint32_t id, Owner owner, OnTemplate callback) const {

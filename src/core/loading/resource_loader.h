@@ -140,11 +140,14 @@ public:
     /// `unavailable` runs in place of the callback when the template's bundle could not be downloaded.
     void LoadAnimationLobby(const std::string& name, Owner owner, OnTemplate callback,
                             Action unavailable = {}) const;
-    void LoadAnimationSimulation(const std::string& name, Owner owner, OnTemplate callback) const;
-    void LoadPlayerActionEffect(PlayerActionEffect effect, Owner owner, OnTemplate callback) const;
-    void LoadItemEffect(int id, Owner owner, OnTemplate callback) const;
-    void LoadStadium(uint32_t id, Owner owner, OnTemplate callback) const;
-    void LoadEmoji(int id, Owner owner, OnTemplate callback) const;
+    // The same for the match's templates.
+    void LoadAnimationSimulation(const std::string& name, Owner owner, OnTemplate callback,
+                                 Action unavailable = {}) const;
+    void LoadPlayerActionEffect(PlayerActionEffect effect, Owner owner, OnTemplate callback,
+                                Action unavailable = {}) const;
+    void LoadItemEffect(int id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
+    void LoadStadium(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
+    void LoadEmoji(int id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
     void LoadFurniture(uint32_t id, Owner owner, OnTemplate callback) const;
     void LoadFurnitureShare(const std::string& name, Owner owner, OnTemplate callback) const;
     void LoadRoomTheme(uint32_t id, Owner owner, OnTemplate callback) const;

@@ -10,6 +10,7 @@
 #include "match/pitch/player_model.h"
 #include "match/scene/scene_simulation.h"
 #include "match/widgets/start_game_intro.h"
+#include "ui/game/dialog_builder.h"
 #include "ui/game/scene_loading.h"
 #include "ui/kit/transitions/show_hide_ui.h"
 #include "ui/sound/sound_cache.h"
@@ -23,7 +24,9 @@ const Vec3 PLAYER_PARKING(10000);
 
 constexpr int EFFECTS_OF_A_KIND = 7;
 
-/// Sits on the transmission object, so that every load ends with it.
+/// Sits on the transmission object, so that every load ends with it. A template whose bundle cannot be
+/// downloaded holds the match back: the player is asked to try again, and only those loads run again, so
+/// the match the server has started waits on this screen.
 class MatchPreloader : public Component {
 public:
     void Setup(SimulationParam half) {
@@ -34,7 +37,8 @@ public:
     }
 
     void Load(Action onLoaded) {
-        param.CharacterBuilder->Initialize(Guard([this, onLoaded] {
+        whenLoaded = std::move(onLoaded);
+        param.CharacterBuilder->Initialize(Guard([this] {
             LoadTeam(param.MyTeam.InGameTeam, 0, param.MyTeamModel);
             LoadTeam(param.Opponent.InGameTeam, 1, param.OppTeamModel);
             LoadEffects();
@@ -47,7 +51,7 @@ public:
             if (param.Mode == SimulationMode::Demo) {
                 LoadDemoBackground();
             }
-            loads.Wait(onLoaded);
+            WaitForAll();
         }));
     }
 
@@ -57,6 +61,55 @@ public:
     }
 
 private:
+    /// Starts a template load, handing it what it keeps and what it runs while its bundle is unavailable.
+    using Issue = std::function<void(OnTemplate, Action)>;
+
+    struct Postponed {
+        Issue issue;
+        OnTemplate keep;
+    };
+
+    /// Counts the load on `loads`; one whose bundle is unavailable counts too, and waits to be tried again.
+    void Fetch(Issue issue, OnTemplate keep) {
+        const Action done = loads.NewCallbackEmpty();
+        const auto loaded = [keep, done](const Ref<TemplateAsset>& asset) {
+            keep(asset);
+            done();
+        };
+        const auto postpone = [this, issue, keep, done] {
+            postponed.push_back({issue, keep});
+            done();
+        };
+        issue(loaded, postpone);
+    }
+
+    void WaitForAll() {
+        loads.Wait(Guard([this] {
+            if (!postponed.empty()) {
+                OfferRetry();
+                return;
+            }
+            SetupIntro();
+            CallIfSet(whenLoaded);
+        }));
+    }
+
+    void OfferRetry() {
+        param.DialogBuilder->CreateTextCustomDialog({.Title = "failed-request-entrypoint",
+                                                     .Content = "cant-assign-entrypoint",
+                                                     .Confirm = "error_try_again",
+                                                     .HideClose = true,
+                                                     .OnConfirm = Guard([this] { Retry(); })});
+    }
+
+    void Retry() {
+        loads = ParallelLoader();
+        for (Postponed& load : std::exchange(postponed, {})) {
+            Fetch(std::move(load.issue), std::move(load.keep));
+        }
+        WaitForAll();
+    }
+
     Handle<Node> Carry(const Handle<Node>& node) const {
         node->SetParent(GetNode(), Keep::World);
         return node;
@@ -101,26 +154,34 @@ private:
                     param.PlayerEffectPool[kind].push_back(spare);
                 }
             };
-            param.ResourceLoader->LoadPlayerActionEffect(kind, this, loads.NewCallbackProxy(fillPool));
+            Fetch(
+                [this, kind](OnTemplate keep, Action unavailable) {
+                    param.ResourceLoader->LoadPlayerActionEffect(kind, this, std::move(keep),
+                                                                 std::move(unavailable));
+                },
+                fillPool);
         }
     }
 
     void LoadEmojis() {
         for (int emoji = static_cast<int>(PlayerEmoji::TIRED); emoji <= static_cast<int>(PlayerEmoji::LOVE);
              ++emoji) {
-            param.ResourceLoader->LoadEmoji(emoji, this,
-                                            loads.NewCallbackProxy([this](const Ref<TemplateAsset>& bubble) {
-                                                param.Emojis.push_back(bubble);
-                                            }));
+            Fetch(
+                [this, emoji](OnTemplate keep, Action unavailable) {
+                    param.ResourceLoader->LoadEmoji(emoji, this, std::move(keep), std::move(unavailable));
+                },
+                [this](const Ref<TemplateAsset>& bubble) { param.Emojis.push_back(bubble); });
         }
     }
 
     void LoadItemEffects() {
         for (const int effect : ItemEffectCollection::EffectIds()) {
-            param.ResourceLoader->LoadItemEffect(
-                effect, this, loads.NewCallbackProxy([this](const Ref<TemplateAsset>& loaded) {
-                    param.ItemEffects.push_back(loaded);
-                }));
+            Fetch(
+                [this, effect](OnTemplate keep, Action unavailable) {
+                    param.ResourceLoader->LoadItemEffect(effect, this, std::move(keep),
+                                                         std::move(unavailable));
+                },
+                [this](const Ref<TemplateAsset>& loaded) { param.ItemEffects.push_back(loaded); });
         }
     }
 
@@ -143,15 +204,23 @@ private:
             param.StadiumObject->name = "Stadium";
             param.StadiumObject->SetPosition(STADIUM_PARKING);
         };
-        param.ResourceLoader->LoadStadium(param.Stadium, this, loads.NewCallbackProxy(park));
+        Fetch(
+            [this](OnTemplate keep, Action unavailable) {
+                param.ResourceLoader->LoadStadium(param.Stadium, this, std::move(keep),
+                                                  std::move(unavailable));
+            },
+            park);
     }
 
-    void LoadBanner(const std::string& name, Handle<Node>& banner, Action onLoaded = {}) {
-        const auto keep = [this, &banner, onLoaded](const Ref<TemplateAsset>& animation) {
-            banner = Instantiate(animation, GetNode());
-            CallIfSet(onLoaded);
-        };
-        param.ResourceLoader->LoadAnimationSimulation(name, this, loads.NewCallbackProxy(keep));
+    void LoadBanner(const std::string& name, Handle<Node>& banner) {
+        Fetch(
+            [this, name](OnTemplate keep, Action unavailable) {
+                param.ResourceLoader->LoadAnimationSimulation(name, this, std::move(keep),
+                                                              std::move(unavailable));
+            },
+            [this, &banner](const Ref<TemplateAsset>& animation) {
+                banner = Instantiate(animation, GetNode());
+            });
     }
 
     void LoadBanners() {
@@ -162,23 +231,23 @@ private:
     }
 
     void LoadIntro() {
-        ParallelLoader parts;
         const auto loadBadge = [&](const wire::UserBadge& badge, TeamBuildData& team) {
             Utility::LoadBadge(badge, this,
-                               parts.NewCallbackProxy([&team](Ref<Sprite> art) { team.Badge = art; }));
+                               loads.NewCallbackProxy([&team](Ref<Sprite> art) { team.Badge = art; }));
         };
         loadBadge(param.BadgeTeam1, param.MyTeam);
         loadBadge(param.BadgeTeam2, param.Opponent);
-        LoadBanner(SceneSimulation::START_TIMELINE_PATH, param.StartIntro, parts.NewCallbackEmpty());
-        parts.Wait(loads.NewCallbackProxy([this] {
-            param.StartIntro->GetComponent<StartGameIntro>()->Setup(
-                {.StageName = param.StageName,
-                 .StageDescription = param.StageDescription,
-                 .TeamName1 = param.NameTeam1,
-                 .TeamName2 = param.NameTeam2,
-                 .TeamBadge1 = param.MyTeam.Badge,
-                 .TeamBadge2 = param.Opponent.Badge});
-        }));
+        LoadBanner(SceneSimulation::START_TIMELINE_PATH, param.StartIntro);
+    }
+
+    /// Once the badges and the intro's banner are all in.
+    void SetupIntro() {
+        param.StartIntro->GetComponent<StartGameIntro>()->Setup({.StageName = param.StageName,
+                                                                 .StageDescription = param.StageDescription,
+                                                                 .TeamName1 = param.NameTeam1,
+                                                                 .TeamName2 = param.NameTeam2,
+                                                                 .TeamBadge1 = param.MyTeam.Badge,
+                                                                 .TeamBadge2 = param.Opponent.Badge});
     }
 
     void LoadDemoBackground() {
@@ -196,6 +265,8 @@ private:
 
     SimulationParam param;
     ParallelLoader loads;
+    std::vector<Postponed> postponed;
+    Action whenLoaded;
 };
 
 }  // namespace
