@@ -2,6 +2,8 @@
 // asks the player to try again instead of waiting for good, and the match the server has started is kept.
 #include <gtest/gtest.h>
 
+#include "app/game.h"
+#include "match/scene/scene_simulation.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -51,8 +53,36 @@ TEST_P(MatchFetch, TheLoadingAsksToTryAgainAndPlaysOnceTheBundleIsBack) {
     journey->Picture(fmt::format("back-{}", GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Without, MatchFetch, testing::Values("animations", "effects", "stadiums"),
+INSTANTIATE_TEST_SUITE_P(Without, MatchFetch, testing::Values("animations", "effects", "stadiums", "lights"),
                          [](const auto& run) { return std::string(run.param); });
+
+// Restarted, so that no clip is at hand already. The match's banners hold sounds of their own, so they wait
+// for the bundle too; the clips themselves hold nothing back.
+TEST_F(MatchFetch, TheLoadingAsksToTryAgainWithoutTheSounds) {
+    journey.WithdrawBundle("sounds");
+    journey.Start();
+    journey.WaitForLobby();
+    journey->Click("MainMenu/SinglePlayer");
+    journey->Click("KickOff");
+    journey->Click("BtnStartMatch");
+    journey->WaitFor("TextCustomDialog/Confirm", 60);
+
+    journey.RestoreBundles();
+    journey->Click("TextCustomDialog/Confirm");
+    journey->WaitUntilGone("TextCustomDialog");
+    ExpectTheMatchToPlay();
+}
+
+TEST_F(MatchFetch, TheDemoMatchAsksToTryAgainWithoutItsBackground) {
+    journey.WithdrawBundle("bg");
+    journey.GetGame().GoToDemoFirstHalf(SimulationMode::Demo, 4000, 3, 2, "");
+    journey->WaitFor("TextCustomDialog/Confirm", 60);
+    journey->StepSeconds(1);
+    journey->Picture("demo-without-bg");
+    journey.RestoreBundles();
+    journey->Click("TextCustomDialog/Confirm");
+    journey->WaitFor<SceneSimulation>();
+}
 
 TEST_F(MatchFetch, AMatchLeftOnTheDialogIsResumedAfterARestart) {
     StartTheFirstStageWithout("animations");

@@ -21,6 +21,17 @@ void IAddressableBundle::LoadScene(const std::string& name, const Owner& owner,
     });
 }
 
+void IAddressableBundle::Prefetch(const std::string& name, const Owner& owner, Action ready,
+                                  Action unavailable) const {
+    if (!CheckReady()) {
+        Guarded(owner, ready)();
+        return;
+    }
+    Bundles::Fetch(name, owner, [=](bool mounted) {
+        CallIfSet(mounted || !Bundles::Contains(name) ? ready : unavailable);
+    });
+}
+
 bool IAddressableBundle::CheckReady() const {
     if (!IsReady()) {
         Log::Error("Try to load Addressables Asset when its not ready. Please check your initial sequence.");

@@ -77,6 +77,10 @@ public:
         loader.Wait(Guarded(owner, [results, callback] { callback(*results); }));
     }
 
+    /// Downloads the bundle of `name` ahead of its load. `unavailable` runs in place of `ready` when the
+    /// download failed; a key that the catalog does not list is left to its load.
+    void Prefetch(const std::string& name, const Owner& owner, Action ready, Action unavailable) const;
+
     /// A single load may destroy `owner`; the callback is then dropped.
     void LoadScene(const std::string& name, const Owner& owner, std::function<void(LoadedScene)> callback,
                    LoadSceneMode loadMode) const;

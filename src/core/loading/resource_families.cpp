@@ -8,8 +8,9 @@
 
 namespace qf {
 
-void ResourceLoader::LoadSound(const std::string& name, Owner owner, OnLoaded<AudioClip> callback) const {
-    LoadFrom<AudioClip>("sounds/", name, owner, std::move(callback));
+void ResourceLoader::LoadSound(const std::string& name, Owner owner, OnLoaded<AudioClip> callback,
+                               Action unavailable) const {
+    LoadFrom<AudioClip>("sounds/", name, owner, std::move(callback), std::move(unavailable));
 }
 
 void ResourceLoader::LoadItemImage(const std::string& name, Owner owner, OnSprite callback) const {
@@ -60,8 +61,9 @@ void ResourceLoader::LoadGenerateItemIcon(uint32_t id, Owner owner, OnSprite cal
     LoadFrom<Sprite>("home-gen/icons/", std::to_string(id), owner, std::move(callback));
 }
 
-void ResourceLoader::LoadNovelBG(const std::string& name, Owner owner, OnSprite callback) const {
-    Load<Sprite>("bg/" + name, owner, std::move(callback));
+void ResourceLoader::LoadNovelBG(const std::string& name, Owner owner, OnSprite callback,
+                                 Action unavailable) const {
+    Load<Sprite>("bg/" + name, owner, std::move(callback), std::move(unavailable));
 }
 
 void ResourceLoader::LoadNovelChatacterModel(const std::string& name, Owner owner, OnSprite callback) const {

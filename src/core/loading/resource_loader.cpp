@@ -11,6 +11,11 @@ namespace {
 
 constexpr const char* DEFAULT_PORTRAIT = "cats/preview/default";
 constexpr std::array BADGE_PARTS{"background", "foreground", "header", "footer"};
+constexpr const char* DEFAULT_LIGHT = "lights/light_default";
+
+std::string StadiumLight(uint32_t id) {
+    return fmt::format("lights/light_{}", id);
+}
 
 }  // namespace
 
@@ -43,21 +48,29 @@ void ResourceLoader::LoadScene(const std::string& sceneName, Owner owner, OnScen
 }
 
 void ResourceLoader::LoadScene(const std::string& sceneName, const std::string& sceneDefault, Owner owner,
-                               OnScene callback, LoadSceneMode mode) const {
-    const auto orDefault = [=, this](Handle<Scene> scene) {
-        if (scene) {
-            CallIfSet(callback, scene);
-            return;
+                               OnScene callback, LoadSceneMode mode, Action unavailable) const {
+    const auto orDefault = [=, this](const LoadedScene& result) {
+        if (result.Data) {
+            CallIfSet(callback, result.Data);
+        } else if (result.Retry) {
+            WarnUnavailable<Scene>("resource", sceneName, unavailable);
+        } else {
+            Log::Warning("resource {}(Scene) not found", sceneName);
+            LoadScene(sceneDefault, owner, callback, mode);
         }
-        Log::Warning("resource {}(Scene) not found", sceneName);
-        LoadScene(sceneDefault, owner, callback, mode);
     };
-    LoadScene(sceneName, owner, Guard(orDefault), mode);
+    addressableBundle.LoadScene(sceneName, owner, Guard(orDefault), mode);
 }
 
-void ResourceLoader::LoadStadiumLight(uint32_t id, Owner owner, OnScene callback) const {
-    LoadScene(fmt::format("lights/light_{}", id), "lights/light_default", owner, std::move(callback),
-              LoadSceneMode::Single);
+void ResourceLoader::LoadStadiumLight(uint32_t id, Owner owner, OnScene callback, Action unavailable) const {
+    LoadScene(StadiumLight(id), DEFAULT_LIGHT, owner, std::move(callback), LoadSceneMode::Single,
+              std::move(unavailable));
+}
+
+void ResourceLoader::FetchStadiumLight(uint32_t id, Owner owner, Action ready, Action unavailable) const {
+    const std::string light = StadiumLight(id);
+    addressableBundle.Prefetch(Bundles::Contains(light) ? light : DEFAULT_LIGHT, owner, std::move(ready),
+                               std::move(unavailable));
 }
 
 bool ResourceLoader::IsKnownAppearance(int shape, int texture, int face) const {

@@ -62,9 +62,11 @@ public:
                                   [callback](LoadedResult<T> result) { CallIfSet(callback, result.Data); });
     }
 
+    /// `unavailable` runs in place of the callback when a bundle could not be downloaded.
     template <class T>
-    void Load(const std::string& targetResource, Owner owner, OnLoaded<T> callback) const {
-        LoadOrFail<T>("resource", targetResource, owner, std::move(callback));
+    void Load(const std::string& targetResource, Owner owner, OnLoaded<T> callback,
+              Action unavailable = {}) const {
+        LoadOrFail<T>("resource", targetResource, owner, std::move(callback), std::move(unavailable));
     }
 
     /// `unavailable` runs in place of the callback when a bundle could not be downloaded.
@@ -101,10 +103,13 @@ public:
 
     using OnScene = std::function<void(Handle<Scene>)>;
     void LoadScene(const std::string& sceneName, Owner owner, OnScene callback, LoadSceneMode mode) const;
+    /// `unavailable` runs in place of the callback when the scene's bundle could not be downloaded.
     void LoadScene(const std::string& sceneName, const std::string& sceneDefault, Owner owner,
-                   OnScene callback, LoadSceneMode mode) const;
+                   OnScene callback, LoadSceneMode mode, Action unavailable = {}) const;
     /// Replaces the loaded scenes, so the owner must be one that survives that.
-    void LoadStadiumLight(uint32_t id, Owner owner, OnScene callback) const;
+    void LoadStadiumLight(uint32_t id, Owner owner, OnScene callback, Action unavailable = {}) const;
+    /// Downloads the lights' bundle ahead, so that the scene change does not wait on it.
+    void FetchStadiumLight(uint32_t id, Owner owner, Action ready, Action unavailable) const;
 
     // Composed pictures
 
@@ -119,7 +124,9 @@ public:
 
     // Families of keys
 
-    void LoadSound(const std::string& name, Owner owner, OnLoaded<AudioClip> callback) const;
+    /// `unavailable` runs in place of the callback when the clip's bundle could not be downloaded.
+    void LoadSound(const std::string& name, Owner owner, OnLoaded<AudioClip> callback,
+                   Action unavailable = {}) const;
     void LoadItemImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadUniqueImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadEquipmentImage(const std::string& name, Owner owner, OnSprite callback) const;
@@ -132,7 +139,8 @@ public:
     void LoadGachaIcon(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadTutorialImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadGenerateItemIcon(uint32_t id, Owner owner, OnSprite callback) const;
-    void LoadNovelBG(const std::string& name, Owner owner, OnSprite callback) const;
+    /// `unavailable` runs in place of the callback when the picture's bundle could not be downloaded.
+    void LoadNovelBG(const std::string& name, Owner owner, OnSprite callback, Action unavailable = {}) const;
     void LoadNovelChatacterModel(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadTile(uint32_t id, Owner owner, OnLoaded<Material> callback) const;
     void LoadWallpaper(uint32_t id, Owner owner, OnLoaded<Material> callback) const;

@@ -39,8 +39,8 @@ void LoadLocalizedSprite(const std::string& name, Owner owner, OnSprite callback
     CurrentResourceLoader().LoadLocalizedSprite(name, owner, std::move(callback));
 }
 
-void LoadNovelBG(const std::string& name, Owner owner, OnSprite callback) {
-    CurrentResourceLoader().LoadNovelBG(name, owner, std::move(callback));
+void LoadNovelBG(const std::string& name, Owner owner, OnSprite callback, Action unavailable) {
+    CurrentResourceLoader().LoadNovelBG(name, owner, std::move(callback), std::move(unavailable));
 }
 
 void LoadAndNewUI(const std::string& name, Owner owner, OnNewUI callback) {

@@ -18,7 +18,8 @@ void LoadHomeGenIcon(uint32_t id, Owner owner, OnSprite callback);
 void LoadEquipmentImageById(uint32_t id, Owner owner, OnSprite callback);
 void LoadCatImage(int shape, int texture, int face, Owner owner, OnSprite callback);
 void LoadLocalizedSprite(const std::string& name, Owner owner, OnSprite callback);
-void LoadNovelBG(const std::string& name, Owner owner, OnSprite callback);
+/// `unavailable` runs in place of the callback when the picture's bundle could not be downloaded.
+void LoadNovelBG(const std::string& name, Owner owner, OnSprite callback, Action unavailable = {});
 void LoadAndNewUI(const std::string& name, Owner owner, OnNewUI callback = {});
 
 /// A part that the game does not know is shown as that layer's default.

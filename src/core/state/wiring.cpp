@@ -25,7 +25,8 @@ void ConnectMixer() {
 void ConnectSounds(const ResourceLoader& resourceLoader) {
     SoundCache::Setup(
         resourceLoader.Guard([&resourceLoader](const std::string& name, SoundCache::Receiver loaded) {
-            resourceLoader.LoadSound(name, resourceLoader, std::move(loaded));
+            // A clip that cannot be downloaded is not played, and whoever waits for it goes on.
+            resourceLoader.LoadSound(name, resourceLoader, loaded, [loaded] { CallIfSet(loaded, nullptr); });
         }));
     SoundFxPlayerEx::Setup();
 }

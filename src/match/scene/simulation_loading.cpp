@@ -46,6 +46,7 @@ public:
             LoadItemEffects();
             LoadSounds();
             LoadStadium();
+            LoadLights();
             LoadBanners();
             LoadIntro();
             if (param.Mode == SimulationMode::Demo) {
@@ -55,29 +56,27 @@ public:
         }));
     }
 
+    /// The lights' bundle is in by now; should it fail all the same, the match opens without them.
     void OpenScene() {
-        param.ResourceLoader->LoadStadiumLight(param.Stadium, this,
-                                               [this](Handle<Scene>) { SceneSimulation::LoadScene(param); });
+        const auto open = [this](Handle<Scene>) { SceneSimulation::LoadScene(param); };
+        param.ResourceLoader->LoadStadiumLight(param.Stadium, this, open, Guard([open] { open({}); }));
     }
 
 private:
-    /// Starts a template load, handing it what it keeps and what it runs while its bundle is unavailable.
-    using Issue = std::function<void(OnTemplate, Action)>;
-
-    struct Postponed {
-        Issue issue;
-        OnTemplate keep;
-    };
+    /// Starts a load, handing it what it keeps and what it runs while its bundle is unavailable.
+    template <class T>
+    using Issue = std::function<void(OnLoaded<T>, Action)>;
 
     /// Counts the load on `loads`; one whose bundle is unavailable counts too, and waits to be tried again.
-    void Fetch(Issue issue, OnTemplate keep) {
+    template <class T>
+    void Fetch(Issue<T> issue, OnLoaded<T> keep) {
         const Action done = loads.NewCallbackEmpty();
-        const auto loaded = [keep, done](const Ref<TemplateAsset>& asset) {
+        const auto loaded = [keep, done](const Ref<T>& asset) {
             keep(asset);
             done();
         };
         const auto postpone = [this, issue, keep, done] {
-            postponed.push_back({issue, keep});
+            postponed.emplace_back([this, issue, keep] { Fetch<T>(issue, keep); });
             done();
         };
         issue(loaded, postpone);
@@ -104,8 +103,8 @@ private:
 
     void Retry() {
         loads = ParallelLoader();
-        for (Postponed& load : std::exchange(postponed, {})) {
-            Fetch(std::move(load.issue), std::move(load.keep));
+        for (const Action& fetch : std::exchange(postponed, {})) {
+            fetch();
         }
         WaitForAll();
     }
@@ -154,7 +153,7 @@ private:
                     param.PlayerEffectPool[kind].push_back(spare);
                 }
             };
-            Fetch(
+            Fetch<TemplateAsset>(
                 [this, kind](OnTemplate keep, Action unavailable) {
                     param.ResourceLoader->LoadPlayerActionEffect(kind, this, std::move(keep),
                                                                  std::move(unavailable));
@@ -166,7 +165,7 @@ private:
     void LoadEmojis() {
         for (int emoji = static_cast<int>(PlayerEmoji::TIRED); emoji <= static_cast<int>(PlayerEmoji::LOVE);
              ++emoji) {
-            Fetch(
+            Fetch<TemplateAsset>(
                 [this, emoji](OnTemplate keep, Action unavailable) {
                     param.ResourceLoader->LoadEmoji(emoji, this, std::move(keep), std::move(unavailable));
                 },
@@ -176,7 +175,7 @@ private:
 
     void LoadItemEffects() {
         for (const int effect : ItemEffectCollection::EffectIds()) {
-            Fetch(
+            Fetch<TemplateAsset>(
                 [this, effect](OnTemplate keep, Action unavailable) {
                     param.ResourceLoader->LoadItemEffect(effect, this, std::move(keep),
                                                          std::move(unavailable));
@@ -198,13 +197,23 @@ private:
                              loads.NewCallbackProxy([](Ref<AudioClip>) {}));
     }
 
+    /// The lights open with the match's scene, after this screen has gone: their bundle is downloaded now.
+    void LoadLights() {
+        const Action done = loads.NewCallbackEmpty();
+        const auto postpone = [this, done] {
+            postponed.emplace_back([this] { LoadLights(); });
+            done();
+        };
+        param.ResourceLoader->FetchStadiumLight(param.Stadium, this, done, postpone);
+    }
+
     void LoadStadium() {
         const auto park = [this](const Ref<TemplateAsset>& stadium) {
             param.StadiumObject = Instantiate(stadium, GetNode());
             param.StadiumObject->name = "Stadium";
             param.StadiumObject->SetPosition(STADIUM_PARKING);
         };
-        Fetch(
+        Fetch<TemplateAsset>(
             [this](OnTemplate keep, Action unavailable) {
                 param.ResourceLoader->LoadStadium(param.Stadium, this, std::move(keep),
                                                   std::move(unavailable));
@@ -213,7 +222,7 @@ private:
     }
 
     void LoadBanner(const std::string& name, Handle<Node>& banner) {
-        Fetch(
+        Fetch<TemplateAsset>(
             [this, name](OnTemplate keep, Action unavailable) {
                 param.ResourceLoader->LoadAnimationSimulation(name, this, std::move(keep),
                                                               std::move(unavailable));
@@ -260,12 +269,18 @@ private:
         };
         param.ResourceLoader->LoadAndNewUI("Templates/Background", this, loads.NewCallbackProxy(keepHidden),
                                            {.parent = GetNode(), .ignoreMoveToMainCanvas = true});
-        param.ResourceLoader->LoadNovelBG("match_demo", this, loads.NewCallbackProxy(keepPicture));
+        Fetch<Sprite>(
+            [this](OnSprite keep, Action unavailable) {
+                param.ResourceLoader->LoadNovelBG("match_demo", this, std::move(keep),
+                                                  std::move(unavailable));
+            },
+            keepPicture);
     }
 
     SimulationParam param;
     ParallelLoader loads;
-    std::vector<Postponed> postponed;
+    /// Each runs one load again.
+    std::vector<Action> postponed;
     Action whenLoaded;
 };
 

@@ -137,13 +137,15 @@ void StepShowBg::ExecuteStep(Function func, StepCallback callback) {
         made->name = objName;
         const Handle<Node> child = made->Find("Background");
         const Handle<Image> image = child ? child->GetComponent<Image>() : Handle<Image>();
-        Utility::LoadNovelBG(picture, &loads, [image, done](const Ref<Sprite>& sprite) {
+        // A picture that cannot be downloaded leaves the background as it is, and the step still ends.
+        const auto show = [image, done](const Ref<Sprite>& sprite) {
             if (image) {
                 image->sprite = sprite;
                 image->color = Color::WHITE;
             }
             done();
-        });
+        };
+        Utility::LoadNovelBG(picture, &loads, show, done);
     });
 }
 

@@ -12,7 +12,7 @@
 
 namespace qf::SoundCache {
 
-/// Gets null for a clip that doesn't exist.
+/// Gets null for a clip that does not exist or cannot be downloaded.
 using Receiver = std::function<void(Ref<AudioClip>)>;
 using Loader = std::function<void(const std::string& name, Receiver loaded)>;
 
