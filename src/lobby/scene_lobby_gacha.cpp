@@ -54,9 +54,11 @@ UIGacha::GachaImage ImageOf(const Database::GachaEntry& entry, uint64_t remain) 
             .Costs = CostsOf(entry),
             .LoadImage =
                 [image = entry.Image()](std::function<void(Handle<Node>)> callback) {
+                    // A picture that cannot be downloaded leaves its page empty.
                     Utility::CurrentResourceLoader().LoadGachaImage(
                         LocalizedTextCenter::GetText(image), Owner::Forever(),
-                        [callback](const Ref<TemplateAsset>& art) { callback(Instantiate(art)); });
+                        [callback](const Ref<TemplateAsset>& art) { callback(Instantiate(art)); },
+                        [callback] { callback({}); });
                 },
             .CanRollTenTimes =
                 [tenDraws] {

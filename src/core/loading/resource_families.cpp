@@ -49,8 +49,9 @@ void ResourceLoader::LoadLocalizedSprite(const std::string& name, Owner owner, O
     LoadFrom<Sprite>("localized-sprites/", name, owner, std::move(callback));
 }
 
-void ResourceLoader::LoadGachaIcon(const std::string& name, Owner owner, OnSprite callback) const {
-    LoadFrom<Sprite>("gacha-icons/", name, owner, std::move(callback));
+void ResourceLoader::LoadGachaIcon(const std::string& name, Owner owner, OnSprite callback,
+                                   Action unavailable) const {
+    LoadFrom<Sprite>("gacha-icons/", name, owner, std::move(callback), std::move(unavailable));
 }
 
 void ResourceLoader::LoadTutorialImage(const std::string& name, Owner owner, OnSprite callback) const {
@@ -78,8 +79,9 @@ void ResourceLoader::LoadWallpaper(uint32_t id, Owner owner, OnLoaded<Material> 
     LoadFrom<Material>("room/wallpapers/", std::to_string(id), owner, std::move(callback));
 }
 
-void ResourceLoader::LoadGachaImage(const std::string& name, Owner owner, OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("gachas/", name, owner, std::move(callback));
+void ResourceLoader::LoadGachaImage(const std::string& name, Owner owner, OnTemplate callback,
+                                    Action unavailable) const {
+    LoadFrom<TemplateAsset>("gachas/", name, owner, std::move(callback), std::move(unavailable));
 }
 
 void ResourceLoader::LoadAnimationLobby(const std::string& name, Owner owner, OnTemplate callback,

@@ -136,7 +136,9 @@ public:
     void LoadStageImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadWorldMapImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadLocalizedSprite(const std::string& name, Owner owner, OnSprite callback) const;
-    void LoadGachaIcon(const std::string& name, Owner owner, OnSprite callback) const;
+    /// `unavailable` runs in place of the callback when the icon's bundle could not be downloaded.
+    void LoadGachaIcon(const std::string& name, Owner owner, OnSprite callback,
+                       Action unavailable = {}) const;
     void LoadTutorialImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadGenerateItemIcon(uint32_t id, Owner owner, OnSprite callback) const;
     /// `unavailable` runs in place of the callback when the picture's bundle could not be downloaded.
@@ -144,7 +146,9 @@ public:
     void LoadNovelChatacterModel(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadTile(uint32_t id, Owner owner, OnLoaded<Material> callback) const;
     void LoadWallpaper(uint32_t id, Owner owner, OnLoaded<Material> callback) const;
-    void LoadGachaImage(const std::string& name, Owner owner, OnTemplate callback) const;
+    /// `unavailable` runs in place of the callback when the picture's bundle could not be downloaded.
+    void LoadGachaImage(const std::string& name, Owner owner, OnTemplate callback,
+                        Action unavailable = {}) const;
     /// `unavailable` runs in place of the callback when the template's bundle could not be downloaded.
     void LoadAnimationLobby(const std::string& name, Owner owner, OnTemplate callback,
                             Action unavailable = {}) const;

@@ -117,11 +117,19 @@ void UIGacha::Setup(Param newParam) {
         tab->GetNode().name = "Tab_" + gacha.Id;
         tab->SetName("tab_" + gacha.Id);
         gachaTabList.push_back(tab);
-        param.resourceLoader->LoadGachaIcon(gacha.Id, tab,
-                                            loader.NewCallbackProxy([this, tab, index](Ref<Sprite> sprite) {
-                                                tab->SetSprite(std::move(sprite));
-                                                tab->AddListener([this, index] { OnUpdateGacha(index); });
-                                            }));
+        // A tab whose icon cannot be downloaded works without it.
+        const Action done = loader.NewCallbackEmpty();
+        const auto enable = [this, tab, index, done] {
+            tab->AddListener([this, index] { OnUpdateGacha(index); });
+            done();
+        };
+        param.resourceLoader->LoadGachaIcon(
+            gacha.Id, tab,
+            [tab, enable](Ref<Sprite> sprite) {
+                tab->SetSprite(std::move(sprite));
+                enable();
+            },
+            enable);
 
         const Handle<Node> page = gachaPageTemplate.Instantiate(gachaSelector->GetNode());
         page->name = "Page_" + gacha.Id;
