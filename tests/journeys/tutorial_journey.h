@@ -20,6 +20,7 @@
 #include "tutorial/overlay/change_sorting_layer.h"
 #include "tutorial/runner/tutorial_runner.h"
 #include "tutorial/steps/wait_handles.h"
+#include "ui/kit/localization/localized_string.h"
 
 namespace qf {
 
@@ -88,11 +89,8 @@ protected:
         }
         for (const std::string& next : NEXT_LINE) {
             if (journey->CanTouch(next)) {
-                // Talks that point at a control: the set-up lesson's, and those inside a lesson's steps.
-                if (CurrentType() == "message_special" || World::Current().Find("ChangeSortingLayer")) {
-                    Remember("talk");
-                    ExpectTheTalkClearOfItsControl();
-                }
+                Remember("talk");
+                ExpectTheTalkClearOfItsControl();
                 journey->Click(next);
                 return true;
             }
@@ -126,22 +124,51 @@ protected:
         return false;
     }
 
-    /// A control that a talk points at is drawn above the talk: neither covers the other.
+    /// A control that a talk points at is drawn above the talk: neither covers the other. Nor does the talk
+    /// cover what else it speaks of.
     void ExpectTheTalkClearOfItsControl() {
         const Handle<Node> lift = World::Current().Find("ChangeSortingLayer");
         const Handle<ChangeSortingLayer> layer = lift ? lift->GetComponent<ChangeSortingLayer>() : nullptr;
-        if (!layer || !layer->Target()) {
-            return;
+        if (layer && layer->Target()) {
+            ExpectTheTalkClearOf(layer->Target()->name, ScreenBounds(*layer->Target()));
         }
-        const Rect control = ScreenBounds(*layer->Target());
+        for (const auto& [key, paths] : SPOKEN_OF) {
+            if (!journey->Shows(Vusk::Localization::LocalizedTextCenter::GetText(key))) {
+                continue;
+            }
+            spokenOfChecked.insert(key);
+            for (const char* path : paths) {
+                for (const Handle<Node>& shown : journey->FindAll(path)) {
+                    ExpectTheTalkClearOf(path, ScreenBounds(*shown));
+                }
+            }
+            // The piece being placed, between its buttons.
+            const Handle<SceneLobby> lobby = World::Current().FindComponent<SceneLobby>();
+            const Handle<CatHouse> house = lobby ? lobby->GetCatHouse() : nullptr;
+            if (key == std::string_view("cat_room_message_10") && house &&
+                house->GetDragging()->draggingObject) {
+                const Vec2 piece = OnScreen(house->GetDragging()->draggingObject->Position());
+                ExpectTheTalkClearOf("the piece", {piece - 8.0F, Vec2(16)});
+            }
+        }
+    }
+
+    /// The talks that speak of something they don't light up, and what that is.
+    static inline const std::vector<std::pair<const char*, std::vector<const char*>>> SPOKEN_OF{
+        {"tutorial_end_match_result_1_1", {"GetRewardTemplate/Slot(Clone)"}},
+        {"tutorial_begin_auto_team", {"SetupTeam/AutoSetTeam"}},
+        {"cat_room_message_10", {"FurnitureOverlay/Accept"}},
+    };
+
+    void ExpectTheTalkClearOf(std::string_view what, const Rect& spoken) {
         for (const char* part : {"Character(Clone)/Picture", "NovelScreen(Clone)/Box"}) {
             const Handle<Node> shown = journey->Find(part);
             if (!shown || !shown->IsActive()) {
                 continue;
             }
-            const Rect common = ScreenBounds(*shown).Intersect(control);
+            const Rect common = ScreenBounds(*shown).Intersect(spoken);
             EXPECT_TRUE(common.size.x <= 0 || common.size.y <= 0)
-                << part << " covers " << layer->Target()->name << " at " << CurrentStep().Id << " "
+                << part << " covers " << what << " at " << CurrentStep().Id << " "
                 << CurrentStep().CurrentStep;
         }
     }
@@ -296,6 +323,8 @@ protected:
 
     Journey journey{Journey::Options{.tutorial = true}};
     std::map<std::string, int> presses;
+    /// The talks of `SPOKEN_OF` that were seen and checked.
+    std::set<std::string> spokenOfChecked;
     /// The steps in the order they came.
     std::vector<std::string> trace;
 };

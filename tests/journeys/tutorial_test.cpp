@@ -18,6 +18,7 @@ TEST_P(WholeTutorial, FromANewInstallToTheArena) {
     EXPECT_EQ(CurrentStep().Id, "after_1_5");
     // The rewards of the first story match are shown while the match is still on screen.
     EXPECT_TRUE(presses.contains("beginning_1_2_1-1-click")) << testing::PrintToString(trace);
+    EXPECT_EQ(spokenOfChecked.size(), SPOKEN_OF.size()) << testing::PrintToString(spokenOfChecked);
     journey->StepSeconds(1);
     journey->Picture("arena");
 }
@@ -39,6 +40,8 @@ TEST_P(TalkOnScreen, StandsClearOfEachControlThatItPointsAt) {
     for (const int talk : {3, 11}) {
         EXPECT_TRUE(presses.contains(fmt::format("tutorial_cat_room-{}-talk", talk))) << talk;
     }
+    // And the talks that speak of the rewards, of the Auto button and of the piece being placed.
+    EXPECT_EQ(spokenOfChecked.size(), SPOKEN_OF.size()) << testing::PrintToString(spokenOfChecked);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, TalkOnScreen, testing::Values(Vec2i{1024, 768}, Vec2i{2520, 1080}),

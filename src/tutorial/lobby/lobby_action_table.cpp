@@ -130,6 +130,16 @@ std::shared_ptr<ITutorialStep> Highlight(const std::string& target, Names parent
 
 }  // namespace
 
+const TalkSubject* LobbyTalkSubject(const std::string& message) {
+    static const std::map<std::string, TalkSubject> subjects{
+        {"tutorial_end_match_result_1_1", {"Content", {"GetRewardTemplate(Clone)", "Rewards"}, true}},
+        {"tutorial_begin_auto_team", {"AutoSetTeam", {SetupTeam}}},
+        {"cat_room_message_10", {"Overlay", {LobbyTutorialNames().FurnitureOverlay}, true}},
+    };
+    const auto found = subjects.find(message);
+    return found == subjects.end() ? nullptr : &found->second;
+}
+
 ActionTable NewLobbyActionTable(const LobbyTutorialNames& names) {
     const Names inCanvas{MainCanvas};
     const Names inMenu{MainMenu};

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tutorial/steps/tutorial_step.h"
 
@@ -27,6 +28,19 @@ struct LobbyTutorialNames {
 };
 
 using ActionTable = std::map<std::string, TutorialStep::StepList>;
+
+/// Something on the screen that a lesson's talk speaks of without lighting it up: the talk stands clear of
+/// it.
+struct TalkSubject {
+    std::string target;
+    std::vector<std::string> parent;
+    /// Its shown children make it up, as the rewards of a reward window or the buttons round a piece of
+    /// furniture being placed do.
+    bool byParts = false;
+};
+
+/// What the talk of this text key speaks of; null when it speaks of nothing on the screen.
+const TalkSubject* LobbyTalkSubject(const std::string& message);
 
 /// Every action type but "message", which the runner plays itself. Built once; its steps are reused by
 /// every run of their action.

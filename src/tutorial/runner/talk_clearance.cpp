@@ -51,15 +51,16 @@ void TalkClearance::Shift(Home& home, float pixelsX, Vec2 pixelSize, float unit)
     home.moved = true;
 }
 
-void TalkClearance::Keep(const Handle<Node>& focus, const Handle<Node>& speaker, const Handle<Node>& box) {
+void TalkClearance::Keep(const std::optional<Rect>& spoken, const Handle<Node>& speaker,
+                         const Handle<Node>& box) {
     Remember(speakerHome, speaker, false);
     Remember(boxHome, box, true);
     PutBack(speakerHome);
     PutBack(boxHome);
-    if (!focus || !focus->IsActive()) {
+    if (!spoken) {
         return;
     }
-    const Rect target = ScreenBounds(*focus);
+    const Rect& target = *spoken;
     for (Home* home : {&speakerHome, &boxHome}) {
         if (!home->node || !home->node->Parent() || home->size.x <= 0) {
             continue;

@@ -1,16 +1,20 @@
-/// Keeps the speaker of a tutorial talk and its message box off the control that the talk points at.
+/// Keeps the speaker of a tutorial talk and its message box off what the talk speaks of.
 #pragma once
+
+#include <optional>
 
 #include "engine/scene/node.h"
 
 namespace qf {
 
-/// The lifted control is drawn above the talk, so the talk gives way: the speaker stands on the far side
-/// of the screen, smaller where it must be, and the box narrows to the side with more room.
+/// The talk gives way to what it speaks of, a lifted control or something else on the screen: the speaker
+/// stands on the far side of the screen, smaller where it must be, and the box narrows to the side with more
+/// room.
 class TalkClearance {
 public:
-    /// Once a frame. With no focus, or one that is hidden, the speaker and the box stand as made.
-    void Keep(const Handle<Node>& focus, const Handle<Node>& speaker, const Handle<Node>& box);
+    /// Once a frame, with the screen rectangle of what the talk speaks of. Without one the speaker and the
+    /// box stand as made.
+    void Keep(const std::optional<Rect>& spoken, const Handle<Node>& speaker, const Handle<Node>& box);
 
 private:
     struct Home {

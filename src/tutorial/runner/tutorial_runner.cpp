@@ -4,12 +4,15 @@
 #include "core/state/services.h"
 #include "engine/base/dispatcher.h"
 #include "engine/base/run_state.h"
+#include "engine/canvas/canvas.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/world.h"
 #include "story/room_command.h"
 #include "tutorial/controller/tutorial_controller.h"
+#include "tutorial/lobby/lobby_action_table.h"
 #include "tutorial/lobby/tutorial_controller_scene_lobby.h"
 #include "tutorial/overlay/tutorial_ui_controller.h"
+#include "tutorial/steps/internal_helper.h"
 
 namespace qf {
 
@@ -47,11 +50,36 @@ void TutorialRunner::LateUpdate() {
     if (!character && !novel) {
         return;
     }
+    talkClearance.Keep(SpokenOf(), character ? character->GetNode().Find("Picture") : nullptr,
+                       novel ? novel->GetNode().Find("Box") : nullptr);
+}
+
+std::optional<Rect> TutorialRunner::SpokenOf() const {
     // The control that a talk points at is lifted above the talk; the talk stands aside from it.
     const Handle<ChangeSortingLayer> lift = tutorialUI ? tutorialUI->Layer() : nullptr;
-    talkClearance.Keep(lift ? lift->Target() : nullptr,
-                       character ? character->GetNode().Find("Picture") : nullptr,
-                       novel ? novel->GetNode().Find("Box") : nullptr);
+    if (const Handle<Node> lifted = lift ? lift->Target() : nullptr) {
+        return lifted->IsActive() ? std::optional(ScreenBounds(*lifted)) : std::nullopt;
+    }
+    const TalkSubject* subject = LobbyTalkSubject(talkMessage);
+    const Handle<Node> shown =
+        subject ? TutorialStep::InternalHelper::TryFindTarget(subject->target, subject->parent) : nullptr;
+    if (!shown || !shown->IsActive()) {
+        return std::nullopt;
+    }
+    if (!subject->byParts) {
+        return ScreenBounds(*shown);
+    }
+    std::optional<Rect> parts;
+    for (const Handle<Node>& part : shown->Children()) {
+        if (!part->IsActive()) {
+            continue;
+        }
+        const Rect rect = ScreenBounds(*part);
+        const Vec2 low = parts ? glm::min(parts->min, rect.min) : rect.min;
+        const Vec2 high = parts ? glm::max(parts->Max(), rect.Max()) : rect.Max();
+        parts = Rect{low, high - low};
+    }
+    return parts;
 }
 
 Handle<NovelRunner> TutorialRunner::SharedNovelRunner() {
@@ -221,6 +249,7 @@ void TutorialRunner::CheckUserActivity(const std::string& id, uint32_t currentSt
 
 void TutorialRunner::RunNovel(const MessageParam& messageParam, Action onComplete) {
     CleanupNovel();
+    talkMessage = messageParam.message;
     novelRoutine = StartRoutine(PlayNovel(messageParam, std::move(onComplete)));
 }
 
@@ -325,6 +354,7 @@ void TutorialRunner::CleanupNovel() {
     background = nullptr;
     character = nullptr;
     novel = nullptr;
+    talkMessage.clear();
     RetireNovelController();
 }
 

@@ -92,6 +92,9 @@ private:
     void LoadScreenPart(const char* path, std::size_t part);
     void StartNovelController(const MessageParam& messageParam, Action onComplete);
     void RetireNovelController();
+    /// The screen rectangle of what the talk now shown speaks of: the control it lifts, or the subject its
+    /// lesson names for it.
+    std::optional<Rect> SpokenOf() const;
 
     Template<Node> novelRunnerTemplate;
     Param param;
@@ -110,6 +113,8 @@ private:
     /// While the story controller tells of its end, it must not be destroyed.
     bool endingNovel = false;
     TalkClearance talkClearance;
+    /// The text key of the runner's talk.
+    std::string talkMessage;
 };
 
 }  // namespace qf
