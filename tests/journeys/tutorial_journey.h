@@ -157,7 +157,10 @@ protected:
     static inline const std::vector<std::pair<const char*, std::vector<const char*>>> SPOKEN_OF{
         {"tutorial_end_match_result_1_1", {"GetRewardTemplate/Slot(Clone)"}},
         {"tutorial_begin_auto_team", {"SetupTeam/AutoSetTeam"}},
+        {"cat_room_message_4", {"FurnitureInventory/Drawer"}},
+        {"cat_room_message_9", {"FurnitureInventory/Drawer"}},
         {"cat_room_message_10", {"FurnitureOverlay/Accept"}},
+        {"cat_room_message_13", {"SelectCatInHouseWindow/Drawer"}},
     };
 
     void ExpectTheTalkClearOf(std::string_view what, const Rect& spoken) {

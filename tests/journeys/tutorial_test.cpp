@@ -23,14 +23,14 @@ TEST_P(WholeTutorial, FromANewInstallToTheArena) {
     journey->Picture("arena");
 }
 
-// On the squarest and on the widest screen, each talk that points at a control still stands clear of it:
-// those of the set-up lesson and those of the room lesson.
+// On the squarest and on the widest screen, each talk that points at a control, or speaks of something on
+// the screen, still stands clear of it: those of the set-up lesson and those of the room lesson.
 class TalkOnScreen : public TutorialJourney, public testing::WithParamInterface<Vec2i> {};
 
 TEST_P(TalkOnScreen, StandsClearOfEachControlThatItPointsAt) {
     StartAsNewGuest(Language::en);
     journey->Resize(GetParam());
-    PlayUntil([this] { return CurrentStep().Id == "tutorial_cat_room" && CurrentStep().CurrentStep >= 12; });
+    PlayUntil([this] { return CurrentStep().Id == "tutorial_cat_room" && CurrentStep().CurrentStep >= 19; });
     if (HasFatalFailure()) {
         return;
     }
@@ -40,7 +40,8 @@ TEST_P(TalkOnScreen, StandsClearOfEachControlThatItPointsAt) {
     for (const int talk : {3, 11}) {
         EXPECT_TRUE(presses.contains(fmt::format("tutorial_cat_room-{}-talk", talk))) << talk;
     }
-    // And the talks that speak of the rewards, of the Auto button and of the piece being placed.
+    // And the talks that speak of the rewards, of the Auto button, of the room's furniture and cats and of
+    // the piece being placed.
     EXPECT_EQ(spokenOfChecked.size(), SPOKEN_OF.size()) << testing::PrintToString(spokenOfChecked);
 }
 

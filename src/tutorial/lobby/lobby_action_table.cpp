@@ -134,7 +134,10 @@ const TalkSubject* LobbyTalkSubject(const std::string& message) {
     static const std::map<std::string, TalkSubject> subjects{
         {"tutorial_end_match_result_1_1", {"Content", {"GetRewardTemplate(Clone)", "Rewards"}, true}},
         {"tutorial_begin_auto_team", {"AutoSetTeam", {SetupTeam}}},
+        {"cat_room_message_4", {"Drawer", {"FurnitureInventory(Clone)"}}},
+        {"cat_room_message_9", {"Drawer", {"FurnitureInventory(Clone)"}}},
         {"cat_room_message_10", {"Overlay", {LobbyTutorialNames().FurnitureOverlay}, true}},
+        {"cat_room_message_13", {"Drawer", {"SelectCatInHouseWindow(Clone)"}}},
     };
     const auto found = subjects.find(message);
     return found == subjects.end() ? nullptr : &found->second;

@@ -30,6 +30,7 @@ void TalkClearance::Remember(Home& home, const Handle<Node>& node, bool slides) 
     home.node = node;
     home.at = node ? node->AnchoredPosition() : Vec2();
     home.size = node ? node->Size() : Vec2();
+    home.pivot = node ? node->Pivot() : Vec2();
     home.moved = false;
 }
 
@@ -41,6 +42,7 @@ void TalkClearance::PutBack(Home& home) {
     const float y = home.slides ? home.node->AnchoredPosition().y : home.at.y;
     home.node->SetAnchoredPosition({home.at.x, y});
     home.node->SetSize(home.size);
+    home.node->SetPivot(home.pivot);
     home.node->SetActive(true);
     home.moved = false;
 }
@@ -74,7 +76,7 @@ void TalkClearance::Keep(const std::optional<Rect>& spoken, const Handle<Node>& 
         if (home == &speakerHome) {
             KeepSpeakerClear(*home, kept, screen, gap);
         } else {
-            KeepBoxClear(*home, kept);
+            KeepBoxClear(*home, kept, screen, gap);
         }
     }
 }
@@ -87,6 +89,17 @@ void TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& s
     const float below = kept.min.y - stands.min.y;
     const float scale =
         std::min(1.0F, std::max(beside / stands.size.x, below > 0 ? below / stands.size.y : 0.0F));
+    // A panel as wide as the screen along its bottom: the speaker stands on top of it instead.
+    const float above = (screen.Max().y - gap) - kept.Max().y;
+    const float onTop = kept.Center().y < stands.Center().y ? std::min(1.0F, above / stands.size.y) : 0.0F;
+    if (scale < SMALLEST_SPEAKER && onTop >= SMALLEST_SPEAKER) {
+        const Vec2 size = stands.size * onTop;
+        const float unit = stands.size.x / home.size.x;
+        const float feet = stands.min.y + (stands.size.y - size.y) * home.node->Pivot().y;
+        Shift(home, 0, size, unit);
+        home.node->SetAnchoredPosition(home.node->AnchoredPosition() + Vec2(0, (kept.Max().y - feet) / unit));
+        return;
+    }
     if (scale < SMALLEST_SPEAKER) {
         home.node->SetActive(false);
         home.moved = true;
@@ -101,12 +114,19 @@ void TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& s
     home.node->SetAnchoredPosition(home.node->AnchoredPosition() - Vec2(0, drop / unit));
 }
 
-void TalkClearance::KeepBoxClear(Home& home, const Rect& kept) {
+void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
     const Rect plate = ScreenBounds(*home.node);
     const float left = kept.min.x - plate.min.x;
     const float right = plate.Max().x - kept.Max().x;
     const float width = std::max(left, right);
     if (width < plate.size.x * NARROWEST_BOX) {
+        // Too little room beside it: the box rises above it where the screen has room. The pivot moves, not
+        // the box's place, so that its slide in and out goes on as made.
+        const float rise = kept.Max().y - plate.min.y;
+        if (rise > 0 && kept.Max().y + plate.size.y <= screen.Max().y - gap) {
+            home.node->SetPivot(home.node->Pivot() - Vec2(0, rise / plate.size.y));
+            home.moved = true;
+        }
         return;
     }
     const float low = left >= right ? plate.min.x : kept.Max().x;

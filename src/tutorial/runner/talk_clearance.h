@@ -9,7 +9,7 @@ namespace qf {
 
 /// The talk gives way to what it speaks of, a lifted control or something else on the screen: the speaker
 /// stands on the far side of the screen, smaller where it must be, and the box narrows to the side with more
-/// room.
+/// room. Beside a panel as wide as the screen there is none: the talk stands on top of it.
 class TalkClearance {
 public:
     /// Once a frame, with the screen rectangle of what the talk speaks of. Without one the speaker and the
@@ -21,6 +21,7 @@ private:
         Handle<Node> node;
         Vec2 at;
         Vec2 size;
+        Vec2 pivot;
         /// Moved along y by others, such as the box's slide.
         bool slides = false;
         /// Placed by the clearance, not as made.
@@ -32,7 +33,7 @@ private:
     static void Shift(Home& home, float pixelsX, Vec2 pixelSize, float unit);
     /// `kept` is the control's rectangle with a gap round it, in pixels, like `screen`.
     static void KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap);
-    static void KeepBoxClear(Home& home, const Rect& kept);
+    static void KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap);
 
     Home speakerHome;
     Home boxHome;
