@@ -17,6 +17,7 @@
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
 #include "tests/support/journey/journey.h"
+#include "tests/support/screen_search.h"
 #include "tutorial/overlay/change_sorting_layer.h"
 #include "tutorial/runner/tutorial_runner.h"
 #include "tutorial/steps/wait_handles.h"
@@ -133,7 +134,7 @@ protected:
             ExpectTheTalkClearOf(layer->Target()->name, ScreenBounds(*layer->Target()));
         }
         for (const auto& [key, paths] : SPOKEN_OF) {
-            if (!journey->Shows(Vusk::Localization::LocalizedTextCenter::GetText(key))) {
+            if (!TalkSays(Vusk::Localization::LocalizedTextCenter::GetText(key))) {
                 continue;
             }
             spokenOfChecked.insert(key);
@@ -151,6 +152,13 @@ protected:
                 ExpectTheTalkClearOf("the piece", {piece - 8.0F, Vec2(16)});
             }
         }
+    }
+
+    /// Whether the talk shows the line, or at least its first half while it is typed out.
+    static bool TalkSays(const std::string& line) {
+        return std::ranges::any_of(ScreenSearch::ShownTexts(), [&line](const std::string& shown) {
+            return !shown.empty() && shown.size() * 2 >= line.size() && line.starts_with(shown);
+        });
     }
 
     /// The talks that speak of something they don't light up, and what that is.
