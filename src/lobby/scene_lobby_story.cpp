@@ -61,7 +61,12 @@ UISingleplayer::StageDetail GetStageDetail(const std::string& worldId, int index
 UISingleplayer::Function FunctionsFor(const std::string& worldId, int nextStage,
                                       const StageActions& actions) {
     const ResourceLoader* loader = &Utility::CurrentResourceLoader();
-    return {.LoadBG = std::bind_front(&ResourceLoader::LoadMapImage, loader),
+    // A map whose picture cannot be downloaded is built without it, rather than waited on for good.
+    return {.LoadBG =
+                [loader](const std::string& name, Owner owner, const OnSprite& loaded) {
+                    loader->LoadMapImage(name, std::move(owner), loaded,
+                                         [loaded] { CallIfSet(loaded, nullptr); });
+                },
             .LoadStage = std::bind_front(&ResourceLoader::LoadStageImage, loader),
             .GetStageDetail = [=](int index) { return GetStageDetail(worldId, index, nextStage, actions); }};
 }

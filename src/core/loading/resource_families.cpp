@@ -33,8 +33,9 @@ void ResourceLoader::LoadCurrency(const std::string& name, Owner owner, OnSprite
     LoadFrom<Sprite>("currencies/", name, owner, std::move(callback));
 }
 
-void ResourceLoader::LoadMapImage(const std::string& name, Owner owner, OnSprite callback) const {
-    LoadFrom<Sprite>("maps/bg/", name, owner, std::move(callback));
+void ResourceLoader::LoadMapImage(const std::string& name, Owner owner, OnSprite callback,
+                                  Action unavailable) const {
+    LoadFrom<Sprite>("maps/bg/", name, owner, std::move(callback), std::move(unavailable));
 }
 
 void ResourceLoader::LoadStageImage(const std::string& name, Owner owner, OnSprite callback) const {
@@ -128,12 +129,16 @@ void ResourceLoader::LoadRoomTheme(uint32_t id, Owner owner, OnTemplate callback
     LoadFrom<TemplateAsset>("theme/", std::to_string(id), owner, std::move(callback));
 }
 
-void ResourceLoader::LoadPromotionBanner(uint32_t id, Owner owner, OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("promotions/banners/", std::to_string(id), owner, std::move(callback));
+void ResourceLoader::LoadPromotionBanner(uint32_t id, Owner owner, OnTemplate callback,
+                                         Action unavailable) const {
+    LoadFrom<TemplateAsset>("promotions/banners/", std::to_string(id), owner, std::move(callback),
+                            std::move(unavailable));
 }
 
-void ResourceLoader::LoadPromotionWindow(uint32_t id, Owner owner, OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("promotions/windows/", std::to_string(id), owner, std::move(callback));
+void ResourceLoader::LoadPromotionWindow(uint32_t id, Owner owner, OnTemplate callback,
+                                         Action unavailable) const {
+    LoadFrom<TemplateAsset>("promotions/windows/", std::to_string(id), owner, std::move(callback),
+                            std::move(unavailable));
 }
 
 void ResourceLoader::LoadBadgePartImage(const std::string& name, const std::string& part, Owner owner,

@@ -132,7 +132,8 @@ public:
     void LoadEquipmentImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadShopItem(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadCurrency(const std::string& name, Owner owner, OnSprite callback) const;
-    void LoadMapImage(const std::string& name, Owner owner, OnSprite callback) const;
+    /// `unavailable` runs in place of the callback when the picture's bundle could not be downloaded.
+    void LoadMapImage(const std::string& name, Owner owner, OnSprite callback, Action unavailable = {}) const;
     void LoadStageImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadWorldMapImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadLocalizedSprite(const std::string& name, Owner owner, OnSprite callback) const;
@@ -163,8 +164,9 @@ public:
     void LoadFurniture(uint32_t id, Owner owner, OnTemplate callback) const;
     void LoadFurnitureShare(const std::string& name, Owner owner, OnTemplate callback) const;
     void LoadRoomTheme(uint32_t id, Owner owner, OnTemplate callback) const;
-    void LoadPromotionBanner(uint32_t id, Owner owner, OnTemplate callback) const;
-    void LoadPromotionWindow(uint32_t id, Owner owner, OnTemplate callback) const;
+    /// `unavailable` runs in place of the callback when the art's bundle could not be downloaded.
+    void LoadPromotionBanner(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
+    void LoadPromotionWindow(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
     void LoadBadgePartImage(const std::string& name, const std::string& part, Owner owner,
                             OnSprite callback) const;
     void LoadCatFusionImage(Owner owner, OnSprite callback) const;

@@ -281,8 +281,10 @@ namespace {
 void LoadArt(bool banner, uint32_t id, const std::function<void(Handle<Node>)>& callback) {
     const ResourceLoader& loader = CurrentResourceLoader();
     const auto made = [callback](const Ref<TemplateAsset>& art) { callback(Instantiate(art)); };
-    banner ? loader.LoadPromotionBanner(id, Owner::Forever(), made)
-           : loader.LoadPromotionWindow(id, Owner::Forever(), made);
+    // Art that cannot be downloaded leaves its place plain, and the offer can still be opened and bought.
+    const auto without = [callback] { callback(Handle<Node>{}); };
+    banner ? loader.LoadPromotionBanner(id, Owner::Forever(), made, without)
+           : loader.LoadPromotionWindow(id, Owner::Forever(), made, without);
 }
 
 void OpenOfferWindow(const std::shared_ptr<IShopItem>& item, const ShopItemFunction& func,
