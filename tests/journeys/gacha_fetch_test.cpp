@@ -19,9 +19,13 @@ TEST_P(GachaFetch, TheWindowOpensAndDrawsWithoutThem) {
     const size_t cats = Utility::CurrentUserData().GetCatData().size();
 
     journey->Click("MainMenu/Gacha");
+    journey->WaitFor("Gacha/Tabs/Tab_standard");
     journey->WaitUntilGone("Gacha/Loading");
     journey->StepSeconds(1);
     journey->Picture(fmt::format("without-{}", GetParam()));
+    // Open for drawing: the first gacha is chosen and its price shows.
+    EXPECT_FALSE(journey->Find("Gacha/Loading"));
+    EXPECT_EQ(journey->TextOf("Gacha/OpenGacha/Price/Label"), "50");
     journey->Click("Tab_star");
     journey->Click("Tab_standard");
     journey->Click("Gacha/OpenGacha");
