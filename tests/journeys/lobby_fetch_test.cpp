@@ -26,6 +26,10 @@ struct Case {
     const char* close;
     /// The node whose picture comes from the bundle.
     const char* pictured;
+    /// What says in its place what the picture would have shown, before and after the way on.
+    const char* standIn = nullptr;
+    const char* nextStandIn = nullptr;
+    const char* standInText = nullptr;
 };
 
 const Case CASES[] = {
@@ -42,7 +46,10 @@ const Case CASES[] = {
      .next = "promotion_7/Art",
      .arrives = "PromotionWindow/Buy",
      .close = "PromotionWindow/CloseButton",
-     .pictured = "promotion_7/Art/Mount/Picture"},
+     .pictured = "promotion_7/Art/Mount/Picture",
+     .standIn = "promotion_7/Art/Name",
+     .nextStandIn = "PromotionWindow/Name",
+     .standInText = "Kitten Pack"},
 };
 
 void PrintTo(const Case& run, std::ostream* out) {
@@ -85,10 +92,16 @@ TEST_P(LobbyFetch, TheScreenOpensForUseWithoutItsPicturesAndShowsThemOnceTheyAre
     journey->StepSeconds(1);
     journey->Picture(fmt::format("without-{}", run.bundle));
     EXPECT_FALSE(Pictured(journey, run.pictured));
+    if (run.standIn) {
+        EXPECT_EQ(journey->TextOf(run.standIn), run.standInText);
+    }
     journey->Click(run.next);
     journey->WaitFor(run.arrives);
     journey->StepSeconds(1);
     journey->Picture(fmt::format("on-without-{}", run.bundle));
+    if (run.nextStandIn) {
+        EXPECT_EQ(journey->TextOf(run.nextStandIn), run.standInText);
+    }
 
     // Once the bundle is back, the screen opened again has its pictures.
     journey.RestoreBundles();
@@ -101,6 +114,13 @@ TEST_P(LobbyFetch, TheScreenOpensForUseWithoutItsPicturesAndShowsThemOnceTheyAre
     }
     journey->Click(run.open);
     journey->StepUntil([&] { return Usable(journey, run.ready) && Pictured(journey, run.pictured); });
+    if (run.standIn) {
+        EXPECT_FALSE(journey->Find(run.standIn));
+        journey->Click(run.next);
+        journey->WaitFor(run.arrives);
+        journey->StepSeconds(1);
+        EXPECT_FALSE(journey->Find(run.nextStandIn));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Without, LobbyFetch, testing::ValuesIn(CASES),

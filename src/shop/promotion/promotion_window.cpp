@@ -20,6 +20,19 @@ void PlaceArt(const Handle<Node>& parent, const Handle<Node>& art) {
     }
 }
 
+/// Without its art an offer would not say what it is, so its name stands in the plain place.
+void NameWithoutArt(const Handle<LocalizedTextBase>& name, const Handle<Node>& art) {
+    if (name) {
+        name->GetNode().SetActive(!art);
+    }
+}
+
+void SetName(const Handle<LocalizedTextBase>& name, const IShopItem& item, const ShopItemFunction& func) {
+    if (name) {
+        name->SetText(func.GetTitle(item.Id()));
+    }
+}
+
 }  // namespace
 
 QF_COMPONENT(PromotionBanner);
@@ -33,6 +46,7 @@ void PromotionBanner::Describe(Fields& fields) {
     fields("buyButton", buyButton);
     fields("bannerButton", bannerButton);
     fields("price", price);
+    fields("plainName", plainName);
 }
 
 void PromotionBanner::Setup(Action onShowItemInfo,
@@ -47,12 +61,14 @@ void PromotionBanner::Setup(Action onShowItemInfo,
                 return;
             }
             PlaceArt(bannerParent, art);
+            NameWithoutArt(plainName, art);
             CallIfSet(onComplete);
         });
     }
 }
 
 void PromotionBanner::UpdateData(const IShopItem& data, const ShopItemFunction& func) {
+    SetName(plainName, data, func);
     data.UpdateInfo(func, {.price = price,
                            .setRemain = [this](bool isRemain, int count) { SetRemain(isRemain, count); },
                            .onBuy = [this](Action onBuy) { SetBuyButton(std::move(onBuy)); },
@@ -145,10 +161,12 @@ void UIPromotionWindow::Describe(Fields& fields) {
     fields("windowParent", windowParent);
     fields("priceText", priceText);
     fields("buyButton", buyButton);
+    fields("plainName", plainName);
 }
 
 void UIPromotionWindow::Setup(Param newParam) {
     param = std::move(newParam);
+    SetName(plainName, *param->Item, param->ShopFunc);
     param->Item->UpdateInfo(param->ShopFunc,
                             {.price = priceText,
                              .setRemain = [this](bool isRemain, int count) { SetRemain(isRemain, count); },
@@ -158,6 +176,9 @@ void UIPromotionWindow::Setup(Param newParam) {
         param->OnLoadPromotionWindow(param->Item->Id(),
                                      [self = Handle<UIPromotionWindow>(this)](Handle<Node> art) {
                                          PlaceArt(self ? self->windowParent : Handle<Node>(), art);
+                                         if (self) {
+                                             NameWithoutArt(self->plainName, art);
+                                         }
                                      });
     }
 }

@@ -41,6 +41,8 @@ private:
     Handle<ButtonManager> buyButton;
     Handle<ButtonManager> bannerButton;
     Handle<LocalizedTextBase> price;
+    /// The offer's name, shown only when its art cannot be downloaded, since the art names it otherwise.
+    Handle<LocalizedTextBase> plainName;
 };
 
 /// One page of banners.
@@ -86,6 +88,8 @@ private:
     Handle<Node> windowParent;
     Handle<LocalizedTextBase> priceText;
     Handle<ButtonManager> buyButton;
+    /// As in the banner.
+    Handle<LocalizedTextBase> plainName;
     std::optional<Param> param;
 };
 
