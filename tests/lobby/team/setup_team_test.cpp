@@ -139,6 +139,18 @@ TEST_F(SetupTeamTest, AnInstructionOrAUnitOfAnItemFillsOnlyOneSlot) {
     EXPECT_TRUE(saves.empty());
 }
 
+TEST_F(SetupTeamTest, ThePickerMarksOnlyWhatTheSlotHolds) {
+    Open();
+    stage.Click("InstructionButton2");
+    EXPECT_TRUE(stage.Find("Remove/Chosen"));
+    stage.Click("Item_3202");
+    EXPECT_TRUE(stage.Find("Item_3202/Chosen"));
+    EXPECT_FALSE(stage.Find("Remove/Chosen"));
+    stage.Click("Remove");
+    EXPECT_TRUE(stage.Find("Remove/Chosen"));
+    EXPECT_FALSE(stage.Find("Item_3202/Chosen"));
+}
+
 TEST_F(SetupTeamTest, ATiredCatIsWarnedOfBeforeKickOff) {
     SetEnergy(3, 5);
     Open();
