@@ -1,7 +1,7 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <string>
 
 #include "engine/io/crypto.h"
 #include "server/features/features.h"
@@ -18,6 +18,16 @@ const Rules::Product* FindProduct(const Realm& realm, const std::string& id) {
     return product == realm.rules.products.end() ? nullptr : &*product;
 }
 
+/// As a store shows a price in baht: "฿1,700.00".
+std::string PriceText(uint32_t baht) {
+    constexpr std::ptrdiff_t GROUP = 3;
+    std::string digits = std::to_string(baht);
+    for (std::ptrdiff_t at = std::ssize(digits) - GROUP; at > 0; at -= GROUP) {
+        digits.insert(static_cast<size_t>(at), ",");
+    }
+    return "฿" + digits + ".00";
+}
+
 Json ListProducts(const Realm& realm, const Json& body) {
     Json::Array products;
     for (const Json& id : body["ids"].Items()) {
@@ -25,7 +35,7 @@ Json ListProducts(const Realm& realm, const Json& body) {
             products.emplace_back(Json::Object{{"id", product->id},
                                                {"title", product->title},
                                                {"description", product->title},
-                                               {"price", fmt::format("฿{}.00", product->baht)},
+                                               {"price", PriceText(product->baht)},
                                                {"amount", product->baht},
                                                {"currency", "THB"}});
         }

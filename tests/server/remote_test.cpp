@@ -49,6 +49,15 @@ TEST_F(ServedRemote, EveryProductIsShownWhenItsReportFollowsItsReceipt) {
     }
 }
 
+TEST_F(ServedRemote, PricesAreWrittenAsAStoreShowsThem) {
+    for (const auto& [product, price] : {std::pair{"com.harvo.quillfen.gold_t1", "฿35.00"},
+                                         std::pair{"com.harvo.quillfen.gold_t50", "฿1,700.00"}}) {
+        const Json listed = Post("/standin/store/products", {{"ids", Json::Array{product}}}).json["products"];
+        ASSERT_EQ(listed.Items().size(), 1U) << product;
+        EXPECT_EQ(listed.Items()[0]["price"].Text(), std::string(price));
+    }
+}
+
 TEST_F(ServedRemote, NoPathLeavesTheContent) {
     for (const char* served :
          {"/qen/bundle/any.yaml", "/qen/news/news_rel.json", "/qen/news/board/config.yaml",
