@@ -29,6 +29,11 @@ void NovelRunner::Setup(Param runnerParam) {
     // Hidden first: the one told may start the next story at once.
     novelController.OnPause.Add(this, [this] {
         SetNovelActive(false);
+        // A later story that names no background is told over the screen it speaks of, not over this
+        // story's picture. Cleared while hidden, so its fade is never seen.
+        if (background) {
+            background->SetBackground(nullptr);
+        }
         CallIfSet(storyComplete);
     });
     novelController.Start();

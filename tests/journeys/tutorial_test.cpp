@@ -1,7 +1,9 @@
 // The tutorial as a new player meets it: from a first start to the arena, pressing only what it leaves open.
 #include <gtest/gtest.h>
 
+#include "story/novel_runner.h"
 #include "tests/journeys/tutorial_journey.h"
+#include "ui/kit/transitions/background_manager.h"
 
 namespace qf {
 namespace {
@@ -132,6 +134,44 @@ TEST_F(TutorialJourney, TheLessonAfterThePhotoWaitsForTheMenuToComeBack) {
     journey->Picture("the story lesson points");
     EXPECT_TRUE(journey->CanTouch("MainMenu/SinglePlayer"));
     EXPECT_EQ(armed()->GetNode().name, "SinglePlayer");
+}
+
+// The clubhouse behind Eve's welcome home is gone when she goes on to speak of the team screen, the story
+// map and the set-up screen: the player sees what she talks about.
+TEST_F(TutorialJourney, ATalkWithoutAPictureOfItsOwnIsToldOverTheScreenItSpeaksOf) {
+    const auto picture = [] {
+        const Handle<NovelRunner> story = World::Current().FindComponent<NovelRunner>();
+        const Handle<BackgroundManager> layer =
+            story ? story->GetNode().GetComponentInChildren<BackgroundManager>(Inactive::Include) : nullptr;
+        return layer && layer->Background() ? layer->Background()->sprite : nullptr;
+    };
+    const auto talkAt = [this](uint32_t first, uint32_t last) {
+        return [this, first, last] {
+            const TutorialRunner::Step step = CurrentStep();
+            return step.Id == "beginning_1_1" && step.CurrentStep >= first && step.CurrentStep <= last &&
+                   std::ranges::any_of(NEXT_LINE,
+                                       [this](const std::string& next) { return journey->CanTouch(next); });
+        };
+    };
+    StartAsNewGuest(Language::en);
+    // Welcome home, in the clubhouse.
+    PlayUntil(talkAt(1, 3));
+    if (HasFatalFailure()) {
+        return;
+    }
+    journey->StepSeconds(1);
+    EXPECT_TRUE(picture());
+    // The line-up and the bench, the story button, the stages, and the power and the tickets of the set-up.
+    for (const auto& [first, last] : {std::pair{5U, 6U}, std::pair{9U, 9U}, std::pair{11U, 12U},
+                                      std::pair{14U, 14U}, std::pair{16U, 19U}}) {
+        PlayUntil(talkAt(first, last));
+        if (HasFatalFailure()) {
+            return;
+        }
+        journey->StepSeconds(1);
+        journey->Picture(fmt::format("talk at {}", first));
+        EXPECT_FALSE(picture()) << "at step " << CurrentStep().CurrentStep;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(In, WholeTutorial, testing::Values(Language::en, Language::th, Language::ja),
