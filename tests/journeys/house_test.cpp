@@ -8,7 +8,7 @@
 #include "house/dragging.h"
 #include "house/furniture_object.h"
 #include "lobby/scene_lobby.h"
-#include "tests/support/journey/journey.h"
+#include "tests/journeys/lobby_journey.h"
 
 namespace qf {
 namespace {
@@ -21,13 +21,7 @@ class HouseJourney : public testing::Test {
 protected:
     Handle<CatHouse> WaitForHouse() {
         journey.WaitForLobby();
-        Handle<CatHouse> house;
-        journey->StepUntil([&] {
-            const Handle<SceneLobby> lobby = World::Current().FindComponent<SceneLobby>();
-            house = lobby ? lobby->GetCatHouse() : Handle<CatHouse>{};
-            return house && house->IsReady();
-        });
-        return house;
+        return WaitForTheHouse(journey);
     }
 
     static Vec2 OnScreen(Vec3 world) {

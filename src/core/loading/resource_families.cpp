@@ -142,8 +142,8 @@ void ResourceLoader::LoadPromotionWindow(uint32_t id, Owner owner, OnTemplate ca
 }
 
 void ResourceLoader::LoadBadgePartImage(const std::string& name, const std::string& part, Owner owner,
-                                        OnSprite callback) const {
-    LoadFrom<Sprite>("badges/" + part + "/", name, owner, std::move(callback));
+                                        OnSprite callback, Action unavailable) const {
+    LoadFrom<Sprite>("badges/" + part + "/", name, owner, std::move(callback), std::move(unavailable));
 }
 
 void ResourceLoader::LoadCurrency(CurrencyType type, Owner owner, OnSprite callback) const {

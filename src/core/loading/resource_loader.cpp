@@ -1,5 +1,7 @@
 #include "core/loading/resource_loader.h"
 
+#include <algorithm>
+
 #include "characters/config/character_config.h"
 #include "characters/config/textures_utility.h"
 #include "core/loading/main_canvas.h"
@@ -123,13 +125,21 @@ void ResourceLoader::LoadBadgeLayers(const BadgeLayers& layers, const Owner& own
     ParallelLoader loader;
     for (std::size_t index = 0; index < layers.size(); ++index) {
         const auto store = [sprites, index](Ref<Sprite> sprite) { (*sprites)[index] = std::move(sprite); };
-        LoadBadgePartImage(layers[index].image, BADGE_PARTS[index], owner, loader.NewCallbackProxy(store));
+        auto done = loader.NewCallbackProxy(store);
+        // A layer whose bundle cannot be downloaded stays empty, so that the badge does not hold up what
+        // waits for it.
+        LoadBadgePartImage(layers[index].image, BADGE_PARTS[index], owner, done,
+                           [done]() mutable { done(Ref<Sprite>{}); });
     }
     loader.Wait([sprites, callback] { callback(*sprites); });
 }
 
 void ResourceLoader::LoadBadgeImage(const BadgeLayers& layers, Owner owner, OnSprite callback) const {
     LoadBadgeLayers(layers, owner, [layers, callback](const Sprites& sprites) {
+        if (std::ranges::any_of(sprites, [](const Ref<Sprite>& sprite) { return !sprite; })) {
+            CallIfSet(callback, nullptr);
+            return;
+        }
         Ref<Texture> badge = sprites.front()->texture;
         for (std::size_t index = 0; index < layers.size(); ++index) {
             badge = TexturesUtility::MergeTexturesWithColor(badge, layers[index].color,
@@ -143,7 +153,9 @@ void ResourceLoader::LoadBadgeImageV2(const BadgeLayers& layers, Owner owner,
                                       std::function<void(Ref<Sprite>, Color)> callback) const {
     LoadBadgeLayers(layers, owner, [layers, callback](const Sprites& sprites) {
         for (std::size_t index = 0; index < layers.size(); ++index) {
-            CallIfSet(callback, sprites[index], Color::From(layers[index].color));
+            if (sprites[index]) {
+                CallIfSet(callback, sprites[index], Color::From(layers[index].color));
+            }
         }
     });
 }

@@ -116,9 +116,9 @@ public:
     /// The face over the skin, or the default portrait for an appearance that does not exist.
     void LoadCatImage(int shape, int texture, int face, Owner owner, OnSprite callback,
                       bool forceDefault = false) const;
-    /// The four tinted layers as one picture.
+    /// The four tinted layers as one picture; null when a layer's bundle could not be downloaded.
     void LoadBadgeImage(const BadgeLayers& layers, Owner owner, OnSprite callback) const;
-    /// Calls back once for each layer, in order.
+    /// Calls back once for each layer, in order, leaving out a layer whose bundle could not be downloaded.
     void LoadBadgeImageV2(const BadgeLayers& layers, Owner owner,
                           std::function<void(Ref<Sprite>, Color)> callback) const;
 
@@ -167,8 +167,9 @@ public:
     /// `unavailable` runs in place of the callback when the art's bundle could not be downloaded.
     void LoadPromotionBanner(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
     void LoadPromotionWindow(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
-    void LoadBadgePartImage(const std::string& name, const std::string& part, Owner owner,
-                            OnSprite callback) const;
+    /// `unavailable` runs in place of the callback when the part's bundle could not be downloaded.
+    void LoadBadgePartImage(const std::string& name, const std::string& part, Owner owner, OnSprite callback,
+                            Action unavailable = {}) const;
     void LoadCatFusionImage(Owner owner, OnSprite callback) const;
     /// Answers null, at once, for anything but silver and gold.
     void LoadCurrency(CurrencyType type, Owner owner, OnSprite callback) const;
