@@ -1,8 +1,11 @@
 // A match whose templates cannot be downloaded, such as while the bundle server is away: its loading screen
 // asks the player to try again instead of waiting for good, and the match the server has started is kept.
+// Pictures that are only decoration hold nothing back.
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "engine/canvas/image.h"
+#include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
 #include "tests/support/journey/journey.h"
 
@@ -82,6 +85,29 @@ TEST_F(MatchFetch, TheDemoMatchAsksToTryAgainWithoutItsBackground) {
     journey.RestoreBundles();
     journey->Click("TextCustomDialog/Confirm");
     journey->WaitFor<SceneSimulation>();
+}
+
+// An item's picture is only decoration on its banner: without it the banner still says what the item does.
+TEST_F(MatchFetch, AnItemUsedWithoutItsPictureIsStillAnnounced) {
+    journey.WithdrawBundle("items");
+    journey->Click("MainMenu/SinglePlayer");
+    journey->Click("KickOff");
+    journey->Click("ItemButton");
+    journey->Click("Item_3001");
+    journey->Click("InventoryPanel/CloseButton");
+    journey->Click("BtnStartMatch");
+    journey->StepUntil([] {
+        const auto match = World::Current().FindComponent<MatchController>();
+        return match && match->GetState() == MatchController::GameState::PLAYING;
+    });
+    journey->Click("MatchItem_3001");
+    journey->WaitFor("UseItemNotice/Notice", 5);
+    journey->StepSeconds(0.5F);
+    journey->Picture("item-without-picture");
+    EXPECT_EQ(journey->TextOf("UseItemNotice/Label"), "Our attack is up!");
+    const Handle<Node> icon = journey->Find("UseItemNotice/Icon");
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->GetComponent<Image>()->sprite);
 }
 
 TEST_F(MatchFetch, AMatchLeftOnTheDialogIsResumedAfterARestart) {

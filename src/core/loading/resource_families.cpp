@@ -13,8 +13,9 @@ void ResourceLoader::LoadSound(const std::string& name, Owner owner, OnLoaded<Au
     LoadFrom<AudioClip>("sounds/", name, owner, std::move(callback), std::move(unavailable));
 }
 
-void ResourceLoader::LoadItemImage(const std::string& name, Owner owner, OnSprite callback) const {
-    LoadFrom<Sprite>("items/", name, owner, std::move(callback));
+void ResourceLoader::LoadItemImage(const std::string& name, Owner owner, OnSprite callback,
+                                   Action unavailable) const {
+    LoadFrom<Sprite>("items/", name, owner, std::move(callback), std::move(unavailable));
 }
 
 void ResourceLoader::LoadUniqueImage(const std::string& name, Owner owner, OnSprite callback) const {

@@ -127,7 +127,9 @@ public:
     /// `unavailable` runs in place of the callback when the clip's bundle could not be downloaded.
     void LoadSound(const std::string& name, Owner owner, OnLoaded<AudioClip> callback,
                    Action unavailable = {}) const;
-    void LoadItemImage(const std::string& name, Owner owner, OnSprite callback) const;
+    /// `unavailable` runs in place of the callback when the picture's bundle could not be downloaded.
+    void LoadItemImage(const std::string& name, Owner owner, OnSprite callback,
+                       Action unavailable = {}) const;
     void LoadUniqueImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadEquipmentImage(const std::string& name, Owner owner, OnSprite callback) const;
     void LoadShopItem(const std::string& name, Owner owner, OnSprite callback) const;

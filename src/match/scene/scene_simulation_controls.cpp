@@ -116,12 +116,13 @@ void SceneSimulation::UseItem(int index) {
 void SceneSimulation::AnnounceItem(int index) {
     ItemUseData& item = state->MyTeam.Items.at(index);
     item.IsUsed = true;
-    state->ResourceLoader->LoadItemImage(item.Name, this,
-                                         [this, id = static_cast<int>(item.ItemId)](Ref<Sprite> picture) {
-                                             state->MyItemNotice->GetComponent<UseItemNotice>()->Setup(
-                                                 {.itemId = id, .sprite = std::move(picture)});
-                                             Banner::Play(state->MyItemNotice);
-                                         });
+    const auto announce = [this, id = static_cast<int>(item.ItemId)](Ref<Sprite> picture) {
+        state->MyItemNotice->GetComponent<UseItemNotice>()->Setup(
+            {.itemId = id, .sprite = std::move(picture)});
+        Banner::Play(state->MyItemNotice);
+    };
+    // Without its picture the banner still says what the item does.
+    state->ResourceLoader->LoadItemImage(item.Name, this, announce, [announce] { announce(nullptr); });
 }
 
 void SceneSimulation::ShowSettingUI() {
