@@ -6,23 +6,16 @@
 #include "characters/config/character_config.h"
 #include "core/loading/resource_loader.h"
 #include "data/store/current_data.h"
-#include "engine/assets/assets.h"
 #include "house/cat_model.h"
 
 namespace qf {
 
 namespace {
 
-void LoadOrDefault(const ResourceLoader& loader, const Owner& owner, const std::string& folder, uint32_t id,
-                   const CatHouse::OnTemplate& callback) {
-    loader.LoadAddressables<TemplateAsset>(
-        folder + std::to_string(id), owner, [&loader, owner, folder, callback](Ref<TemplateAsset> found) {
-            if (found) {
-                callback(found);
-                return;
-            }
-            loader.LoadAddressables<TemplateAsset>(folder + "default", owner, callback);
-        });
+/// What a load gives when its bundle could not be downloaded: nothing, so that the house goes on without it.
+template <class Callback>
+Action WithNothing(Callback done) {
+    return [done = std::move(done)] { done({}); };
 }
 
 }  // namespace
@@ -57,7 +50,7 @@ CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loade
             },
         .OnLoadFurniture =
             [owner, resources](uint32_t id, CatHouse::OnTemplate done) {
-                LoadOrDefault(*resources, owner, "furnitures/model/", id, done);
+                resources->LoadFurniture(id, owner, done, WithNothing(done));
             },
         .OnLoadFurnitureOverlay =
             [owner, resources](CatHouse::OnObject done) {
@@ -67,18 +60,11 @@ CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loade
             },
         .OnLoadFurnitureHighlight =
             [owner, resources](CatHouse::OnTemplate done) {
-                resources->LoadAddressables<TemplateAsset>(
-                    "furnitures/share/Highlight", owner, [done](Ref<TemplateAsset> found) {
-                        if (found) {
-                            done(found);
-                            return;
-                        }
-                        Assets::Load<TemplateAsset>("Prefabs/House/Highlight", Owner::Forever(), done);
-                    });
+                resources->LoadFurnitureShare("Highlight", owner, done, WithNothing(done));
             },
         .OnLoadTheme =
             [owner, resources](uint32_t id, CatHouse::OnTemplate done) {
-                LoadOrDefault(*resources, owner, "theme/", id, done);
+                resources->LoadRoomTheme(id, owner, done, WithNothing(done));
             },
     };
 }

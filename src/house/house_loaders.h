@@ -1,6 +1,6 @@
-/// The standard loaders of a house: furniture and themes from the bundles, cats from the character builder,
-/// the overlay and the highlight from the built-in templates. A piece or theme without its model answers
-/// null.
+/// The standard loaders of a house: furniture, its highlight and the room shells from the bundles, cats from
+/// the character builder, the overlay from the built-in templates. A piece or theme without a model of its
+/// own shows the default one; one whose bundle could not be downloaded answers null, and the house goes on.
 #pragma once
 
 #include "house/cat_house.h"
@@ -15,7 +15,7 @@ CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loade
                                  const Handle<CharacterBuilder>& builder);
 
 /// Loads the objects of a room before the house is set up: its furniture (parked out of sight), its cats and
-/// its theme. A piece without a model keeps its place with an empty object.
+/// its theme. A piece whose model could not be downloaded keeps its place with an empty object.
 void LoadHouseInitData(const CatHouse::Loader& loader, const FurnitureRoomData& room, const Owner& owner,
                        std::function<void(CatHouse::InitData)> callback);
 

@@ -118,16 +118,18 @@ void ResourceLoader::LoadEmoji(int id, Owner owner, OnTemplate callback, Action 
                             std::move(unavailable));
 }
 
-void ResourceLoader::LoadFurniture(uint32_t id, Owner owner, OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("furnitures/model/", std::to_string(id), owner, std::move(callback));
+void ResourceLoader::LoadFurniture(uint32_t id, Owner owner, OnTemplate callback, Action unavailable) const {
+    LoadFrom<TemplateAsset>("furnitures/model/", std::to_string(id), owner, std::move(callback),
+                            std::move(unavailable));
 }
 
-void ResourceLoader::LoadFurnitureShare(const std::string& name, Owner owner, OnTemplate callback) const {
-    Load<TemplateAsset>("furnitures/share/" + name, owner, std::move(callback));
+void ResourceLoader::LoadFurnitureShare(const std::string& name, Owner owner, OnTemplate callback,
+                                        Action unavailable) const {
+    Load<TemplateAsset>("furnitures/share/" + name, owner, std::move(callback), std::move(unavailable));
 }
 
-void ResourceLoader::LoadRoomTheme(uint32_t id, Owner owner, OnTemplate callback) const {
-    LoadFrom<TemplateAsset>("theme/", std::to_string(id), owner, std::move(callback));
+void ResourceLoader::LoadRoomTheme(uint32_t id, Owner owner, OnTemplate callback, Action unavailable) const {
+    LoadFrom<TemplateAsset>("theme/", std::to_string(id), owner, std::move(callback), std::move(unavailable));
 }
 
 void ResourceLoader::LoadPromotionBanner(uint32_t id, Owner owner, OnTemplate callback,

@@ -163,9 +163,13 @@ public:
     void LoadItemEffect(int id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
     void LoadStadium(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
     void LoadEmoji(int id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
-    void LoadFurniture(uint32_t id, Owner owner, OnTemplate callback) const;
-    void LoadFurnitureShare(const std::string& name, Owner owner, OnTemplate callback) const;
-    void LoadRoomTheme(uint32_t id, Owner owner, OnTemplate callback) const;
+    /// `unavailable` runs in place of the callback when the furniture's bundle could not be downloaded.
+    void LoadFurniture(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
+    /// What every piece of furniture shares, such as "Highlight"; it has no default.
+    void LoadFurnitureShare(const std::string& name, Owner owner, OnTemplate callback,
+                            Action unavailable = {}) const;
+    /// `unavailable` runs in place of the callback when the room shell's bundle could not be downloaded.
+    void LoadRoomTheme(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
     /// `unavailable` runs in place of the callback when the art's bundle could not be downloaded.
     void LoadPromotionBanner(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;
     void LoadPromotionWindow(uint32_t id, Owner owner, OnTemplate callback, Action unavailable = {}) const;

@@ -61,7 +61,7 @@ children:
                     },
                 .OnLoadFurnitureHighlight =
                     [](CatHouse::OnTemplate done) {
-                        Assets::Load<TemplateAsset>("Prefabs/House/Highlight", Owner::Forever(), done);
+                        Assets::Load<TemplateAsset>("furnitures/share/Highlight", Owner::Forever(), done);
                     }};
     }
 
