@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
+#include "engine/assets/assets.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "tests/lobby/flows/lobby_stage.h"
 #include "tests/support/request_recorder.h"
+#include "ui/kit/selection/page_selecter.h"
 #include "ui/kit/widgets/line_render.h"
 
 namespace qf {
@@ -102,6 +108,50 @@ TEST_F(StoryTest, EveryRewardOfAStageFitsInsideTheRewardWell) {
     for (const Handle<Node>& slot : slots) {
         const Rect drawn = slot->WorldRect();
         EXPECT_EQ(well.Intersect(drawn), drawn) << slot->name;
+    }
+}
+
+/// The pictures of won stars: the clear mark on a stage's node, and the stars of a rank.
+bool IsAStarPicture(const Sprite* sprite) {
+    if (sprite == nullptr) {
+        return false;
+    }
+    const std::array stars{"ui/icons/star",  "ui/slot/star_0", "ui/slot/star_1",
+                           "ui/slot/star_2", "ui/slot/star_3", "ui/slot/star_4"};
+    return std::ranges::any_of(
+        stars, [sprite](const char* key) { return Assets::Get<Sprite>(key).get() == sprite; });
+}
+
+bool InRewards(const Node& node) {
+    for (Handle<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (above->name == "RewardWell") {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(StoryTest, TheDifficultyIsAFlameGaugeThatReadsAsNoWonStar) {
+    // 1-5 is of difficulty 3; 2-5 of difficulty 8, three flames of the second tier.
+    EnterAt(4);
+    for (const auto& [world, tier] : {std::pair{"map1", 1}, {"map2", 2}}) {
+        if (tier > 1) {
+            stage.game.receiver.OnUpdateMap.Invoke(world, 4);
+            stage.Settle();
+        }
+        const std::vector<Handle<PageSelecter>> flames =
+            stage.Find("DifficultyMeter/Difficulty")->GetComponentsInChildren<PageSelecter>();
+        ASSERT_EQ(std::ssize(flames), 3) << world;
+        for (const Handle<PageSelecter>& flame : flames) {
+            EXPECT_EQ(flame->GetSelectPage(), tier) << world;
+        }
+        EXPECT_EQ(stage.Find("DifficultyMeter/Sockets")->ChildCount(), 5);
+        // The rewards show the ranks of what they give; the rest of the panel is the stage's own.
+        for (const Handle<Image>& image : stage.Find("Details")->GetComponentsInChildren<Image>()) {
+            if (!InRewards(image->GetNode())) {
+                EXPECT_FALSE(IsAStarPicture(image->sprite.get())) << image->GetNode().name;
+            }
+        }
     }
 }
 
