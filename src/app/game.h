@@ -132,6 +132,8 @@ private:
     void OnRecvUpdateUserOutfit(uint32_t id);
     void OnRecvUpdateTeamPreset(uint32_t slot, const wire::Team& team);
     void OnRecvSetting(const wire::UserSetting& setting);
+    /// True once, at the first settings of the guest account that this device has just made.
+    bool TakeNewGuestsFirstSetting();
     void OnRecvBindAccountData(const std::vector<uint32_t>& flags);
     void OnShopResult(const wire::RewardResult& result);
     void OnShopUpdateAttribute(const wire::ShopAttribute& attribute);
@@ -204,6 +206,10 @@ private:
     void BecomeDemoUser();
     SimulationParam NewDemoHalf(const TeamBuildData& team, uint32_t seed);
     void OnDemoFirstHalfEnded(const HalfResult& result);
+
+    /// The preference, the channel's own, with the id of a guest account made here that has not had its
+    /// first settings yet.
+    static constexpr const char* NEW_GUEST = "NEW_GUEST";
 
     ServerChannel serverChannel = RELEASE;
     /// From a start with a stored login until the next scene: the loading screen is on show already.

@@ -156,9 +156,30 @@ void Game::OnRecvUpdateTeamPreset(uint32_t slot, const wire::Team& team) {
 }
 
 void Game::OnRecvSetting(const wire::UserSetting& setting) {
-    databaseLoader.ChangeLanguage(static_cast<Language>(setting.lang), userData.GetLanguage());
-    userData.SetupSetting(setting);
+    const Language chosen = userData.GetLanguage();
+    const bool keepsChosenLanguage =
+        TakeNewGuestsFirstSetting() && setting.lang != static_cast<uint32_t>(chosen);
+    wire::UserSetting applied = setting;
+    if (keepsChosenLanguage) {
+        applied.lang = static_cast<uint32_t>(chosen);
+    }
+    databaseLoader.ChangeLanguage(static_cast<Language>(applied.lang), userData.GetLanguage());
+    userData.SetupSetting(applied);
+    if (keepsChosenLanguage) {
+        userData.SetLanguage(chosen);
+        userData.SaveSetting();
+    }
     VibrateManager::Vibrate();
+}
+
+bool Game::TakeNewGuestsFirstSetting() {
+    const std::string key = loginController->LoginKey(NEW_GUEST);
+    if (!Prefs::HasKey(key)) {
+        return false;
+    }
+    const bool isThatGuest = Prefs::GetString(key) == std::to_string(userData.GetUserId());
+    Prefs::DeleteKey(key);
+    return isThatGuest;
 }
 
 void Game::OnRecvBindAccountData(const std::vector<uint32_t>& flags) {

@@ -209,6 +209,24 @@ TEST(StartUp, AFolderThatTakesNoWritesIsNamedToThePlayerOnceAndTheChangesLandWhe
     EXPECT_EQ(Prefs::GetInt("probe"), 3);
 }
 
+TEST(StartUp, ANewGuestWhoLeavesOnTheAccountScreenComesBackInTheChosenLanguage) {
+    Journey journey;
+    journey.Start();
+    journey.PassFirstDialogs("English");
+    journey->Click("LoginSelection/OtherWay");
+    journey->Click("OtherWayLogin/CreateGuestId");
+    journey->WaitFor("CreateGuestId/StartGame");
+    EXPECT_EQ(Prefs::GetString("Language"), "en");
+
+    for (int start = 0; start < 2; ++start) {
+        journey.Start();
+        journey.WaitForLobby();
+        EXPECT_EQ(Utility::CurrentUserData().GetLanguage(), Language::en) << start;
+        EXPECT_EQ(Prefs::GetString("Language"), "en") << start;
+    }
+    journey->Picture("lobby");
+}
+
 /// The screens before the lobby, in the language that the player chose at the first start.
 class StartUpScreens : public testing::TestWithParam<const char*> {};
 
