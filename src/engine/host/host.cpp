@@ -17,6 +17,7 @@
 #include "engine/gpu/render_target.h"
 #include "engine/gpu/texture_cache.h"
 #include "engine/host/frame_draw.h"
+#include "engine/host/window_fit.h"
 #include "engine/host/window_input.h"
 #include "engine/input/input_feed.h"
 
@@ -37,6 +38,44 @@ struct Running {
 std::chrono::nanoseconds FrameLength() {
     const int target = Display::Current().targetFrameRate;
     return std::chrono::nanoseconds(std::chrono::seconds(1)) / (target > 0 ? target : DEFAULT_FRAME_RATE);
+}
+
+/// How long the window manager may take to put its frame, with the title bar, around a new window.
+constexpr std::chrono::milliseconds FRAME_PATIENCE{250};
+
+/// The frame once the window manager has told it; none from a manager that draws none, or when there is
+/// no manager.
+WindowFrame AwaitFrame(SDL_Window* window) {
+    const auto due = std::chrono::steady_clock::now() + FRAME_PATIENCE;
+    while (true) {
+        SDL_PumpEvents();
+        WindowFrame frame;
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+            frame.IsKnown()) {
+            return frame;
+        }
+        if (std::chrono::steady_clock::now() >= due) {
+            return {};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+/// Made as large as the whole screen, a window on a small one would reach under its panels and edge.
+void FitOnDesktop(SDL_Window* window, Vec2i wanted) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect usable{};
+    const bool known = display >= 0 && (SDL_GetDisplayUsableBounds(display, &usable) == 0 ||
+                                        SDL_GetDisplayBounds(display, &usable) == 0);
+    if (!known || usable.w <= 0 || usable.h <= 0) {
+        return;
+    }
+    Vec2i smallest;
+    SDL_GetWindowMinimumSize(window, &smallest.x, &smallest.y);
+    const DesktopRect placed =
+        FitFirstWindow(wanted, smallest, {{usable.x, usable.y}, {usable.w, usable.h}}, AwaitFrame(window));
+    SDL_SetWindowSize(window, placed.size.x, placed.size.y);
+    SDL_SetWindowPosition(window, placed.corner.x, placed.corner.y);
 }
 
 }  // namespace
@@ -61,6 +100,9 @@ Host::Host(const Options& options) : drawsOffscreen(options.headless && options.
     device = std::make_unique<gpu::Device>(gpu::Context::OpenWindow(options.title, options.size));
     Display::Current().graphicsName = device->Name();
     Display::Current().graphicsVersion = device->Version();
+    if (!options.fullscreen) {
+        FitOnDesktop(device->Surface().Window(), options.size);
+    }
     input = std::make_unique<WindowInput>(device->Surface());
     input->SetFullscreen(options.fullscreen);
     PollWindow();
