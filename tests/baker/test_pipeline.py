@@ -53,8 +53,10 @@ class Pipeline(Workshop):
         files = {**FONTS, "texts/a.yaml": "twice: {en: a, th: a, ja: a}\nhalf: {en: a, th: a}",
                  "texts/b.yaml": "twice: {en: a, th: a, ja: \U0001F408}", "a/lost.svg": SQUARE,
                  "a/keys.yaml": "x: 1\nx: 2", "a/same.yaml": "x: 1", "a/same.svg": '<svg viewBox="0 0 1 1"/>',
-                 "a/typo.model.yaml": "parts: [{box: 1, colour: red}]", "a/tint.model.yaml": "parts: [{box: 1, color: red}]"}
+                 "a/typo.model.yaml": "parts: [{box: 1, colour: red}]", "a/tint.model.yaml": "parts: [{box: 1, color: red}]",
+                 "a/flag.svg": '<svg viewBox="0 0 1 1"><params glint="False"/></svg>'}
         for errors in (self.bake(files), self.bake({})):
             for expected in ("'twice' is also in texts/a.yaml", "'half' has no text in ja", "U+1F408", "no _parts/dot.svg",
-                             "'x' occurs twice", "the key 'a/same'", "a box has no field 'colour'", "'red' is not a colour"):
+                             "'x' occurs twice", "the key 'a/same'", "a box has no field 'colour'", "'red' is not a colour",
+                             "'False' is not a flag: write false"):
                 self.assertIn(expected, errors)

@@ -31,6 +31,9 @@ def _typed(text):
             return convert(text)
         except ValueError:
             pass
+    if text in ("True", "False"):
+        # Read as text, either would be a flag that is always on.
+        raise ContentError(f"'{text}' is not a flag: write {text.lower()}")
     return {"true": True, "false": False}.get(text, text)
 
 
