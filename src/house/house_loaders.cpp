@@ -12,6 +12,9 @@ namespace qf {
 
 namespace {
 
+/// At home every cat wears the home kit, without a number, whatever the team plays in.
+constexpr int HOUSE_OUTFIT = 0;
+
 /// What a load gives when its bundle could not be downloaded: nothing, so that the house goes on without it.
 template <class Callback>
 Action WithNothing(Callback done) {
@@ -30,13 +33,12 @@ CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loade
                     done({});
                     return;
                 }
-                const CharacterBuilder::CreateOption option{
-                    .ModelId = look.shape,
-                    .FaceId = look.face,
-                    .SkinId = look.texture,
-                    .OutfitId = Utility::CurrentDatabase().GetValueFromUniqueId(
-                        Utility::CurrentUserData().GetOutfitId()),
-                    .HasCollider = true};
+                const CharacterBuilder::CreateOption option{.ModelId = look.shape,
+                                                            .FaceId = look.face,
+                                                            .SkinId = look.texture,
+                                                            .OutfitId = HOUSE_OUTFIT,
+                                                            .Number = 0,
+                                                            .HasCollider = true};
                 builder->Create(
                     option, owner, [resources, shape = look.shape, done](const Handle<Node>& cat) {
                         const Handle<CatModel> model = cat->GetOrAddComponent<CatModel>();

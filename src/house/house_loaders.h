@@ -1,6 +1,7 @@
-/// The standard loaders of a house: furniture, its highlight and the room shells from the bundles, cats from
-/// the character builder, the overlay from the built-in templates. A piece or theme without a model of its
-/// own shows the default one; one whose bundle could not be downloaded answers null, and the house goes on.
+/// The standard loaders of a house: furniture, its highlight and the room shells from the bundles, cats in
+/// the home kit from the character builder, the overlay from the built-in templates. A piece or theme without
+/// a model of its own shows the default one; one whose bundle could not be downloaded answers null, and the
+/// house goes on.
 #pragma once
 
 #include "house/cat_house.h"

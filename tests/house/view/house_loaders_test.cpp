@@ -1,9 +1,12 @@
 // The house's standard loaders against the game's own content: what stands in for a piece or a room shell
-// that has no model.
+// that has no model, and how the cats are dressed at home.
 #include <gtest/gtest.h>
 
+#include "characters/character_builder.h"
+#include "characters/character_texture_controller.h"
 #include "engine/render/model.h"
 #include "house/cat_house.h"
+#include "house/cat_model.h"
 #include "house/dragging.h"
 #include "house/house_loaders.h"
 #include "house/room_view.h"
@@ -101,6 +104,29 @@ children:
     stage.StepUntil([&] { return !firstShell && shell->ChildCount() == 1; });
     EXPECT_TRUE(Shows(shell, "theme/models/sunny"));
     stage.Picture("spawned");
+}
+
+TEST(HouseLoaders, CatsWearTheHomeKitWhateverTheTeamPlaysIn) {
+    GameStage stage;
+    stage.log.Allow("mixer not have");
+    constexpr uint32_t CANDY_STRIPES = 4002;
+    stage.game.userData.SetOutfitId(CANDY_STRIPES);
+    ASSERT_NE(stage.game.database.GetValueFromUniqueId(CANDY_STRIPES), 0);
+
+    const Handle<CharacterBuilder> builder = CharacterBuilder::New(stage.game.resourceLoader);
+    bool ready = false;
+    builder->Initialize([&] { ready = true; });
+    stage.StepUntil([&] { return ready; });
+    const CatHouse::Loader loader = MakeHouseLoader(Owner::Forever(), stage.game.resourceLoader, builder);
+    const wire::CatAppearance look = stage.game.database.GetDefaultPlayer().CatAppearance;
+    Handle<Node> cat;
+    loader.OnCreateCat(look, [&](const Handle<Node>& built) { cat = built; });
+    stage.StepUntil([&] { return static_cast<bool>(cat); });
+
+    const CharacterOutfitData& outfit = cat->GetComponent<CharacterTextureController>()->CharacterOutfit;
+    EXPECT_EQ(outfit.OutfitId, 0);
+    EXPECT_EQ(outfit.Number, 0);
+    EXPECT_TRUE(cat->GetComponent<CatModel>());
 }
 
 }  // namespace
