@@ -38,63 +38,66 @@ Family Row(std::string defaultKey, Ask<T> ask) {
 
 const Owner ANY = Owner::Forever();
 
+/// A family whose load takes a name or an id, and perhaps what to do when its bundle cannot be downloaded.
+template <class Argument, class T, class... Unavailable>
+Family Of(std::string folder, Argument unknown,
+          void (ResourceLoader::*load)(Argument, Owner, OnLoaded<T>, Unavailable...) const) {
+    return Row<T>(folder + "default", [load, unknown](const ResourceLoader& loader, OnLoaded<T> done) {
+        (loader.*load)(unknown, ANY, std::move(done), Unavailable{}...);
+    });
+}
+
+template <class T, class... Unavailable>
+Family Named(std::string folder,
+             void (ResourceLoader::*load)(const std::string&, Owner, OnLoaded<T>, Unavailable...) const) {
+    return Of<const std::string&>(std::move(folder), UNKNOWN, load);
+}
+
+using R = ResourceLoader;
+
 std::vector<Family> Families() {
-    return {
-        Row<AudioClip>("sounds/default", [](auto& l, auto done) { l.LoadSound(UNKNOWN, ANY, done); }),
-        Row<Sprite>("items/default", [](auto& l, auto done) { l.LoadItemImage(UNKNOWN, ANY, done); }),
-        Row<Sprite>("items/default", [](auto& l, auto done) { l.LoadUniqueImage(UNKNOWN, ANY, done); }),
-        Row<Sprite>("equipments/default",
-                    [](auto& l, auto done) { l.LoadEquipmentImage(UNKNOWN, ANY, done); }),
-        Row<TemplateAsset>("gachas/default",
-                           [](auto& l, auto done) { l.LoadGachaImage(UNKNOWN, ANY, done); }),
-        Row<TemplateAsset>("animations/Lobby/default",
-                           [](auto& l, auto done) { l.LoadAnimationLobby(UNKNOWN, ANY, done); }),
-        Row<TemplateAsset>("animations/Simulation/default",
-                           [](auto& l, auto done) { l.LoadAnimationSimulation(UNKNOWN, ANY, done); }),
-        // Every move of the game has its own effect, so the stand-in is asked for by its folder.
+    std::vector<Family> families{
+        Named("sounds/", &R::LoadSound),
+        Named("items/", &R::LoadItemImage),
+        Named("items/", &R::LoadUniqueImage),
+        Named("equipments/", &R::LoadEquipmentImage),
+        Named("gachas/", &R::LoadGachaImage),
+        Named("animations/Lobby/", &R::LoadAnimationLobby),
+        Named("animations/Simulation/", &R::LoadAnimationSimulation),
+        Named("shops/", &R::LoadShopItem),
+        Named("currencies/",
+              static_cast<void (R::*)(const std::string&, Owner, OnSprite) const>(&R::LoadCurrency)),
+        Named("maps/bg/", &R::LoadMapImage),
+        Named("maps/stage/", &R::LoadStageImage),
+        Named("maps/world/", &R::LoadWorldMapImage),
+        Named("localized-sprites/", &R::LoadLocalizedSprite),
+        Named("gacha-icons/", &R::LoadGachaIcon),
+        Named("tutorial/", &R::LoadTutorialImage),
+        Of("effects/items/", int{UNKNOWN_ID}, &R::LoadItemEffect),
+        Of("emojicons/", int{UNKNOWN_ID}, &R::LoadEmoji),
+        Of("stadiums/", UNKNOWN_ID, &R::LoadStadium),
+        Of("furnitures/model/", UNKNOWN_ID, &R::LoadFurniture),
+        Of("theme/", UNKNOWN_ID, &R::LoadRoomTheme),
+        Of("home-gen/icons/", UNKNOWN_ID, &R::LoadGenerateItemIcon),
+        Of("promotions/banners/", UNKNOWN_ID, &R::LoadPromotionBanner),
+        Of("promotions/windows/", UNKNOWN_ID, &R::LoadPromotionWindow),
+        // Every move of the game has its own effect, so the stand-in is asked for through its folder.
         Row<TemplateAsset>("effects/actions/default",
-                           [](auto& l, auto done) {
-                               l.template Load<TemplateAsset>("effects/actions/" + std::string(UNKNOWN),
-                                                              "effects/actions/default", ANY, done);
+                           [](const R& loader, OnTemplate done) {
+                               loader.Load<TemplateAsset>(std::string("effects/actions/") + UNKNOWN,
+                                                          "effects/actions/default", ANY, std::move(done));
                            }),
-        Row<TemplateAsset>("effects/items/default",
-                           [](auto& l, auto done) { l.LoadItemEffect(UNKNOWN_ID, ANY, done); }),
-        Row<Sprite>("shops/default", [](auto& l, auto done) { l.LoadShopItem(UNKNOWN, ANY, done); }),
-        Row<TemplateAsset>("stadiums/default",
-                           [](auto& l, auto done) { l.LoadStadium(UNKNOWN_ID, ANY, done); }),
-        Row<Sprite>("currencies/default",
-                    [](auto& l, auto done) { l.LoadCurrency(std::string(UNKNOWN), ANY, done); }),
-        Row<Sprite>("badges/background/default",
-                    [](auto& l, auto done) { l.LoadBadgePartImage(UNKNOWN, "background", ANY, done); }),
-        Row<Sprite>("badges/foreground/default",
-                    [](auto& l, auto done) { l.LoadBadgePartImage(UNKNOWN, "foreground", ANY, done); }),
-        Row<Sprite>("badges/header/default",
-                    [](auto& l, auto done) { l.LoadBadgePartImage(UNKNOWN, "header", ANY, done); }),
-        Row<Sprite>("badges/footer/default",
-                    [](auto& l, auto done) { l.LoadBadgePartImage(UNKNOWN, "footer", ANY, done); }),
-        Row<Sprite>("maps/bg/default", [](auto& l, auto done) { l.LoadMapImage(UNKNOWN, ANY, done); }),
-        Row<Sprite>("maps/stage/default", [](auto& l, auto done) { l.LoadStageImage(UNKNOWN, ANY, done); }),
-        Row<Sprite>("maps/world/default",
-                    [](auto& l, auto done) { l.LoadWorldMapImage(UNKNOWN, ANY, done); }),
-        Row<Sprite>("localized-sprites/default",
-                    [](auto& l, auto done) { l.LoadLocalizedSprite(UNKNOWN, ANY, done); }),
-        Row<TemplateAsset>("emojicons/default",
-                           [](auto& l, auto done) { l.LoadEmoji(UNKNOWN_ID, ANY, done); }),
-        Row<TemplateAsset>("furnitures/model/default",
-                           [](auto& l, auto done) { l.LoadFurniture(UNKNOWN_ID, ANY, done); }),
-        Row<TemplateAsset>("theme/default",
-                           [](auto& l, auto done) { l.LoadRoomTheme(UNKNOWN_ID, ANY, done); }),
-        Row<Sprite>("gacha-icons/default", [](auto& l, auto done) { l.LoadGachaIcon(UNKNOWN, ANY, done); }),
-        Row<Sprite>("tutorial/default", [](auto& l, auto done) { l.LoadTutorialImage(UNKNOWN, ANY, done); }),
-        Row<Sprite>("home-gen/icons/default",
-                    [](auto& l, auto done) { l.LoadGenerateItemIcon(UNKNOWN_ID, ANY, done); }),
-        Row<TemplateAsset>("promotions/banners/default",
-                           [](auto& l, auto done) { l.LoadPromotionBanner(UNKNOWN_ID, ANY, done); }),
-        Row<TemplateAsset>("promotions/windows/default",
-                           [](auto& l, auto done) { l.LoadPromotionWindow(UNKNOWN_ID, ANY, done); }),
-        Row<Sprite>("cats/preview/default", [](auto& l, auto done) { l.LoadCatImage(-1, 0, 0, ANY, done); }),
+        Row<Sprite>(
+            "cats/preview/default",
+            [](const R& loader, OnSprite done) { loader.LoadCatImage(-1, 0, 0, ANY, std::move(done)); }),
     };
+    for (const std::string part : {"background", "foreground", "header", "footer"}) {
+        families.push_back(Row<Sprite>("badges/" + part + "/default", [part](const R& loader, OnSprite done) {
+            loader.LoadBadgePartImage(UNKNOWN, part, ANY, std::move(done));
+        }));
+    }
     // Floor tiles and wallpapers have no content: every room's floor and walls come with its theme.
+    return families;
 }
 
 TEST(Defaults, EveryFamilyThatFallsBackHasItsStandIn) {
