@@ -140,7 +140,7 @@ void Game::NewUserData(uint32_t userId, const std::string& password) {
         UserLogin{.type = LoginController::LOGIN_GUEST, .username = username, .password = password});
     // The account holds the server's default settings until its first login. A player who leaves before
     // starting comes back through the stored login, which forces nothing; the language chosen here is kept
-    // by the first settings that arrive for this account.
+    // by the first settings that arrive for this account, unless another phone has chosen one for it since.
     Prefs::SetString(loginController->LoginKey(NEW_GUEST), username);
 
     const auto start = [this, username, password] {

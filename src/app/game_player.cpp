@@ -157,8 +157,11 @@ void Game::OnRecvUpdateTeamPreset(uint32_t slot, const wire::Team& team) {
 
 void Game::OnRecvSetting(const wire::UserSetting& setting) {
     const Language chosen = userData.GetLanguage();
-    const bool keepsChosenLanguage =
-        TakeNewGuestsFirstSetting() && setting.lang != static_cast<uint32_t>(chosen);
+    // Only while the account still speaks the language that every new account starts with: any other one
+    // was chosen for it since, on another phone that logged in with the guest's id, and that choice stands.
+    const bool keepsChosenLanguage = TakeNewGuestsFirstSetting() &&
+                                     setting.lang == static_cast<uint32_t>(Qen::Const::DEFAULT_LANGUAGE) &&
+                                     setting.lang != static_cast<uint32_t>(chosen);
     wire::UserSetting applied = setting;
     if (keepsChosenLanguage) {
         applied.lang = static_cast<uint32_t>(chosen);

@@ -227,6 +227,36 @@ TEST(StartUp, ANewGuestWhoLeavesOnTheAccountScreenComesBackInTheChosenLanguage) 
     journey->Picture("lobby");
 }
 
+TEST(StartUp, ALanguageChosenOnAnotherPhoneForANewGuestStandsWhenTheFirstPhoneComesBack) {
+    Journey journey;
+    journey.Start();
+    journey.PassFirstDialogs("English");
+    journey->Click("LoginSelection/OtherWay");
+    journey->Click("OtherWayLogin/CreateGuestId");
+    journey->WaitFor("CreateGuestId/StartGame");
+    const std::string username = journey->TextOf("CreateGuestId/Username/Value");
+    const std::string password = journey->TextOf("CreateGuestId/Password/Value");
+
+    journey.UseClient("second-phone");
+    journey.Start();
+    journey.PassFirstDialogs("Japanese");
+    journey->Click("LoginSelection/OtherWay");
+    journey->Click("OtherWayLogin/LoginGuest");
+    journey->Type("LoginGuest/Username", username);
+    journey->Type("LoginGuest/Password", password);
+    journey->Click("LoginGuest/Login");
+    journey.WaitForLobby();
+    ASSERT_EQ(std::to_string(Utility::CurrentUserData().GetUserId()), username);
+    EXPECT_EQ(Utility::CurrentUserData().GetLanguage(), Language::ja);
+
+    journey.UseClient("client");
+    journey.Start();
+    journey.WaitForLobby();
+    EXPECT_EQ(Utility::CurrentUserData().GetLanguage(), Language::ja);
+    EXPECT_EQ(Prefs::GetString("Language"), "ja");
+    journey->Picture("lobby");
+}
+
 /// The screens before the lobby, in the language that the player chose at the first start.
 class StartUpScreens : public testing::TestWithParam<const char*> {};
 
