@@ -72,8 +72,11 @@ void FitOnDesktop(SDL_Window* window, Vec2i wanted) {
     }
     Vec2i smallest;
     SDL_GetWindowMinimumSize(window, &smallest.x, &smallest.y);
-    const DesktopRect placed =
-        FitFirstWindow(wanted, smallest, {{usable.x, usable.y}, {usable.w, usable.h}}, AwaitFrame(window));
+    const DesktopRect desktop{{usable.x, usable.y}, {usable.w, usable.h}};
+    // On a desktop with room to spare the window keeps its size whatever its frame, so the start does not
+    // wait.
+    const WindowFrame frame = FitsWithAnyFrame(wanted, desktop) ? WIDEST_FRAME : AwaitFrame(window);
+    const DesktopRect placed = FitFirstWindow(wanted, smallest, desktop, frame);
     SDL_SetWindowSize(window, placed.size.x, placed.size.y);
     SDL_SetWindowPosition(window, placed.corner.x, placed.corner.y);
 }

@@ -21,6 +21,11 @@ Vec2i LargestWithin(Vec2i wanted, Vec2i room) {
 
 }  // namespace
 
+bool FitsWithAnyFrame(Vec2i wanted, DesktopRect usable) {
+    return wanted.x + WIDEST_FRAME.left + WIDEST_FRAME.right <= usable.size.x &&
+           wanted.y + WIDEST_FRAME.top + WIDEST_FRAME.bottom <= usable.size.y;
+}
+
 DesktopRect FitFirstWindow(Vec2i wanted, Vec2i smallest, DesktopRect usable, WindowFrame frame) {
     wanted = glm::max(wanted, 1);
     const Vec2i framing{frame.left + frame.right, frame.top + frame.bottom};

@@ -24,6 +24,14 @@ struct WindowFrame {
     bool IsKnown() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
 };
 
+/// At least as wide on each side as the frames that window managers draw, title bars at double scale
+/// included.
+inline constexpr WindowFrame WIDEST_FRAME{.left = 16, .top = 80, .right = 16, .bottom = 16};
+
+/// Whether `wanted` fits into `usable` within the widest frame: then the window manager's own frame need not
+/// be waited for, since the window keeps its size.
+bool FitsWithAnyFrame(Vec2i wanted, DesktopRect usable);
+
 /// The window's own area: `wanted` when it fits with its frame into `usable`, else the largest of the same
 /// shape that does, but never smaller than `smallest`. The framed window stands in the middle of `usable`;
 /// one too large for it keeps its title bar on the desktop.

@@ -54,5 +54,37 @@ TEST(WindowFit, TheFirstWindowLiesWhollyOnTheDesktopThatPanelsLeave) {
     }
 }
 
+TEST(WindowFit, OnlyADesktopWithLittleRoomWaitsForTheWindowManagersFrame) {
+    struct Case {
+        const char* desktop;
+        DesktopRect usable;
+        bool fitsWithAnyFrame;
+    };
+    const Case cases[]{
+        {"a large screen with a top panel", {{0, 32}, {1920, 1048}}, true},
+        {"a second large screen to the right", {{1920, 0}, {2560, 1440}}, true},
+        {"a screen just the wanted size", {{0, 0}, {1280, 720}}, false},
+        {"a laptop screen with a bottom panel", {{0, 0}, {1366, 728}}, false},
+        {"wide enough, but a panel leaves too little height", {{0, 0}, {1920, 800}}, false},
+        {"tall enough, but a dock leaves too little width", {{200, 0}, {1300, 1080}}, false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(FitsWithAnyFrame(WANTED, test.usable), test.fitsWithAnyFrame) << test.desktop;
+        if (!test.fitsWithAnyFrame) {
+            continue;
+        }
+        // Placed for the widest frame, the window keeps its size and lies on the desktop with any narrower
+        // one.
+        const DesktopRect window = FitFirstWindow(WANTED, SMALLEST, test.usable, WIDEST_FRAME);
+        EXPECT_EQ(window.size, WANTED) << test.desktop;
+        EXPECT_GE(window.corner.x - WIDEST_FRAME.left, test.usable.corner.x) << test.desktop;
+        EXPECT_GE(window.corner.y - WIDEST_FRAME.top, test.usable.corner.y) << test.desktop;
+        EXPECT_LE(window.corner.x + WANTED.x + WIDEST_FRAME.right, test.usable.corner.x + test.usable.size.x)
+            << test.desktop;
+        EXPECT_LE(window.corner.y + WANTED.y + WIDEST_FRAME.bottom, test.usable.corner.y + test.usable.size.y)
+            << test.desktop;
+    }
+}
+
 }  // namespace
 }  // namespace qf
