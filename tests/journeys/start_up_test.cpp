@@ -209,13 +209,18 @@ TEST(StartUp, AFolderThatTakesNoWritesIsNamedToThePlayerOnceAndTheChangesLandWhe
     EXPECT_EQ(Prefs::GetInt("probe"), 3);
 }
 
-TEST(StartUp, ANewGuestWhoLeavesOnTheAccountScreenComesBackInTheChosenLanguage) {
-    Journey journey;
+/// A first start in English that makes a guest account and stops on the screen that shows it, before Start.
+void MakeAGuestInEnglishAndLeave(Journey& journey) {
     journey.Start();
     journey.PassFirstDialogs("English");
     journey->Click("LoginSelection/OtherWay");
     journey->Click("OtherWayLogin/CreateGuestId");
     journey->WaitFor("CreateGuestId/StartGame");
+}
+
+TEST(StartUp, ANewGuestWhoLeavesOnTheAccountScreenComesBackInTheChosenLanguage) {
+    Journey journey;
+    MakeAGuestInEnglishAndLeave(journey);
     EXPECT_EQ(Prefs::GetString("Language"), "en");
 
     for (int start = 0; start < 2; ++start) {
@@ -229,11 +234,7 @@ TEST(StartUp, ANewGuestWhoLeavesOnTheAccountScreenComesBackInTheChosenLanguage) 
 
 TEST(StartUp, ALanguageChosenOnAnotherPhoneForANewGuestStandsWhenTheFirstPhoneComesBack) {
     Journey journey;
-    journey.Start();
-    journey.PassFirstDialogs("English");
-    journey->Click("LoginSelection/OtherWay");
-    journey->Click("OtherWayLogin/CreateGuestId");
-    journey->WaitFor("CreateGuestId/StartGame");
+    MakeAGuestInEnglishAndLeave(journey);
     const std::string username = journey->TextOf("CreateGuestId/Username/Value");
     const std::string password = journey->TextOf("CreateGuestId/Password/Value");
 
