@@ -258,5 +258,39 @@ TEST(GameTables, EveryAssetExists) {
     EXPECT_EQ(missing, "");
 }
 
+/// The shop rows and the tutorial's picture pages name their art through a text, so that each language can
+/// have its own: every such text, in every language, must name art of its own, never the family's stand-in.
+TEST(GameTables, EveryPictureThatATextNamesExists) {
+    const FolderSource bundled(test::BundledFolder());
+    const Tables& tables = test::GameDatabase().GetTables();
+    for (const Language language : {Language::en, Language::th, Language::ja}) {
+        const TableFile file = TextFile(language);
+        Tables read;
+        file.Read(TextFromFolder(test::BundledFolder())(file.key).value(), read);
+        std::set<std::string> wanted;
+        for (const auto& [key, text] : read.text) {
+            if (key.starts_with("shop_image_")) {
+                wanted.insert("shops/" + text);
+            }
+        }
+        for (const Tutorial& tutorial : tables.tutorialList) {
+            for (const TutorialAction& action : tutorial.Action) {
+                if (action.Type == "image" && !action.Bg.empty()) {
+                    ASSERT_TRUE(read.text.contains(action.Bg)) << action.Bg << " in " << file.key;
+                    wanted.insert("tutorial/" + read.text.at(action.Bg));
+                }
+            }
+        }
+        ASSERT_THAT(wanted, Contains(StartsWith("tutorial/")));
+        std::set<std::string> missing;
+        for (const std::string& key : wanted) {
+            if (!bundled.Has(key) || key.ends_with("/default")) {
+                missing.insert(key);
+            }
+        }
+        EXPECT_THAT(missing, IsEmpty()) << file.key;
+    }
+}
+
 }  // namespace
 }  // namespace qf
