@@ -7,7 +7,11 @@
 #include "engine/assets/texture.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
+#include "match/pitch/item_effect_collection.h"
 #include "match/scene/banner.h"
+#include "match/scene/scene_simulation.h"
+#include "match/widgets/start_game_intro.h"
+#include "match/widgets/use_item_notice.h"
 #include "tests/support/game_stage/game_stage.h"
 
 namespace qf {
@@ -125,6 +129,34 @@ TEST(Defaults, TheMatchBannerStandInPlaysQuietlyAndEnds) {
     stage.Picture("match-banner");
     stage.StepUntil([&ended] { return ended; });
     EXPECT_FALSE(banner->Find("Body")->IsActive());
+}
+
+/// What a match asks for by name has art of its own: the stand-in would hide a missing move, item or banner,
+/// and the intro and the item notices need the parts that their templates carry.
+TEST(Defaults, TheMatchNeverFallsBackOnAStandIn) {
+    GameStage stage;
+    stage.log.Allow("mixer not have");
+    for (const int id : ItemEffectCollection::EffectIds()) {
+        EXPECT_TRUE(Assets::Find<TemplateAsset>("effects/items/" + std::to_string(id))) << "item " << id;
+    }
+    for (const char* move : {"tackle", "hit"}) {
+        EXPECT_TRUE(Assets::Find<TemplateAsset>(std::string("effects/actions/") + move)) << move;
+    }
+    const auto banner = [](const char* name) {
+        const Ref<TemplateAsset> found =
+            Assets::Find<TemplateAsset>(std::string("animations/Simulation/") + name);
+        EXPECT_TRUE(found) << name;
+        return found ? Instantiate(found) : Handle<Node>{};
+    };
+    banner(SceneSimulation::GOAL_TIMELINE_PATH);
+    banner(SceneSimulation::HALFTIME_TIMELINE_PATH);
+    const Handle<Node> intro = banner(SceneSimulation::START_TIMELINE_PATH);
+    EXPECT_TRUE(intro && intro->GetComponent<StartGameIntro>());
+    for (const char* notice :
+         {SceneSimulation::PLAYER_USE_ITEM_PATH, SceneSimulation::OPPONENT_USE_ITEM_PATH}) {
+        const Handle<Node> shown = banner(notice);
+        EXPECT_TRUE(shown && shown->GetComponent<UseItemNotice>()) << notice;
+    }
 }
 
 }  // namespace
