@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 
@@ -26,10 +27,12 @@ public:
     }
 
     /// Backgrounds and the characters' pictures are fetched; a picture that is missing is logged and left
-    /// out. `preloadedCallback` runs once every load has answered, inside the call when none was needed.
+    /// out, and those whose bundles cannot be downloaded are named in one warning for the batch.
+    /// `preloadedCallback` runs once every load has answered, inside the call when none was needed.
     void Preload(const RoomCommand::Commands& commands, Action preloadedCallback);
 
-    /// The cached object of that kind and name, or null; a miss is logged.
+    /// The cached object of that kind and name, or null; a miss is logged, unless the picture's bundle could
+    /// not be downloaded.
     template <class T>
     Ref<T> Get(const std::string& paramName, const std::string& path) const {
         return std::static_pointer_cast<T>(Find(typeid(T), paramName, path));
@@ -50,9 +53,11 @@ private:
     std::shared_ptr<void> Find(std::type_index type, const std::string& paramName,
                                const std::string& path) const;
     void LoadSprite(const std::string& assetKey, const std::string& paramName, const std::string& name,
-                    Action counted);
+                    const std::shared_ptr<std::set<std::string>>& unavailable, Action counted);
 
     std::map<std::string, std::pair<std::type_index, std::shared_ptr<void>>> data;
+    /// Keys whose bundles could not be downloaded when they were asked for.
+    std::set<std::string> notDownloaded;
     const ResourceLoader& resourceLoader;
     const Database& database;
 };
