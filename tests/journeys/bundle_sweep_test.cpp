@@ -1,7 +1,8 @@
 // Each bundle that the server serves is taken away in turn, as if it could not be downloaded, and a new
 // guest walks the places a player reaches: every one of them still offers a way on, such as a back button,
-// a close button or a "Try again", and no loading screen or spinner stays. A bundle without which the game
-// cannot start shows the start-up's own dialog instead of the lobby.
+// a close button or a "Try again", and no loading screen or spinner stays. Started again, the game resumes a
+// lesson of the tutorial, whose talk brings pictures of its own; a bundle without which the game cannot start
+// shows the start-up's own dialog instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "match/scene/scene_simulation.h"
 #include "tests/journeys/lobby_journey.h"
 #include "tests/support/journey/journey.h"
+#include "tutorial/steps/wait_handles.h"
 #include "ui/kit/localization/localized_string.h"
 
 namespace qf {
@@ -150,6 +152,18 @@ TEST_P(BundleSweep, EveryPlaceHasAWayOnWithoutIt) {
             SETTLE_SECONDS);
         Reach("after the photo", "MainMenu", "MainMenu/SinglePlayer");
     }
+    {
+        // The offers, and the pop-up of one of them, draw their art from bundles of their own.
+        SCOPED_TRACE("offers");
+        journey->Click("MainMenu/Promotion");
+        Reach("offers", "promotion_8/Art", "HeaderBackBtn");
+        journey->Click("promotion_8/Art");
+        Reach("offer", "PromotionWindow", "PromotionWindow/CloseButton");
+        journey->Click("PromotionWindow/CloseButton");
+        Reach("offer closed", "Promotion", "HeaderBackBtn");
+        journey->Click("HeaderBackBtn");
+        Reach("offers left", "MainMenu", "MainMenu/SinglePlayer");
+    }
     Visit("missions", "MainMenu/Mission", "Mission");
     Visit("settings", "HeaderSettingBtn", "Setting", "Setting/CloseButton");
     PlayTheFirstStage();
@@ -165,20 +179,36 @@ TEST_P(BundleSweep, EveryPlaceHasAWayOnWithoutIt) {
         Reach("arena left", "MainMenu", "MainMenu/SinglePlayer");
     }
 
-    // Started again without it: the lobby, or the start-up's own dialog for data the game cannot start
+    // Started again without it, at the lesson that follows the demo match: its talk over the clubhouse,
+    // and the team button that it points at. Or the start-up's own dialog, for data the game cannot start
     // without.
+    journey.Command("tutorial beginning_1_1 0");
     journey.Start();
     AllowTheMissingBundle();
     journey->log.Allow("file not found");
-    journey->StepUntil(
-        [this] {
-            return journey->CanTouch("MainMenu/SinglePlayer") ||
-                   (journey->CanTouch("TextCustomDialog/Confirm") &&
-                    journey->Shows(LocalizedTextCenter::GetText("game_data_failed")));
-        },
-        60);
+    const auto failedToStart = [this] {
+        return journey->CanTouch("TextCustomDialog/Confirm") &&
+               journey->Shows(LocalizedTextCenter::GetText("game_data_failed"));
+    };
+    journey->StepUntil([&] { return journey->CanTouch("NovelRunner/NextNovel") || failedToStart(); }, 60);
     journey->StepSeconds(1);
     journey->Picture("restarted");
+    if (failedToStart()) {
+        return;
+    }
+    SCOPED_TRACE("lesson");
+    journey->StepUntil(
+        [this] {
+            if (journey->CanTouch("NovelRunner/NextNovel")) {
+                journey->Click("NovelRunner/NextNovel");
+            }
+            const auto armed = World::Current().FindComponent<TutorialStep::ForceClickEventHandle>();
+            return armed && armed->GetNode().name == "TeamPreset" &&
+                   journey->CanTouch(armed->GetNode().Path());
+        },
+        SETTLE_SECONDS);
+    journey->StepSeconds(1);
+    journey->Picture("lesson");
 }
 
 INSTANTIATE_TEST_SUITE_P(Without, BundleSweep, testing::ValuesIn(ServedBundles()), [](const auto& run) {
