@@ -5,6 +5,7 @@
 #include "core/state/services.h"
 #include "engine/canvas/image.h"
 #include "story/novel_runner.h"
+#include "tests/journeys/story_journey.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -17,12 +18,7 @@ protected:
     StoryFetch() {
         journey.StartAsNewGuest();
         journey->log.Allow("could not be downloaded");
-        const Handle<Node> layer = Instantiate("Prefabs/NovelRunner");
-        layer->MakePersistent();
-        runner = layer->GetComponent<NovelRunner>();
-        runner->Setup({.database = &Utility::CurrentDatabase(),
-                       .resourceLoader = &Utility::CurrentResourceLoader(),
-                       .onActionComplete = [this] { ++completed; }});
+        runner = NewStoryLayer([this] { ++completed; });
     }
 
     ~StoryFetch() override {

@@ -7,6 +7,7 @@
 #include "story/novel_log.h"
 #include "story/novel_runner.h"
 #include "story/room_command.h"
+#include "tests/journeys/story_journey.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/transitions/background_manager.h"
 #include "ui/kit/transitions/show_hide_ui.h"
@@ -41,12 +42,7 @@ class OpeningStory : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         journey.StartAsNewGuest(GetParam());
-        const Handle<Node> layer = Instantiate("Prefabs/NovelRunner");
-        layer->MakePersistent();
-        runner = layer->GetComponent<NovelRunner>();
-        runner->Setup({.database = &Utility::CurrentDatabase(),
-                       .resourceLoader = &Utility::CurrentResourceLoader(),
-                       .onActionComplete = [this] { ++completed; }});
+        runner = NewStoryLayer([this] { ++completed; });
     }
 
     void TearDown() override {
