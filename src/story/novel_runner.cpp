@@ -1,5 +1,7 @@
 #include "story/novel_runner.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas_group.h"
 
 namespace qf {
@@ -26,8 +28,13 @@ void NovelRunner::Setup(Param runnerParam) {
                                .EnableExit = false,
                                .AutoExit = true});
     storyComplete = param.onActionComplete;
+    novelController.OnNext.Add(this, [this] { ++told; });
     // Hidden first: the one told may start the next story at once.
     novelController.OnPause.Add(this, [this] {
+        // The story that pauses has told its messages; one started after it goes on from there.
+        playingKeys.erase(playingKeys.begin(), playingKeys.begin() + static_cast<std::ptrdiff_t>(
+                                                                         std::min(told, playingKeys.size())));
+        told = 0;
         SetNovelActive(false);
         // A later story that names no background is told over the screen it speaks of, not over this
         // story's picture. Cleared while hidden, so its fade is never seen.
@@ -53,7 +60,13 @@ void NovelRunner::AddNovelCommand(const MessageParam& messageParam) {
         const std::string speaker = messageParam.character.empty() ? "default" : messageParam.character;
         commandList.push_back("- type: novel_msg\n  msg: " + RoomCommand::QuoteYaml(text) +
                               "\n  character: " + speaker);
+        collectedKeys.push_back(messageParam.message);
     }
+}
+
+const std::string& NovelRunner::ShownMessage() const {
+    static const std::string none;
+    return told < playingKeys.size() ? playingKeys[told] : none;
 }
 
 void NovelRunner::StartNovel(Action onComplete) {
@@ -61,9 +74,13 @@ void NovelRunner::StartNovel(Action onComplete) {
     SetNovelActive(true);
     commandList.emplace_back("- type: pause");
     const std::vector<std::string> scripts = std::exchange(commandList, {});
+    const std::size_t before = playingKeys.size();
+    playingKeys.insert(playingKeys.end(), collectedKeys.begin(), collectedKeys.end());
+    collectedKeys.clear();
     try {
         novelController.AddDialogCommand(scripts);
     } catch (...) {
+        playingKeys.resize(before);
         // Nothing of it plays, so the layer must not stay over the screen and catch its touches.
         SetNovelActive(false);
         throw;

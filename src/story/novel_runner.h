@@ -42,6 +42,10 @@ public:
     void SetNovelActive(bool flag);
 
     const NovelController& Controller() const { return novelController; }
+    const Handle<UINovelCharacter>& Speaker() const { return character; }
+    const Handle<UINovel>& TextWindow() const { return novel; }
+    /// The text key of the message now on show, or empty between stories.
+    const std::string& ShownMessage() const;
 
 private:
     Handle<CanvasGroup> canvasGroup;
@@ -56,6 +60,11 @@ private:
     /// Whoever started the story now playing hears of its end.
     Action storyComplete;
     std::vector<std::string> commandList;
+    /// The text keys handed over since the last start, then those of the stories playing, in the order
+    /// they are told; `told` of the latter have been tapped past.
+    std::vector<std::string> collectedKeys;
+    std::vector<std::string> playingKeys;
+    std::size_t told = 0;
 };
 
 }  // namespace qf

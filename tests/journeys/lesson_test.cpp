@@ -14,6 +14,7 @@
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
 #include "tests/journeys/lobby_journey.h"
+#include "tests/journeys/tutorial_talk_check.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -93,6 +94,7 @@ protected:
         if (!picture.empty()) {
             journey->Picture(picture);
         }
+        talks.ExpectClearOfItsSubject(key);
         journey->Click("NovelRunner/NextNovel");
     }
 
@@ -166,6 +168,7 @@ protected:
     }
 
     Journey journey{Journey::Options{.tutorial = true}};
+    TalkCheck talks{journey};
 };
 
 TEST_F(Lesson, TheBadgeLessonIsShownOnceAndTheServerRemembersIt) {
@@ -251,6 +254,19 @@ struct ScreenLesson {
     }
 };
 
+const ScreenLesson MISSION_LESSON{"tutorial_mission", "Mission", false,
+                                  [](Journey& journey) { journey->Click("MainMenu/Mission"); }};
+const ScreenLesson FUSION_LESSON{"tutorial_equipment_fusion", "FuseButton", false, [](Journey& journey) {
+                                     journey->Click("MainMenu/Upgrade");
+                                     journey->Click("Cards/EquipmentFusion/Go");
+                                 }};
+const ScreenLesson UP_RANK_LESSON{"tutorial_up_rank", "CatUpRank", false, [](Journey& journey) {
+                                      journey->Click("MainMenu/Cat");
+                                      journey->WaitFor("CatInventory");
+                                      journey->Click("CatInventory/=Mochi");
+                                      journey->Click("UpRankButton");
+                                  }};
+
 class ScreenLessons : public Lesson,
                       public testing::WithParamInterface<std::tuple<ScreenLesson, const char*>> {};
 
@@ -292,20 +308,7 @@ TEST_P(ScreenLessons, AreShownOnceAndTheServerRemembersThem) {
 INSTANTIATE_TEST_SUITE_P(
     In, ScreenLessons,
     testing::Combine(
-        testing::Values(ScreenLesson{"tutorial_mission", "Mission", false,
-                                     [](Journey& journey) { journey->Click("MainMenu/Mission"); }},
-                        ScreenLesson{"tutorial_equipment_fusion", "FuseButton", false,
-                                     [](Journey& journey) {
-                                         journey->Click("MainMenu/Upgrade");
-                                         journey->Click("Cards/EquipmentFusion/Go");
-                                     }},
-                        ScreenLesson{"tutorial_up_rank", "CatUpRank", false,
-                                     [](Journey& journey) {
-                                         journey->Click("MainMenu/Cat");
-                                         journey->WaitFor("CatInventory");
-                                         journey->Click("CatInventory/=Mochi");
-                                         journey->Click("UpRankButton");
-                                     }},
+        testing::Values(MISSION_LESSON, FUSION_LESSON, UP_RANK_LESSON,
                         // Past the fifth stage, the arena asks for a defence team first while it is locked,
                         // and the lesson says why.
                         ScreenLesson{"tutorial_arena",
@@ -325,6 +328,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return fmt::format("{}_{}", std::get<0>(info.param).lesson, std::get<1>(info.param));
     });
+
+// At each screen shape, Eve and her box stand clear of the missions' list and track, of the fusion's ring
+// and of the rank-up sheet while she speaks of them.
+class LessonTalkOnScreen : public Lesson,
+                           public testing::WithParamInterface<std::tuple<ScreenLesson, Vec2i>> {};
+
+TEST_P(LessonTalkOnScreen, StandsClearOfWhatItSpeaksOf) {
+    const auto& [lesson, size] = GetParam();
+    ToTheLobbyPastTheRoad();
+    journey->Resize(size);
+    lesson.open(journey);
+    journey->WaitFor(lesson.screen);
+    for (size_t line = 0; line < 2; ++line) {
+        ReadAndTap(lesson.Line(line), fmt::format("{} {}", lesson.lesson, line + 1));
+        EXPECT_TRUE(talks.checked.contains(lesson.Line(line))) << lesson.Line(line);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, LessonTalkOnScreen,
+                         testing::Combine(testing::Values(MISSION_LESSON, FUSION_LESSON, UP_RANK_LESSON),
+                                          testing::Values(Vec2i{1280, 720}, Vec2i{1920, 1080},
+                                                          Vec2i{2520, 1080}, Vec2i{1024, 768},
+                                                          Vec2i{800, 600})),
+                         [](const auto& info) {
+                             const Vec2i size = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param).lesson, size.x, size.y);
+                         });
 
 }  // namespace
 }  // namespace qf

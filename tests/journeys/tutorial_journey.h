@@ -16,6 +16,7 @@
 #include "lobby/scene_lobby.h"
 #include "match/play/match_controller.h"
 #include "match/scene/scene_simulation.h"
+#include "tests/journeys/tutorial_talk_check.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/screen_search.h"
 #include "tutorial/overlay/change_sorting_layer.h"
@@ -128,60 +129,34 @@ protected:
     /// A control that a talk points at is drawn above the talk: neither covers the other. Nor does the talk
     /// cover what else it speaks of.
     void ExpectTheTalkClearOfItsControl() {
+        const std::string where = fmt::format("{} {}", CurrentStep().Id, CurrentStep().CurrentStep);
         const Handle<Node> lift = World::Current().Find("ChangeSortingLayer");
         const Handle<ChangeSortingLayer> layer = lift ? lift->GetComponent<ChangeSortingLayer>() : nullptr;
         if (layer && layer->Target()) {
-            ExpectTheTalkClearOf(layer->Target()->name, ScreenBounds(*layer->Target()));
+            talks.ExpectClearOf(layer->Target()->name, ScreenBounds(*layer->Target()), where);
         }
-        for (const auto& [key, paths] : SPOKEN_OF) {
-            if (!TalkSays(Vusk::Localization::LocalizedTextCenter::GetText(key))) {
-                continue;
-            }
-            spokenOfChecked.insert(key);
-            for (const char* path : paths) {
-                for (const Handle<Node>& shown : journey->FindAll(path)) {
-                    ExpectTheTalkClearOf(path, ScreenBounds(*shown));
-                }
-            }
-            // The piece being placed, between its buttons.
-            const Handle<SceneLobby> lobby = World::Current().FindComponent<SceneLobby>();
-            const Handle<CatHouse> house = lobby ? lobby->GetCatHouse() : nullptr;
-            if (key == std::string_view("cat_room_message_10") && house &&
-                house->GetDragging()->draggingObject) {
-                const Vec2 piece = OnScreen(house->GetDragging()->draggingObject->Position());
-                ExpectTheTalkClearOf("the piece", {piece - 8.0F, Vec2(16)});
-            }
+        talks.ExpectClearOfItsSubject(where);
+        // The piece being placed, between its buttons.
+        const Handle<SceneLobby> lobby = World::Current().FindComponent<SceneLobby>();
+        const Handle<CatHouse> house = lobby ? lobby->GetCatHouse() : nullptr;
+        if (house && house->GetDragging()->draggingObject &&
+            TalkCheck::Says(Vusk::Localization::LocalizedTextCenter::GetText("cat_room_message_10"))) {
+            const Vec2 piece = OnScreen(house->GetDragging()->draggingObject->Position());
+            talks.ExpectClearOf("the piece", {piece - 8.0F, Vec2(16)}, where);
         }
     }
 
-    /// Whether the talk shows the line, or at least its first half while it is typed out.
-    static bool TalkSays(const std::string& line) {
-        return std::ranges::any_of(ScreenSearch::ShownTexts(), [&line](const std::string& shown) {
-            return !shown.empty() && shown.size() * 2 >= line.size() && line.starts_with(shown);
-        });
-    }
-
-    /// The talks that speak of something they don't light up, and what that is.
-    static inline const std::vector<std::pair<const char*, std::vector<const char*>>> SPOKEN_OF{
-        {"tutorial_end_match_result_1_1", {"GetRewardTemplate/Slot(Clone)"}},
-        {"tutorial_begin_auto_team", {"SetupTeam/AutoSetTeam"}},
-        {"cat_room_message_4", {"FurnitureInventory/Drawer"}},
-        {"cat_room_message_9", {"FurnitureInventory/Drawer"}},
-        {"cat_room_message_10", {"FurnitureOverlay/Accept"}},
-        {"cat_room_message_13", {"SelectCatInHouseWindow/Drawer"}},
-    };
-
-    void ExpectTheTalkClearOf(std::string_view what, const Rect& spoken) {
-        for (const char* part : {"Character(Clone)/Picture", "NovelScreen(Clone)/Box"}) {
-            const Handle<Node> shown = journey->Find(part);
-            if (!shown || !shown->IsActive()) {
-                continue;
+    /// The keys of the talks of the new player's road that speak of something on the screen.
+    static std::set<std::string> RoadTalksThatSpeakOfSomething() {
+        std::set<std::string> keys;
+        for (const SpokenOf& talk : TalksThatSpeakOfSomething()) {
+            const std::string_view key = talk.key;
+            if (!key.starts_with("tutorial_up_rank") && !key.starts_with("tutorial_equipment_fusion") &&
+                !key.starts_with("tutorial_mission")) {
+                keys.insert(talk.key);
             }
-            const Rect common = ScreenBounds(*shown).Intersect(spoken);
-            EXPECT_TRUE(common.size.x <= 0 || common.size.y <= 0)
-                << part << " covers " << what << " at " << CurrentStep().Id << " "
-                << CurrentStep().CurrentStep;
         }
+        return keys;
     }
 
     /// Whether the control can be touched, and still can once what is on its way has come.
@@ -327,15 +302,15 @@ protected:
     }
 
     bool TutorialDone() {
-        return CurrentType() == "tutorial_arena" && journey->Find("Arena") && !OverlayShown() &&
-               !journey->CanTouch("NovelScreen/NextNovel") &&
+        const Handle<TutorialRunner> runner = MainRunner();
+        return CurrentType() == "tutorial_arena" && journey->Find("Arena") && !OverlayShown() && runner &&
+               !runner->LessonWaiting() && !journey->CanTouch("NovelScreen/NextNovel") &&
                Utility::CurrentGameState().IsActiveFeature(ActiveFeature::ARENA);
     }
 
     Journey journey{Journey::Options{.tutorial = true}};
     std::map<std::string, int> presses;
-    /// The talks of `SPOKEN_OF` that were seen and checked.
-    std::set<std::string> spokenOfChecked;
+    TalkCheck talks{journey};
     /// The steps in the order they came.
     std::vector<std::string> trace;
 };

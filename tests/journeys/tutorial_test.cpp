@@ -20,19 +20,20 @@ TEST_P(WholeTutorial, FromANewInstallToTheArena) {
     EXPECT_EQ(CurrentStep().Id, "after_1_5");
     // The rewards of the first story match are shown while the match is still on screen.
     EXPECT_TRUE(presses.contains("beginning_1_2_1-1-click")) << testing::PrintToString(trace);
-    EXPECT_EQ(spokenOfChecked.size(), SPOKEN_OF.size()) << testing::PrintToString(spokenOfChecked);
+    EXPECT_EQ(talks.checked, RoadTalksThatSpeakOfSomething());
     journey->StepSeconds(1);
     journey->Picture("arena");
 }
 
-// On the squarest and on the widest screen, each talk that points at a control, or speaks of something on
-// the screen, still stands clear of it: those of the set-up lesson and those of the room lesson.
+// At each screen shape, each talk of the road that points at a control, or speaks of something on the
+// screen, stands clear of it: Eve's own talks and the lines that the story layer tells, from the set-up
+// lesson through the room, the cat's sheet and the arena's opponents.
 class TalkOnScreen : public TutorialJourney, public testing::WithParamInterface<Vec2i> {};
 
-TEST_P(TalkOnScreen, StandsClearOfEachControlThatItPointsAt) {
+TEST_P(TalkOnScreen, StandsClearOfWhatItSpeaksOf) {
     StartAsNewGuest(Language::en);
     journey->Resize(GetParam());
-    PlayUntil([this] { return CurrentStep().Id == "tutorial_cat_room" && CurrentStep().CurrentStep >= 19; });
+    PlayUntil([this] { return TutorialDone(); });
     if (HasFatalFailure()) {
         return;
     }
@@ -42,12 +43,12 @@ TEST_P(TalkOnScreen, StandsClearOfEachControlThatItPointsAt) {
     for (const int talk : {3, 11}) {
         EXPECT_TRUE(presses.contains(fmt::format("tutorial_cat_room-{}-talk", talk))) << talk;
     }
-    // And the talks that speak of the rewards, of the Auto button, of the room's furniture and cats and of
-    // the piece being placed.
-    EXPECT_EQ(spokenOfChecked.size(), SPOKEN_OF.size()) << testing::PrintToString(spokenOfChecked);
+    EXPECT_EQ(talks.checked, RoadTalksThatSpeakOfSomething());
 }
 
-INSTANTIATE_TEST_SUITE_P(On, TalkOnScreen, testing::Values(Vec2i{1024, 768}, Vec2i{2520, 1080}),
+INSTANTIATE_TEST_SUITE_P(On, TalkOnScreen,
+                         testing::Values(Vec2i{1280, 720}, Vec2i{1920, 1080}, Vec2i{2520, 1080},
+                                         Vec2i{1024, 768}, Vec2i{800, 600}),
                          [](const auto& run) { return fmt::format("{}x{}", run.param.x, run.param.y); });
 
 // The ten cats of the lesson's free draw stay on screen until the player leaves them, though the lesson's

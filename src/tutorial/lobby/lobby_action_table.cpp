@@ -138,6 +138,22 @@ const TalkSubject* LobbyTalkSubject(const std::string& message) {
         {"cat_room_message_9", {"Drawer", {"FurnitureInventory(Clone)"}}},
         {"cat_room_message_10", {"Overlay", {LobbyTutorialNames().FurnitureOverlay}, true}},
         {"cat_room_message_13", {"Drawer", {"SelectCatInHouseWindow(Clone)"}}},
+        // The bed just placed, and what it does for the room.
+        {"tutorial_cat_room_bed", {.furniture = LobbyTutorialNames::FurnitureId}},
+        {"tutorial_cat_room_bed_reply", {.furniture = LobbyTutorialNames::FurnitureId}},
+        {"tutorial_cat_room_secret", {.furniture = LobbyTutorialNames::FurnitureId}},
+        // The cat's sheet: its role, stats and gear, and the level it grows by.
+        {"beginning_1_5_detail", {"Sheet", {"CatDetailView(Clone)"}}},
+        {"beginning_1_5_stats", {"Sheet", {"CatDetailView(Clone)"}}},
+        {"beginning_1_5_treats", {"Sheet", {"CatDetailView(Clone)"}}},
+        {"beginning_1_5_treats_reply", {"Sheet", {"CatDetailView(Clone)"}}},
+        {"tutorial_arena_2", {"Content", {"Arena(Clone)", "Opponents"}, true, true}},
+        {"tutorial_up_rank_1", {"Sheet", {"CatUpRank(Clone)"}}},
+        {"tutorial_up_rank_2", {"Sheet", {"CatUpRank(Clone)"}}},
+        {"tutorial_equipment_fusion_1", {"Ring", {"Fusion(Clone)"}}},
+        {"tutorial_equipment_fusion_2", {"Ring", {"Fusion(Clone)"}}},
+        {"tutorial_mission_1", {"DailyList", {"Mission(Clone)"}}},
+        {"tutorial_mission_2", {"Track", {"Mission(Clone)"}}},
     };
     const auto found = subjects.find(message);
     return found == subjects.end() ? nullptr : &found->second;

@@ -2,6 +2,7 @@
 /// demo match: the list of steps that plays it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ struct TalkSubject {
     /// Its shown children make it up, as the rewards of a reward window or the buttons round a piece of
     /// furniture being placed do.
     bool byParts = false;
+    /// Its parts are rows of a list: only what its view shows of them counts.
+    bool inView = false;
+    /// A piece of furniture standing in the room, by its item id, rather than something on the canvas.
+    uint32_t furniture = 0;
 };
 
 /// What the talk of this text key speaks of; null when it speaks of nothing on the screen.

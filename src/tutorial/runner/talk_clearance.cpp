@@ -12,8 +12,10 @@ namespace {
 constexpr float GAP = 12;
 /// Below this share of their size the speaker no longer shows at all.
 constexpr float SMALLEST_SPEAKER = 0.4F;
-/// A box narrower than this share of its width would hold too little text; it stays as made then.
+/// Down to this share of its width the box holds its text as made.
 constexpr float NARROWEST_BOX = 0.55F;
+/// Narrower, down to this share, it grows taller to hold as much; narrower still it stays as made.
+constexpr float NARROWEST_TALL_BOX = 0.3F;
 
 bool Overlap(const Rect& a, const Rect& b) {
     const Rect common = a.Intersect(b);
@@ -32,6 +34,15 @@ void TalkClearance::Remember(Home& home, const Handle<Node>& node, bool slides) 
     home.size = node ? node->Size() : Vec2();
     home.pivot = node ? node->Pivot() : Vec2();
     home.moved = false;
+}
+
+Rect TalkClearance::Shown(const Home& home) {
+    Rect rect = ScreenBounds(*home.node);
+    if (home.slides && home.node->Size().x > 0) {
+        // Its text is laid out while it is still out of view, so it is placed as it will stand once in.
+        rect.min.y -= home.node->AnchoredPosition().y * rect.size.x / home.node->Size().x;
+    }
+    return rect;
 }
 
 void TalkClearance::PutBack(Home& home) {
@@ -63,6 +74,8 @@ void TalkClearance::Keep(const std::optional<Rect>& spoken, const Handle<Node>& 
         return;
     }
     const Rect& target = *spoken;
+    bool onTop = false;
+    bool risen = false;
     for (Home* home : {&speakerHome, &boxHome}) {
         if (!home->node || !home->node->Parent() || home->size.x <= 0) {
             continue;
@@ -70,18 +83,39 @@ void TalkClearance::Keep(const std::optional<Rect>& spoken, const Handle<Node>& 
         const Rect screen = ScreenBounds(*home->node->Parent());
         const float gap = GAP * screen.size.y / 720;
         const Rect kept{target.min - gap, target.size + 2 * gap};
-        if (!Overlap(ScreenBounds(*home->node), kept)) {
+        if (!Overlap(Shown(*home), kept)) {
             continue;
         }
         if (home == &speakerHome) {
-            KeepSpeakerClear(*home, kept, screen, gap);
+            onTop = KeepSpeakerClear(*home, kept, screen, gap);
         } else {
-            KeepBoxClear(*home, kept, screen, gap);
+            risen = KeepBoxClear(*home, kept, screen, gap);
         }
+    }
+    if (onTop && risen) {
+        StandSideBySide(speakerHome, boxHome, GAP * ScreenBounds(*speakerHome.node->Parent()).size.y / 720);
     }
 }
 
-void TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
+void TalkClearance::StandSideBySide(Home& speaker, Home& box, float gap) {
+    // Both stand on top of the control, in a band too low for the speaker to show above the box: she stands
+    // at the left end of it, the box beside her.
+    const Rect screen = ScreenBounds(*speaker.node->Parent());
+    const Rect stands = ScreenBounds(*speaker.node);
+    const float speakerUnit = stands.size.x / speaker.node->Size().x;
+    Shift(speaker, (screen.min.x + gap + stands.size.x * 0.5F) - stands.Center().x, stands.size, speakerUnit);
+    const Rect plate = Shown(box);
+    const float low = screen.min.x + gap + stands.size.x + gap;
+    const float high = ScreenBounds(*box.node->Parent()).Max().x - gap;
+    const float width = std::min(plate.size.x, high - low);
+    if (width < plate.size.x * NARROWEST_BOX) {
+        return;
+    }
+    const float centre = std::clamp(plate.Center().x, low + width * 0.5F, high - width * 0.5F);
+    Shift(box, centre - plate.Center().x, {width, plate.size.y}, plate.size.x / box.node->Size().x);
+}
+
+bool TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
     const Rect stands = ScreenBounds(*home.node);
     // The far side from the control: the room beside it, and the room below it above the speaker's feet.
     const bool toLeft = kept.Center().x >= screen.Center().x;
@@ -98,12 +132,12 @@ void TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& s
         const float feet = stands.min.y + (stands.size.y - size.y) * home.node->Pivot().y;
         Shift(home, 0, size, unit);
         home.node->SetAnchoredPosition(home.node->AnchoredPosition() + Vec2(0, (kept.Max().y - feet) / unit));
-        return;
+        return true;
     }
     if (scale < SMALLEST_SPEAKER) {
         home.node->SetActive(false);
         home.moved = true;
-        return;
+        return false;
     }
     const Vec2 size = stands.size * scale;
     const float centre = toLeft ? screen.min.x + gap + size.x * 0.5F : screen.Max().x - gap - size.x * 0.5F;
@@ -112,13 +146,16 @@ void TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& s
     Shift(home, centre - stands.Center().x, size, unit);
     const float drop = (stands.size.y - size.y) * home.node->Pivot().y;
     home.node->SetAnchoredPosition(home.node->AnchoredPosition() - Vec2(0, drop / unit));
+    return false;
 }
 
-void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
-    const Rect plate = ScreenBounds(*home.node);
-    const float left = kept.min.x - plate.min.x;
-    const float right = plate.Max().x - kept.Max().x;
-    const float width = std::max(left, right);
+bool TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
+    const Rect plate = Shown(home);
+    // The room beside the control, out to the screen's edge: the box may leave the middle for it.
+    const float left = kept.min.x - (screen.min.x + gap);
+    const float right = (screen.Max().x - gap) - kept.Max().x;
+    const float width = std::min(plate.size.x, std::max(left, right));
+    float height = plate.size.y;
     if (width < plate.size.x * NARROWEST_BOX) {
         // Too little room beside it: the box rises above it where the screen has room. The pivot moves, not
         // the box's place, so that its slide in and out goes on as made.
@@ -126,12 +163,26 @@ void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& scree
         if (rise > 0 && kept.Max().y + plate.size.y <= screen.Max().y - gap) {
             home.node->SetPivot(home.node->Pivot() - Vec2(0, rise / plate.size.y));
             home.moved = true;
+            return true;
         }
-        return;
+        if (width < plate.size.x * NARROWEST_TALL_BOX) {
+            return false;
+        }
+        // Beside a control as tall as the screen: a narrower box, as much taller as it is narrower.
+        height = std::min(plate.size.y * plate.size.x * NARROWEST_BOX / width,
+                          (screen.Max().y - gap) - plate.min.y);
     }
-    const float low = left >= right ? plate.min.x : kept.Max().x;
+    // As near its own place as the room allows.
+    const float half = width * 0.5F;
+    const float centre = left >= right
+                             ? std::clamp(plate.Center().x, screen.min.x + gap + half, kept.min.x - half)
+                             : std::clamp(plate.Center().x, kept.Max().x + half, screen.Max().x - gap - half);
     const float unit = plate.size.x / home.size.x;
-    Shift(home, low + width * 0.5F - plate.Center().x, {width, plate.size.y}, unit);
+    Shift(home, centre - plate.Center().x, {width, height}, unit);
+    // Its foot stays where it is: it grows upwards only.
+    const Vec2 pivot = home.node->Pivot();
+    home.node->SetPivot({pivot.x, pivot.y * plate.size.y / height});
+    return false;
 }
 
 }  // namespace qf

@@ -22,18 +22,23 @@ private:
         Vec2 at;
         Vec2 size;
         Vec2 pivot;
-        /// Moved along y by others, such as the box's slide.
+        /// Moved along y by others, such as the box's slide, which ends at an anchored y of 0.
         bool slides = false;
         /// Placed by the clearance, not as made.
         bool moved = false;
     };
 
     static void Remember(Home& home, const Handle<Node>& node, bool slides);
+    /// Where it stands on the screen; a box that slides, where it stands once it is in.
+    static Rect Shown(const Home& home);
     static void PutBack(Home& home);
     static void Shift(Home& home, float pixelsX, Vec2 pixelSize, float unit);
-    /// `kept` is the control's rectangle with a gap round it, in pixels, like `screen`.
-    static void KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap);
-    static void KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap);
+    /// `kept` is the control's rectangle with a gap round it, in pixels, like `screen`. True when the speaker
+    /// stands on top of the control.
+    static bool KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap);
+    /// True when the box rises above the control.
+    static bool KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap);
+    static void StandSideBySide(Home& speaker, Home& box, float gap);
 
     Home speakerHome;
     Home boxHome;

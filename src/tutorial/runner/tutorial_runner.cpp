@@ -1,12 +1,17 @@
 #include "tutorial/runner/tutorial_runner.h"
 
+#include <limits>
+
 #include "core/state/analytics.h"
 #include "core/state/services.h"
 #include "engine/base/dispatcher.h"
 #include "engine/base/run_state.h"
 #include "engine/canvas/canvas.h"
 #include "engine/io/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "house/furniture_object.h"
 #include "story/room_command.h"
 #include "tutorial/controller/tutorial_controller.h"
 #include "tutorial/lobby/lobby_action_table.h"
@@ -47,11 +52,23 @@ void TutorialRunner::OnCreated() {
 }
 
 void TutorialRunner::LateUpdate() {
+    KeepStoryClear();
     if (!character && !novel) {
         return;
     }
     talkClearance.Keep(SpokenOf(), character ? character->GetNode().Find("Picture") : nullptr,
                        novel ? novel->GetNode().Find("Box") : nullptr);
+}
+
+void TutorialRunner::KeepStoryClear() {
+    const Handle<NovelRunner> story = SharedNovelRunner();
+    if (!story || story != ownStory) {
+        return;
+    }
+    const std::string& shown = story->ShownMessage();
+    storyClearance.Keep(shown.empty() ? std::nullopt : SubjectOf(shown),
+                        story->Speaker() ? story->Speaker()->GetNode().Find("Picture") : nullptr,
+                        story->TextWindow() ? story->TextWindow()->GetNode().Find("Box") : nullptr);
 }
 
 std::optional<Rect> TutorialRunner::SpokenOf() const {
@@ -60,21 +77,68 @@ std::optional<Rect> TutorialRunner::SpokenOf() const {
     if (const Handle<Node> lifted = lift ? lift->Target() : nullptr) {
         return lifted->IsActive() ? std::optional(ScreenBounds(*lifted)) : std::nullopt;
     }
-    const TalkSubject* subject = LobbyTalkSubject(talkMessage);
-    const Handle<Node> shown =
-        subject ? TutorialStep::InternalHelper::TryFindTarget(subject->target, subject->parent) : nullptr;
+    return SubjectOf(talkMessage);
+}
+
+namespace {
+
+/// Where a piece of furniture standing in the room shows on the screen.
+std::optional<Rect> FurnitureOnScreen(const FurnitureData* furniture) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera || furniture == nullptr) {
+        return std::nullopt;
+    }
+    for (const Handle<FurnitureProperty>& piece : World::Current().FindComponents<FurnitureProperty>()) {
+        if (piece->GetFurnitureId() != furniture->Id || piece->id < 0) {
+            continue;
+        }
+        const Bounds bounds = WorldBoundsOf(piece->GetNode());
+        if (bounds.IsEmpty()) {
+            continue;
+        }
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const Vec3& corner : bounds.Corners()) {
+            const Vec3 pixel = camera->WorldToScreenPoint(corner);
+            low = glm::min(low, Vec2(pixel.x, pixel.y));
+            high = glm::max(high, Vec2(pixel.x, pixel.y));
+        }
+        return Rect{low, high - low};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Rect> TutorialRunner::SubjectOf(const std::string& message) const {
+    const TalkSubject* subject = LobbyTalkSubject(message);
+    if (subject == nullptr) {
+        return std::nullopt;
+    }
+    if (subject->furniture != 0) {
+        return param.database
+                   ? FurnitureOnScreen(param.database->GetFurnitureDataByItemId(subject->furniture))
+                   : std::nullopt;
+    }
+    const Handle<Node> shown = TutorialStep::InternalHelper::TryFindTarget(subject->target, subject->parent);
     if (!shown || !shown->IsActive()) {
         return std::nullopt;
     }
     if (!subject->byParts) {
         return ScreenBounds(*shown);
     }
+    // Rows of a list count only as far as its view shows them.
+    const std::optional<Rect> view =
+        subject->inView && shown->Parent() ? std::optional(ScreenBounds(*shown->Parent())) : std::nullopt;
     std::optional<Rect> parts;
     for (const Handle<Node>& part : shown->Children()) {
         if (!part->IsActive()) {
             continue;
         }
-        const Rect rect = ScreenBounds(*part);
+        const Rect rect = view ? ScreenBounds(*part).Intersect(*view) : ScreenBounds(*part);
+        if (rect.size.x <= 0 || rect.size.y <= 0) {
+            continue;
+        }
         const Vec2 low = parts ? glm::min(parts->min, rect.min) : rect.min;
         const Vec2 high = parts ? glm::max(parts->Max(), rect.Max()) : rect.Max();
         parts = Rect{low, high - low};
@@ -110,6 +174,7 @@ void TutorialRunner::CreateNovelRunner() {
     layer->MakePersistent();
     const Handle<NovelRunner> story = layer->GetComponentInChildren<NovelRunner>(Inactive::Include);
     RunState<SharedStory>().runner = story;
+    ownStory = story;
     if (story) {
         story->Setup({.database = param.database,
                       .resourceLoader = param.resourceLoader,
@@ -309,6 +374,9 @@ void TutorialRunner::StartNovelController(const MessageParam& messageParam, Acti
         endingNovel = false;
     });
     SetNovelObjLastSibling();
+    // Placed before the text is laid out in its box, so that its lines break where the box ends.
+    talkClearance.Keep(SpokenOf(), character ? character->GetNode().Find("Picture") : nullptr,
+                       novel ? novel->GetNode().Find("Box") : nullptr);
     controller.Start();
 
     std::vector<std::string> lines;

@@ -95,6 +95,10 @@ private:
     /// The screen rectangle of what the talk now shown speaks of: the control it lifts, or the subject its
     /// lesson names for it.
     std::optional<Rect> SpokenOf() const;
+    /// The screen rectangle of the subject that a lesson names for the talk of text key `message`.
+    std::optional<Rect> SubjectOf(const std::string& message) const;
+    /// The story layer gives way to what its line of the tutorial speaks of, as the runner's own talk does.
+    void KeepStoryClear();
 
     Template<Node> novelRunnerTemplate;
     Param param;
@@ -113,6 +117,9 @@ private:
     /// While the story controller tells of its end, it must not be destroyed.
     bool endingNovel = false;
     TalkClearance talkClearance;
+    TalkClearance storyClearance;
+    /// The story layer that this runner made; it places it while it is the shared one.
+    Handle<NovelRunner> ownStory;
     /// The text key of the runner's talk.
     std::string talkMessage;
 };

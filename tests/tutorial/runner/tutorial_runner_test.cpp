@@ -98,13 +98,23 @@ TEST_F(TutorialRunnerTest, ARunOfMessagesIsShownInOneGoAndOnlyItsLastStepWaitsFo
     EXPECT_EQ(runner->GetCurrentStep().Id, "start");
     EXPECT_EQ(runner->GetCurrentStep().CurrentStep, 5U);
 
+    // The story layer knows which line it is telling, so that what the line speaks of stays in view.
+    const Handle<NovelRunner> story = TutorialRunner::SharedNovelRunner();
+    EXPECT_EQ(story->ShownMessage(), "story_start_wake");
     ReadAndTap("story_start_wake");
     stage.Picture("story");
+    EXPECT_EQ(story->ShownMessage(), "story_start_hello");
     ReadAndTap("story_start_hello");
     EXPECT_EQ(completions, 2);
+    EXPECT_EQ(story->ShownMessage(), "story_start_team");
     ReadAndTap("story_start_team");
     stage.StepUntil([&completions] { return completions == 3; });
     EXPECT_FALSE(stage.CanTouch("NovelRunner/NextNovel"));
+    EXPECT_EQ(story->ShownMessage(), "");
+
+    // The next story goes on from its own first line.
+    runner->RunTutorial("tutorial_badge", 1);
+    EXPECT_EQ(story->ShownMessage(), "story_start_match");
 }
 
 TEST_F(TutorialRunnerTest, AMessageAtTheLastStepStartsItsStoryAtOnce) {
