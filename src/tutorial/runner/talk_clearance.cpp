@@ -17,6 +17,12 @@ constexpr float NARROWEST_BOX = 0.55F;
 /// Narrower, down to this share, it grows taller to hold as much; narrower still it stays as made.
 constexpr float NARROWEST_TALL_BOX = 0.3F;
 
+/// `value` kept between `low` and `high`. Where the room between them is exactly used up, rounding can leave
+/// `high` a hair below `low`: then `low`.
+float Between(float value, float low, float high) {
+    return std::clamp(value, low, std::max(low, high));
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     const Rect common = a.Intersect(b);
     return common.size.x > 0 && common.size.y > 0;
@@ -111,7 +117,7 @@ void TalkClearance::StandSideBySide(Home& speaker, Home& box, float gap) {
     if (width < plate.size.x * NARROWEST_BOX) {
         return;
     }
-    const float centre = std::clamp(plate.Center().x, low + width * 0.5F, high - width * 0.5F);
+    const float centre = Between(plate.Center().x, low + width * 0.5F, high - width * 0.5F);
     Shift(box, centre - plate.Center().x, {width, plate.size.y}, plate.size.x / box.node->Size().x);
 }
 
@@ -175,8 +181,8 @@ bool TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& scree
     // As near its own place as the room allows.
     const float half = width * 0.5F;
     const float centre = left >= right
-                             ? std::clamp(plate.Center().x, screen.min.x + gap + half, kept.min.x - half)
-                             : std::clamp(plate.Center().x, kept.Max().x + half, screen.Max().x - gap - half);
+                             ? Between(plate.Center().x, screen.min.x + gap + half, kept.min.x - half)
+                             : Between(plate.Center().x, kept.Max().x + half, screen.Max().x - gap - half);
     const float unit = plate.size.x / home.size.x;
     Shift(home, centre - plate.Center().x, {width, height}, unit);
     // Its foot stays where it is: it grows upwards only.
