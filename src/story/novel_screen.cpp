@@ -175,6 +175,10 @@ std::string UINovel::ArrangeMessage(const std::string& message) const {
     return textMessage ? Arrange(message, textMessage->GetNode(), *textMessage) : message;
 }
 
+float UINovel::MessageWidth() const {
+    return textMessage ? textMessage->GetNode().Size().x : 0;
+}
+
 void UINovel::SetNextMarker(bool shown) const {
     Show(gameObjectNext, shown);
 }
@@ -202,16 +206,19 @@ void UINovel::ShowMessage(ILocalizedString name, Color namebgColor, std::string 
     if (!transition) {
         return;
     }
+    unwrappedMessage = std::move(message);
+    wrappedMessage = arranged;
+    wrappedWidth = MessageWidth();
     Vec2 place = transition->GetNode().AnchoredPosition();
     place.y = 0;
     transition->GetNode().SetAnchoredPosition(place);
     ClearMessagePlayer();
-    transition->Open(Guard([this, arranged] { OpenAndType(arranged); }));
+    transition->Open(Guard([this] { OpenAndType(); }));
 }
 
-void UINovel::OpenAndType(std::string message) {
+void UINovel::OpenAndType() {
     enableNext = true;
-    playingMessage = message;
+    playingMessage = wrappedMessage;
     if (SkipMode()) {
         SkipPlayMessage();
         playingMessage.clear();
@@ -219,24 +226,55 @@ void UINovel::OpenAndType(std::string message) {
         return;
     }
     if (textMessage) {
-        messagePlayerRoutine = StartRoutine(PlayMessage(std::move(message)));
+        messagePlayerRoutine = StartRoutine(PlayMessage());
     }
 }
 
-Routine UINovel::PlayMessage(std::string message) {
+Routine UINovel::PlayMessage() {
     SetNextMarker(false);
     textMessage->SetText("");
-    const std::vector<std::string> steps = Typewriter::DisplaySteps(message);
-    const float target = static_cast<float>(steps.size()) * STEP_SECONDS;
-    float counter = 0;
-    while (counter < target) {
-        counter = std::min(target, counter + STEP_SECONDS);
+    typingSteps = Typewriter::DisplaySteps(wrappedMessage);
+    typedSteps = 0;
+    // One character more each step; a new wrap of the message may change the steps while they are typed.
+    while (typedSteps < typingSteps.size()) {
         co_await Seconds(STEP_SECONDS);
-        const auto shown = static_cast<std::size_t>(counter / target * static_cast<float>(steps.size()));
-        textMessage->SetText(steps.at(std::clamp<std::size_t>(shown, 1, steps.size()) - 1));
+        ++typedSteps;
+        textMessage->SetText(typingSteps.at(typedSteps - 1));
     }
     SetNextMarker(true);
     messagePlayerRoutine = {};
+}
+
+void UINovel::LateUpdate() {
+    KeepMessageWrapped();
+}
+
+void UINovel::KeepMessageWrapped() {
+    // The box may be narrowed or widened by others, or by a new size of the window, while its line is shown;
+    // the label would then break each of the old lines again.
+    const float width = MessageWidth();
+    if (unwrappedMessage.empty() || width == wrappedWidth) {
+        return;
+    }
+    wrappedWidth = width;
+    const std::string rewrapped = ArrangeMessage(unwrappedMessage);
+    if (rewrapped == wrappedMessage) {
+        return;
+    }
+    const std::string old = std::exchange(wrappedMessage, rewrapped);
+    if (playingMessage == old) {
+        playingMessage = rewrapped;
+    }
+    if (messagePlayerRoutine.IsRunning()) {
+        // Go on from the same character: the breaks that the wrap inserts or takes away are no characters.
+        const std::size_t typed = typedSteps > 0 ? Typewriter::InkedCharacters(old).at(typedSteps - 1) : 0;
+        const std::vector<std::size_t> inked = Typewriter::InkedCharacters(rewrapped);
+        typingSteps = Typewriter::DisplaySteps(rewrapped);
+        typedSteps = static_cast<std::size_t>(std::ranges::upper_bound(inked, typed) - inked.begin());
+        textMessage->SetText(typedSteps > 0 ? typingSteps.at(typedSteps - 1) : std::string());
+    } else if (textMessage && textMessage->GetText() == old) {
+        textMessage->SetText(rewrapped);
+    }
 }
 
 void UINovel::Next() {
@@ -362,6 +400,7 @@ void UINovel::ClearTextMessage() {
     if (textMessage) {
         textMessage->SetText("");
     }
+    unwrappedMessage.clear();
     Show(nameplateMask, false);
 }
 

@@ -91,16 +91,20 @@ public:
     void ClearChoice();
     void DestroyObj() { DestroyNode(); }
 
-    /// The whole text of the message on show; empty while none is typed.
+    /// Whether the message on show is still being typed out.
     bool IsTyping() const { return messagePlayerRoutine.IsRunning(); }
 
 protected:
     void OnCreated() override;
+    void LateUpdate() override;
 
 private:
     std::string ArrangeMessage(const std::string& message) const;
-    void OpenAndType(std::string message);
-    Routine PlayMessage(std::string message);
+    float MessageWidth() const;
+    /// Wraps the message on show again once its box has another width, keeping what is typed of it.
+    void KeepMessageWrapped();
+    void OpenAndType();
+    Routine PlayMessage();
     Routine FadeImage(FadeType type, float time, Handle<Image> image, Action done);
     bool SkipMode() const { return isSkip && isSkip(); }
     void SetNextMarker(bool shown) const;
@@ -136,6 +140,13 @@ private:
     RoutineHandle messagePlayerRoutine;
     std::string playingMessage;
     bool enableNext = false;
+    /// The message on show as given, and as wrapped for `wrappedWidth`.
+    std::string unwrappedMessage;
+    std::string wrappedMessage;
+    float wrappedWidth = 0;
+    /// What the typewriter shows, one step more each time, and how many steps it has shown.
+    std::vector<std::string> typingSteps;
+    std::size_t typedSteps = 0;
 };
 
 /// The background and CG layer.

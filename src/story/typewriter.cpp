@@ -77,11 +77,15 @@ private:
     std::vector<std::string> closers;
 };
 
-}  // namespace
-
-std::vector<std::string> DisplaySteps(std::string_view message) {
+struct Typed {
     std::vector<std::string> steps;
+    std::vector<std::size_t> inked;
+};
+
+Typed Type(std::string_view message) {
+    Typed typed;
     std::string finished;
+    std::size_t inked = 0;
     OpenTags tags;
     for (const std::string_view piece : Split(message, "<>")) {
         if (tags.Take(piece)) {
@@ -90,12 +94,27 @@ std::vector<std::string> DisplaySteps(std::string_view message) {
         const std::string prefix = tags.Prefix();
         const std::string suffix = tags.Suffix();
         for (std::size_t end = 0; end < piece.size();) {
-            end = std::min(piece.size(), end + SequenceLength(static_cast<unsigned char>(piece[end])));
-            steps.push_back(finished + prefix + std::string(piece.substr(0, end)) + suffix);
+            const std::size_t begin = end;
+            end = std::min(piece.size(), end + SequenceLength(static_cast<unsigned char>(piece[begin])));
+            if (piece.substr(begin, end - begin).find_first_not_of(" \t\r\n") != std::string_view::npos) {
+                ++inked;
+            }
+            typed.steps.push_back(finished + prefix + std::string(piece.substr(0, end)) + suffix);
+            typed.inked.push_back(inked);
         }
         finished += prefix + std::string(piece) + suffix;
     }
-    return steps;
+    return typed;
+}
+
+}  // namespace
+
+std::vector<std::string> DisplaySteps(std::string_view message) {
+    return Type(message).steps;
+}
+
+std::vector<std::size_t> InkedCharacters(std::string_view message) {
+    return Type(message).inked;
 }
 
 }  // namespace qf::Typewriter

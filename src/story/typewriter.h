@@ -11,4 +11,8 @@ namespace qf::Typewriter {
 /// sequence; a Thai vowel or tone mark, like a line break, is a step of its own.
 std::vector<std::string> DisplaySteps(std::string_view message);
 
+/// For each display step, how many of the characters it shows are neither blanks nor line breaks. A word-wrap
+/// changes only those two, so the count names the same place in the message however it is wrapped.
+std::vector<std::size_t> InkedCharacters(std::string_view message);
+
 }  // namespace qf::Typewriter

@@ -11,7 +11,9 @@
 #include "story/chat_transition.h"
 #include "story/novel_controller.h"
 #include "story/novel_runner.h"
+#include "story/typewriter.h"
 #include "tests/support/game_stage/game_stage.h"
+#include "ui/kit/text/text_helper.h"
 #include "ui/kit/transitions/background_manager.h"
 
 namespace qf {
@@ -137,6 +139,56 @@ TEST_F(StoryPieces, ATapWhileTypingShowsTheWholeMessageAndTheNextTapGoesOn) {
     stage.StepSeconds(0.5F);
     EXPECT_EQ(choice, 1);
     EXPECT_FALSE(stage.Find("Choices/Choice"));
+}
+
+TEST_F(StoryPieces, ALineIsWrappedAgainWhenItsBoxNarrowsWhileItIsTypedAndAfter) {
+    const std::string line =
+        "Here you play against other coaches' defence teams. Pick an opponent when you're ready, and the "
+        "match begins at once.";
+    const Handle<UINovel> novel = stage.Show("Prefabs/Novel/NovelScreen")->GetComponent<UINovel>();
+    novel->Setup({});
+    const Handle<Node> box = stage.Find("NovelScreen/Box");
+    const Handle<Text> message = stage.Find("Box/Message")->GetComponent<Text>();
+    const Vec2 home = box->Size();
+    const auto wrappedForItsBox = [&] {
+        return TextHelper::GetArrangeText(
+            line, message->GetNode().Size().x,
+            {.bold = message->bold, .italic = message->italic, .size = message->size}, message->bestFit);
+    };
+    const auto inked = [](const std::string& text) {
+        return std::ranges::count_if(text, [](char c) { return c != ' ' && c != '\n'; });
+    };
+    for (const bool typing : {true, false}) {
+        SCOPED_TRACE(typing ? "while it is typed" : "once it is shown whole");
+        box->SetSize(home);
+        stage.Step();
+        novel->ShowMessage(Vusk::Localization::NonLocalizedString("Eve"), Color::WHITE, line, true);
+        if (typing) {
+            stage.StepUntil([&] { return inked(message->GetText()) >= 60; });
+            ASSERT_TRUE(novel->IsTyping());
+        } else {
+            stage.StepUntil([&] { return !novel->IsTyping() && stage.Find("Box/NextMarker"); });
+        }
+        const std::string wide = wrappedForItsBox();
+        const auto typed = inked(message->GetText());
+        box->SetSize({home.x * 0.45F, home.y * 1.6F});
+        stage.Step();
+        const std::string narrow = wrappedForItsBox();
+        ASSERT_GT(std::ranges::count(narrow, '\n'), std::ranges::count(wide, '\n') + 1);
+        if (!typing) {
+            EXPECT_EQ(message->GetText(), narrow);
+            continue;
+        }
+        // What is shown is a step of typing the new wrap, one character on at most.
+        const std::vector<std::string> steps = Typewriter::DisplaySteps(narrow);
+        EXPECT_NE(std::ranges::find(steps, message->GetText()), steps.end()) << message->GetText();
+        EXPECT_GE(inked(message->GetText()), typed);
+        EXPECT_LE(inked(message->GetText()), typed + 1);
+        EXPECT_TRUE(novel->IsTyping());
+        stage.StepUntil([&] { return !novel->IsTyping(); });
+        EXPECT_EQ(message->GetText(), narrow);
+        stage.Picture("wrapped again in the narrowed box");
+    }
 }
 
 TEST_F(StoryPieces, ThePreloaderFetchesBackgroundsAndSpeakersAndNothingElse) {
