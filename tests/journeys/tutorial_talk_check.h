@@ -13,6 +13,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "house/furniture_object.h"
@@ -65,6 +66,7 @@ public:
 
     /// Checks the talk on show against what it speaks of; `where` names the moment in a failure.
     void ExpectClearOfItsSubject(const std::string& where) {
+        ExpectWrappedForItsBox(where);
         for (const SpokenOf& talk : TalksThatSpeakOfSomething()) {
             if (!Says(Vusk::Localization::LocalizedTextCenter::GetText(talk.key))) {
                 continue;
@@ -135,6 +137,66 @@ public:
             const std::string shown = Squeezed(text);
             return !shown.empty() && shown.size() * 2 >= whole.size() && whole.starts_with(shown);
         });
+    }
+
+    /// The line on show in the box of either layer is wrapped for the width that its box has now: no line is
+    /// wider than the box, which would have the label break it again, and none ends where the next word would
+    /// still have fitted on it.
+    void ExpectWrappedForItsBox(const std::string& where) {
+        for (const Handle<Node>& part : ShownParts()) {
+            const Handle<Node> message = part->name == "Box" ? part->Find("Message") : nullptr;
+            const Handle<Text> label = message ? message->GetComponent<Text>() : nullptr;
+            if (!label || label->bestFit) {
+                continue;
+            }
+            const Handle<Node> marker = part->Find("NextMarker");
+            for (const std::string& fault : WrapFaults(*label, marker && marker->IsActive())) {
+                ADD_FAILURE() << part->Path() << ": " << fault << " at " << where;
+            }
+        }
+    }
+
+    /// `whole` when the label's text is typed out to its end; else the word at its end may be half typed.
+    static std::vector<std::string> WrapFaults(const Text& label, bool whole) {
+        const CharacterStyle style{.bold = label.bold, .italic = label.italic, .size = label.size};
+        const float width = label.GetNode().Size().x;
+        // The wrap measures word by word, the check line by line.
+        const float slack = label.size / 10;
+        std::vector<std::string> lines;
+        for (std::string_view rest = label.GetText();;) {
+            const std::size_t end = rest.find('\n');
+            lines.emplace_back(rest.substr(0, end));
+            if (end == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(end + 1);
+        }
+        std::vector<std::string> faults;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            std::string line = lines[index];
+            line.erase(line.find_last_not_of(' ') + 1);
+            const float lineWidth = Text::MeasureWidth(line, style);
+            if (line.find(' ') != std::string::npos && lineWidth > width + slack) {
+                faults.push_back(
+                    fmt::format("\"{}\" is {:.0f} wide in a box {:.0f} wide", line, lineWidth, width));
+            }
+            if (index + 1 == lines.size() || line.empty()) {
+                continue;
+            }
+            const std::string& next = lines[index + 1];
+            const std::size_t start = std::min(next.find_first_not_of(' '), next.size());
+            const std::size_t end = next.find(' ', start);
+            if (end == std::string::npos && index + 2 == lines.size() && !whole) {
+                continue;
+            }
+            const std::string word = next.substr(start, end == std::string::npos ? end : end - start);
+            if (!word.empty() && Text::MeasureWidth(line + " " + word, style) < width - slack) {
+                faults.push_back(
+                    fmt::format("\"{}\" ends before \"{}\", which fits beside it in a box {:.0f} wide", line,
+                                word, width));
+            }
+        }
+        return faults;
     }
 
     static std::string Squeezed(std::string text) {
