@@ -37,9 +37,18 @@ install_packages() {
         as_root=(sudo)
     fi
     say "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    # The package tools' own lines go to a log, shown only when they fail.
+    local log
+    log=$(mktemp)
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        say "Installing failed; the whole log is $log"
+        exit 1
+    fi
+    rm -f "$log"
+    say "Installed."
 }
 
 # QUILLFEN_JOBS, when set, caps the compiler and the content baker alike.
