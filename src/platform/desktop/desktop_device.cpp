@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/base/display.h"
@@ -27,6 +29,20 @@ std::string SystemValue(const char* file, std::string_view label = "") {
         }
     }
     return DeviceFacts::UNAVAILABLE;
+}
+
+/// Whether a program of this name can be run from the search path. The desktop opens links through one, and
+/// gives no word when it is missing.
+bool OnPath(std::string_view program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path != nullptr ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::string file = (folder.empty() ? std::string(".") : folder) + "/" + std::string(program);
+        if (access(file.c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int LeadingNumber(std::string_view text) {
@@ -92,7 +108,16 @@ void DesktopDevice::OpenUrl(const std::string& url) {
         return;
     }
     openedUrls.push_back(url);
-    if (session == Session::Windowed && SDL_OpenURL(url.c_str()) != 0) {
+    if (session != Session::Windowed) {
+        return;
+    }
+#ifdef __linux__
+    if (!OnPath("xdg-open")) {
+        Log::Warning("{} could not be opened: this desktop has no xdg-open to open links with", url);
+        return;
+    }
+#endif
+    if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("{} could not be opened: {}", url, SDL_GetError());
     }
 }
