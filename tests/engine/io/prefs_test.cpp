@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -157,16 +159,28 @@ TEST_F(PrefsTest, AClientKilledWhileSavingStillHasItsLoginAtTheNextStart) {
     Prefs::SetSecret("login", "guest token");
     Prefs::Save();
     for (int round = 0; round < 5; ++round) {
+        // The saver says when its first save is done, so that however slow the machine, the kill falls among
+        // saves that follow one another, at a different point each round.
+        std::array<int, 2> saved{};
+        ASSERT_EQ(pipe(saved.data()), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
+            close(saved[0]);
             for (int count = 0;; ++count) {
                 Prefs::SetString("filler", std::string(64 * 1024, static_cast<char>('a' + count % 26)));
                 Prefs::SetSecret("login", "guest token");
                 Prefs::Save();
+                if (count == 0 && write(saved[1], "s", 1) != 1) {
+                    _exit(1);
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 15 * round));
+        close(saved[1]);
+        char done = 0;
+        ASSERT_EQ(read(saved[0], &done, 1), 1) << "the saver saved once";
+        close(saved[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
         ASSERT_EQ(kill(saver, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(saver, &status, 0), saver);
