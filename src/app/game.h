@@ -84,6 +84,10 @@ private:
     void SetupTutorialEvent();
     void OnRecvTutorial(const std::string& id, uint32_t step);
     void OnRecvClientTutorial(const std::vector<std::string>& ids);
+    void OnRecvUnlockedMap(const std::vector<std::string>& unlockedMap);
+    /// Values of `ActiveFeature`.
+    void OnRecvEnableFeature(uint32_t value);
+    void OnRecvDisableFeature(uint32_t value);
     /// The scene that the tutorial's current step needs, or the lobby.
     void GoToTutorialCurrentScene();
     /// Stops what both runners are playing.
@@ -91,15 +95,10 @@ private:
 
     // Which reply goes where: game_receiver.cpp
 
+    /// Once: the handlers of `Game` come before any that a service or a screen adds later.
     void SetupReceiver();
     template <class Handler, class... Args>
     void Route(Event<Args...>& event, Handler handler);
-    void RouteLogin(DelegateReceiver& receiver);
-    void RoutePlayer(DelegateReceiver& receiver);
-    void RouteInventory(DelegateReceiver& receiver);
-    void RouteHome(DelegateReceiver& receiver);
-    void RouteProgress(DelegateReceiver& receiver);
-    void RouteMatch(DelegateReceiver& receiver);
 
     // Errors and the login: game_login.cpp
 
@@ -130,6 +129,13 @@ private:
     void CheckTrackDailyLogin();
     void OnRecvUpdateUserCurrency(uint32_t key, uint32_t value);
     void OnRecvUpdateUserOutfit(uint32_t id);
+    void OnRecvUpdateUserBadge(const wire::UserBadge& badge);
+    /// Seconds until the next ticket.
+    void OnRecvUpdateTicketSingleRegenTime(uint32_t time);
+    /// The seconds that one ticket takes.
+    void OnRecvUpdateRegenTicketSingleMax(uint32_t time);
+    void OnRecvUpdateTicketMultiRegenTime(uint32_t time);
+    void OnRecvUpdateRegenTicketMultiMax(uint32_t time);
     void OnRecvUpdateTeamPreset(uint32_t slot, const wire::Team& team);
     void OnRecvSetting(const wire::UserSetting& setting);
     /// True once, at the first settings of the guest account that this device has just made.
@@ -138,6 +144,7 @@ private:
     void OnShopResult(const wire::RewardResult& result);
     void OnShopUpdateAttribute(const wire::ShopAttribute& attribute);
     void OnRecvGachaActiveList(const std::vector<wire::GachaActive>& gachaActives);
+    void OnRecvInboxUnread(uint32_t unread);
     void OnRecvNewMission(uint32_t type, const wire::GameMission& mission);
     void OnRecvMissionProgressUpdate(uint32_t type, const std::string& id, uint32_t progress);
     void OnRecvMissionProgressRewardUpdate(uint32_t type, uint32_t point, uint32_t receivedReward);
@@ -146,6 +153,9 @@ private:
     void OnRecvHomeData(uint32_t activeSlot, const std::vector<wire::HomeData>& homes);
     void OnRecvUpdateHomedata(uint32_t index, const wire::HomeData& home);
     void OnRecvHomeGenData(const std::vector<wire::HomeGenData>& generators);
+    void OnRecvUpdateHomeGenPoint(uint32_t id, uint32_t point, uint32_t receivedReward);
+    void OnRecvUpdateHomeGenPointPerRound(uint32_t id, uint32_t pointPerRound);
+    void OnRecvUpdateHomeGenValue(uint32_t id, uint32_t value);
     void OnRecvUpdateHomeGenTime(uint32_t id, uint64_t remain);
 
     // The player's lists: game_inventory.cpp
@@ -181,6 +191,29 @@ private:
         std::string opponent;
         uint32_t stadium = 0;
     };
+
+    void OnRecvStart1stHalf(uint32_t stage, const wire::InGameTeam& team1, const wire::InGameTeam& team2,
+                            uint32_t seed, const Slots& items, uint32_t resume);
+    void OnRecvManageTeam(uint32_t stage, const Slots& team1, const wire::InGameTeam& team2,
+                          uint32_t formation, const Slots& instruction, const Slots& items,
+                          uint32_t scoreTeam1, uint32_t scoreTeam2, const Slots& team1Energy);
+    void OnRecvStart2ndHalf(uint32_t stage, const wire::InGameTeam& team1, const wire::InGameTeam& team2,
+                            uint32_t seed, const Slots& items, uint32_t scoreTeam1, uint32_t scoreTeam2,
+                            uint32_t resume, const std::string& report);
+    void OnEndGameGiveup();
+    /// The arena names the match by the opponent's name; its badge is not shown.
+    void OnStartArena1stHalf(const std::string& title, const wire::UserBadge& badge,
+                             const wire::InGameTeam& team1, const wire::InGameTeam& team2, uint32_t seed,
+                             const Slots& items, uint32_t resume);
+    void OnManageArenaTeam(const std::string& title, const wire::UserBadge& badge, const Slots& team1,
+                           const wire::InGameTeam& team2, uint32_t formation, const Slots& instruction,
+                           const Slots& items, uint32_t scoreTeam1, uint32_t scoreTeam2,
+                           const Slots& team1Energy);
+    void OnStartArena2ndHalf(const std::string& title, const wire::UserBadge& badge,
+                             const wire::InGameTeam& team1, const wire::InGameTeam& team2, uint32_t seed,
+                             const Slots& items, uint32_t scoreTeam1, uint32_t scoreTeam2, uint32_t resume,
+                             const std::string& report);
+    void OnEndGameArenaGiveup();
 
     Fixture EnterStoryStage(uint32_t stage);
     ILocalizedString StoryTitle(uint32_t stage) const;

@@ -138,6 +138,54 @@ void Game::StartSecondHalf(const Fixture& fixture, const wire::InGameTeam& team1
     StartSimulation(std::move(half), items, resume != 0);
 }
 
+void Game::OnRecvStart1stHalf(uint32_t stage, const wire::InGameTeam& team1, const wire::InGameTeam& team2,
+                              uint32_t seed, const Slots& items, uint32_t resume) {
+    StartFirstHalf(EnterStoryStage(stage), team1, team2, seed, items, resume);
+}
+
+void Game::OnRecvManageTeam(uint32_t stage, const Slots& team1, const wire::InGameTeam& team2,
+                            uint32_t formation, const Slots& instruction, const Slots& items,
+                            uint32_t scoreTeam1, uint32_t scoreTeam2, const Slots& team1Energy) {
+    ManageTeam(PlayMode::Story, StoryTitle(stage), team1, team2, formation, instruction, items, scoreTeam1,
+               scoreTeam2, team1Energy);
+}
+
+void Game::OnRecvStart2ndHalf(uint32_t stage, const wire::InGameTeam& team1, const wire::InGameTeam& team2,
+                              uint32_t seed, const Slots& items, uint32_t scoreTeam1, uint32_t scoreTeam2,
+                              uint32_t resume, const std::string& report) {
+    StartSecondHalf(EnterStoryStage(stage), team1, team2, seed, items, scoreTeam1, scoreTeam2, resume,
+                    report);
+}
+
+void Game::OnEndGameGiveup() {
+    EndGameGiveup(PlayMode::Story);
+}
+
+void Game::OnStartArena1stHalf(const std::string& title, const wire::UserBadge& /*badge*/,
+                               const wire::InGameTeam& team1, const wire::InGameTeam& team2, uint32_t seed,
+                               const Slots& items, uint32_t resume) {
+    StartFirstHalf(ArenaFixture(title), team1, team2, seed, items, resume);
+}
+
+void Game::OnManageArenaTeam(const std::string& title, const wire::UserBadge& /*badge*/, const Slots& team1,
+                             const wire::InGameTeam& team2, uint32_t formation, const Slots& instruction,
+                             const Slots& items, uint32_t scoreTeam1, uint32_t scoreTeam2,
+                             const Slots& team1Energy) {
+    ManageTeam(PlayMode::Arena, PlayerString(title), team1, team2, formation, instruction, items, scoreTeam1,
+               scoreTeam2, team1Energy);
+}
+
+void Game::OnStartArena2ndHalf(const std::string& title, const wire::UserBadge& /*badge*/,
+                               const wire::InGameTeam& team1, const wire::InGameTeam& team2, uint32_t seed,
+                               const Slots& items, uint32_t scoreTeam1, uint32_t scoreTeam2, uint32_t resume,
+                               const std::string& report) {
+    StartSecondHalf(ArenaFixture(title), team1, team2, seed, items, scoreTeam1, scoreTeam2, resume, report);
+}
+
+void Game::OnEndGameArenaGiveup() {
+    EndGameGiveup(PlayMode::Arena);
+}
+
 void Game::SendEndResult1stHalf(PlayMode mode, const HalfResult& result) {
     const auto send =
         mode == PlayMode::Story ? NetworkHelper::SendEnd1stHalf : NetworkHelper::SendEndArena1stHalf;

@@ -148,6 +148,26 @@ void Game::OnRecvUpdateUserOutfit(uint32_t id) {
     UIBlockingScreen::Close();
 }
 
+void Game::OnRecvUpdateUserBadge(const wire::UserBadge& badge) {
+    userData.SetBadge(badge);
+}
+
+void Game::OnRecvUpdateTicketSingleRegenTime(uint32_t time) {
+    gameTimer->singlePlayerTicketTimer.SetTimer(time);
+}
+
+void Game::OnRecvUpdateRegenTicketSingleMax(uint32_t time) {
+    gameTimer->singlePlayerTicketTimer.timeMax.SetValue(static_cast<int>(time));
+}
+
+void Game::OnRecvUpdateTicketMultiRegenTime(uint32_t time) {
+    gameTimer->multiPlayerTicketTimer.SetTimer(time);
+}
+
+void Game::OnRecvUpdateRegenTicketMultiMax(uint32_t time) {
+    gameTimer->multiPlayerTicketTimer.timeMax.SetValue(static_cast<int>(time));
+}
+
 void Game::OnRecvUpdateTeamPreset(uint32_t slot, const wire::Team& team) {
     if (!userData.GetPresetTeamData(static_cast<int>(slot))) {
         Fail("there is no team {}", slot);
@@ -215,6 +235,10 @@ void Game::OnRecvGachaActiveList(const std::vector<wire::GachaActive>& gachaActi
     gameState.InvokeOnReloadGacha();
 }
 
+void Game::OnRecvInboxUnread(uint32_t unread) {
+    userData.SetInboxUnread(static_cast<int>(unread));
+}
+
 void Game::OnRecvNewMission(uint32_t type, const wire::GameMission& mission) {
     const char* timerKey = GameTimer::missionKey.at(type);
     UserData::MissionData::Details details;
@@ -278,6 +302,18 @@ void Game::OnRecvUpdateHomedata(uint32_t index, const wire::HomeData& home) {
 void Game::OnRecvHomeGenData(const std::vector<wire::HomeGenData>& generators) {
     userData.SetupHomeGenData(generators);
     gameTimer->SetGenerateItemTimer(generators, NetworkHelper::SendHomeGenTimeTrigger);
+}
+
+void Game::OnRecvUpdateHomeGenPoint(uint32_t id, uint32_t point, uint32_t receivedReward) {
+    userData.UpdateHomeGenPoint(id, point, receivedReward);
+}
+
+void Game::OnRecvUpdateHomeGenPointPerRound(uint32_t id, uint32_t pointPerRound) {
+    userData.UpdateHomeGenPointPerRound(id, pointPerRound);
+}
+
+void Game::OnRecvUpdateHomeGenValue(uint32_t id, uint32_t value) {
+    userData.UpdateHomeGenValue(id, value);
 }
 
 void Game::OnRecvUpdateHomeGenTime(uint32_t id, uint64_t remain) {

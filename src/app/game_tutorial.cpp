@@ -66,6 +66,18 @@ void Game::OnRecvClientTutorial(const std::vector<std::string>& ids) {
     gameState.RemoveCompleteTutorials(ids);
 }
 
+void Game::OnRecvUnlockedMap(const std::vector<std::string>& unlockedMap) {
+    gameState.SetUnlockedMap(unlockedMap);
+}
+
+void Game::OnRecvEnableFeature(uint32_t value) {
+    gameState.SetActiveFeature(static_cast<ActiveFeature>(value), true);
+}
+
+void Game::OnRecvDisableFeature(uint32_t value) {
+    gameState.SetActiveFeature(static_cast<ActiveFeature>(value), false);
+}
+
 void Game::GoToTutorialCurrentScene() {
     if (!tutorialRunner || tutorialRunner->GetCurrentStep().Id != TutorialRunner::StartTutorialId) {
         GotoSceneLobby(SceneLobby::OpenedUI::MAIN);
