@@ -37,7 +37,7 @@ void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     Utility::CheckAcceptPolicyRequest();
     Utility::SendActivity("enter_lobby");
     header = state->param.HeaderController->Setup({CurrencyType::None});
-    Utility::CurrentResourceLoader().LoadAndNewUI("LogoOverlay", this, [this](const Handle<Node>& overlay) {
+    Utility::CurrentResourceLoader().LoadAndNewUI(UILogoOverlay, this, [this](const Handle<Node>& overlay) {
         logoOverlay = overlay->GetComponentInChildren<ShowHideUI>(Inactive::Include);
     });
     SubscribeHouseReplies();
@@ -115,70 +115,72 @@ void SceneLobby::ShowCaptureScreenUI(bool isShown) {
 }
 
 void SceneLobby::CreateMainMenu(UIMainMenu::Mode mode) {
-    WindowController::CreateUI<UIMainMenu>("MainMenu", this, [this, mode](const Handle<UIMainMenu>& menu) {
-        state->openUI = OpenedUI::MAIN;
-        header->SetHeaderTitle(UIHeader::HeaderPage::Logo, "title_default", true);
-        if (!menu) {
-            return;
-        }
-        header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
-        menu->Setup({
-            .userData = Utility::CurrentUserData(),
-            .Mode = mode,
-            .OnSingleplayer = Guard([this] { CreateSinglePlayer(); }),
-            .OnMultiplayer = Guard([this] { TryCreateArena(); }),
-            .OnTeam = Guard([this] { CreateTeamPreset(0, [this] { CreateMainMenu(); }); }),
-            .OnFurnitureInv = Guard([this] { CreateFurnitureInvView(); }),
-            .OnSelectCatInHouse = Guard([this] { CreateSelectCatInHouseView(); }),
-            .HomeGenData = Utility::CurrentUserData().GetHomeGenDataList(),
-            .OnLookupHomeGenData = [](uint32_t id) { return Utility::CurrentDatabase().GetHomeGenData(id); },
-            .OnLoadHomeGenIcon =
-                [](uint32_t id, Owner owner, std::function<void(Ref<Sprite>)> done) {
-                    Utility::CurrentResourceLoader().LoadGenerateItemIcon(id, std::move(owner),
-                                                                          std::move(done));
-                },
-            .OnSubscribeHomeGenData =
-                [](uint32_t id, Owner owner, std::function<void(const wire::HomeGenData&)> update) {
-                    Utility::CurrentUserData().SubscribeHomeGenData(id, owner, std::move(update));
-                },
-            .OnUnsubscribeHomeGenData =
-                [](uint32_t id, Owner owner) {
-                    Utility::CurrentUserData().UnsubscribeHomeGenData(id, owner);
-                },
-            .GetCollectItemQuantityById =
-                [](uint32_t itemId) { return Utility::CurrentUserData().GetItemQuantityById(itemId); },
-            .CanQuickClaim = Utility::CanQuickCliamHomeGenReward,
-            .OnShopFurniture = [] { Utility::SendShopRequest(Utility::ShopType::Furniture); },
-            .OnCat = Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); }),
-            .OnMission = Guard([this] { CreateMissionView(); }),
-            .OnShop = Utility::SendShopRequest,
-            .OnFindStuff = Guard([this] {
-                isAlreadyOpenGachaUI = true;
-                CreateGachaView(0);
-            }),
-            // The menu goes before the lobby.
-            .IsNotifyOpenGacha = [this] { return IsNotifyOpenGacha(); },
-            .OnPromotion = [] { Utility::SendShopPromotionRequest(0); },
-            .ActivePromotion = Utility::CurrentGameState().IsActiveFeature(ActiveFeature::PROMOTION),
-            .OnBadgeEditor = Guard([this] { CreateBadgeEditorView(); }),
-            .OnBindAccount =
-                [menu] {
-                    CreateBindAccountDialog(Utility::CurrentDialogBuilder(), [menu] {
-                        if (menu) {
-                            menu->ActiveBindAccount(false);
-                        }
-                    });
-                },
-            .ActiveBindAccout = !Utility::CurrentUserData().BoundAccount(),
-            .OnInventory =
-                Guard([this] { CreateInventoryView([this] { CreateMainMenu(); }, UIInventory::Tab::Item); }),
-            .OnUpgrade = Guard([this] { CreateUpgradeView(); }),
-            .OnDemoScene = state->param.OnDemoScene,
-            .OnHouseDemoScene = state->param.OnHouseDemoScene,
-            .OnSelectRoom = Guard([this] { CreateSelectRoomView(); }),
-            .OnCapture = Guard([this] { CaptureScreen(); }),
+    WindowController::CreateUI<UIMainMenu>(
+        UIMainMenuPath, this, [this, mode](const Handle<UIMainMenu>& menu) {
+            state->openUI = OpenedUI::MAIN;
+            header->SetHeaderTitle(UIHeader::HeaderPage::Logo, "title_default", true);
+            if (!menu) {
+                return;
+            }
+            header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
+            menu->Setup({
+                .userData = Utility::CurrentUserData(),
+                .Mode = mode,
+                .OnSingleplayer = Guard([this] { CreateSinglePlayer(); }),
+                .OnMultiplayer = Guard([this] { TryCreateArena(); }),
+                .OnTeam = Guard([this] { CreateTeamPreset(0, [this] { CreateMainMenu(); }); }),
+                .OnFurnitureInv = Guard([this] { CreateFurnitureInvView(); }),
+                .OnSelectCatInHouse = Guard([this] { CreateSelectCatInHouseView(); }),
+                .HomeGenData = Utility::CurrentUserData().GetHomeGenDataList(),
+                .OnLookupHomeGenData =
+                    [](uint32_t id) { return Utility::CurrentDatabase().GetHomeGenData(id); },
+                .OnLoadHomeGenIcon =
+                    [](uint32_t id, Owner owner, std::function<void(Ref<Sprite>)> done) {
+                        Utility::CurrentResourceLoader().LoadGenerateItemIcon(id, std::move(owner),
+                                                                              std::move(done));
+                    },
+                .OnSubscribeHomeGenData =
+                    [](uint32_t id, Owner owner, std::function<void(const wire::HomeGenData&)> update) {
+                        Utility::CurrentUserData().SubscribeHomeGenData(id, owner, std::move(update));
+                    },
+                .OnUnsubscribeHomeGenData =
+                    [](uint32_t id, Owner owner) {
+                        Utility::CurrentUserData().UnsubscribeHomeGenData(id, owner);
+                    },
+                .GetCollectItemQuantityById =
+                    [](uint32_t itemId) { return Utility::CurrentUserData().GetItemQuantityById(itemId); },
+                .CanQuickClaim = Utility::CanQuickCliamHomeGenReward,
+                .OnShopFurniture = [] { Utility::SendShopRequest(Utility::ShopType::Furniture); },
+                .OnCat = Guard([this] { LoadSceneCatDetail(std::nullopt, OpenedUI::MAIN); }),
+                .OnMission = Guard([this] { CreateMissionView(); }),
+                .OnShop = Utility::SendShopRequest,
+                .OnFindStuff = Guard([this] {
+                    isAlreadyOpenGachaUI = true;
+                    CreateGachaView(0);
+                }),
+                // The menu goes before the lobby.
+                .IsNotifyOpenGacha = [this] { return IsNotifyOpenGacha(); },
+                .OnPromotion = [] { Utility::SendShopPromotionRequest(0); },
+                .ActivePromotion = Utility::CurrentGameState().IsActiveFeature(ActiveFeature::PROMOTION),
+                .OnBadgeEditor = Guard([this] { CreateBadgeEditorView(); }),
+                .OnBindAccount =
+                    [menu] {
+                        CreateBindAccountDialog(Utility::CurrentDialogBuilder(), [menu] {
+                            if (menu) {
+                                menu->ActiveBindAccount(false);
+                            }
+                        });
+                    },
+                .ActiveBindAccout = !Utility::CurrentUserData().BoundAccount(),
+                .OnInventory = Guard(
+                    [this] { CreateInventoryView([this] { CreateMainMenu(); }, UIInventory::Tab::Item); }),
+                .OnUpgrade = Guard([this] { CreateUpgradeView(); }),
+                .OnDemoScene = state->param.OnDemoScene,
+                .OnHouseDemoScene = state->param.OnHouseDemoScene,
+                .OnSelectRoom = Guard([this] { CreateSelectRoomView(); }),
+                .OnCapture = Guard([this] { CaptureScreen(); }),
+            });
         });
-    });
 }
 
 }  // namespace qf

@@ -87,6 +87,25 @@ public:
     using OpenedUI = SceneLobbyState::OpenedUI;
     using Param = SceneLobbyState::Param;
 
+    // The templates of the lobby's windows
+    static constexpr auto UIMainMenuPath = "MainMenu";
+    static constexpr auto UISingleplayerPath = "Singleplayer";
+    static constexpr auto UIArenaPath = "Arena";
+    static constexpr auto UIInventoryViewPath = "Inventory";
+    static constexpr auto UIFusionPath = "Fusion";
+    static constexpr auto UICatFusionPath = "CatFusion";
+    static constexpr auto UIGachaPath = "Gacha";
+    static constexpr auto UIGachaResultPath = "GachaResult";
+    static constexpr auto UIUpgrade = "Upgrade";
+    static constexpr auto UIMissionPath = "Mission";
+    static constexpr auto UIBadgeEditor = "BadgeEditor";
+    static constexpr auto UIFurnitureInv = "FurnitureInventory";
+    static constexpr auto UIBuyRoom = "BuyRoom";
+    static constexpr auto UIWorldMap = "WorldMap";
+    static constexpr auto UISuggest = "MatchSuggest";
+    static constexpr auto UIDragCatInfo = "DragCatInfo";
+    static constexpr auto UILogoOverlay = "LogoOverlay";
+
     /// The only way into the lobby.
     static void LoadScene(Param param, OpenedUI openedUI);
     /// The loading screen's task that builds the player's current room into `preload`.
@@ -264,7 +283,7 @@ private:
     /// The room's own view, taken over the wider one while a new piece is carried and the drawer is away.
     Handle<VirtualCamera> placingCamera;
     /// The card of a cat that the player carries.
-    Handle<UIDragCatInfo> dragCatInfo;
+    Handle<qf::UIDragCatInfo> dragCatInfo;
     Handle<CharacterBuilder> characterBuilder;
 };
 

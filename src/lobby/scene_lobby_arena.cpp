@@ -74,7 +74,7 @@ void SceneLobby::CreateArena() {
             }),
         });
     };
-    WindowController::CreateUI<UIArena>("Arena", this, onLoaded, [this] { CreateMainMenu(); });
+    WindowController::CreateUI<UIArena>(UIArenaPath, this, onLoaded, [this] { CreateMainMenu(); });
 }
 
 void SceneLobby::PlayArena(ILocalizedString stageName, std::function<void(const SetupTeamData&)> callback) {

@@ -25,7 +25,7 @@ void SceneLobby::CreateBadgeEditorView() {
                        .isEditorMode = false});
         PlayClientTutorial("tutorial_badge");
     };
-    WindowController::CreateUI<BadgeEditor>("BadgeEditor", this, onLoaded, [this] { CreateMainMenu(); });
+    WindowController::CreateUI<BadgeEditor>(UIBadgeEditor, this, onLoaded, [this] { CreateMainMenu(); });
 }
 
 }  // namespace qf

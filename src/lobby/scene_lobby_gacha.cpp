@@ -71,7 +71,7 @@ UIGacha::GachaImage ImageOf(const Database::GachaEntry& entry, uint64_t remain) 
 
 void SceneLobby::CreateGachaView(int defaultIdx) {
     WindowController::CreateUI<UIGacha>(
-        "Gacha", this,
+        UIGachaPath, this,
         [this, defaultIdx](const Handle<UIGacha>& window) {
             state->openUI = OpenedUI::GACHA;
             header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
@@ -144,7 +144,7 @@ void SceneLobby::OnGachaResult(const std::vector<wire::GachaResultData>& results
 
 void SceneLobby::CreateGachaResult(const std::vector<wire::GachaResultData>& results) {
     WindowController::CreateUI<UIGachaResult>(
-        "GachaResult", this,
+        UIGachaResultPath, this,
         [this, results](const Handle<UIGachaResult>& window) {
             header->SetHeaderTitle(UIHeader::HeaderPage::Both, "result");
             if (!window) {

@@ -57,7 +57,7 @@ void SceneLobby::CreateMissionView() {
         });
         PlayClientTutorial("tutorial_mission");
     };
-    WindowController::CreateUI<UIMission>("Mission", this, onLoaded, [this] { CreateMainMenu(); });
+    WindowController::CreateUI<UIMission>(UIMissionPath, this, onLoaded, [this] { CreateMainMenu(); });
 }
 
 void SceneLobby::OnRecvMissionReward(const wire::RewardResult& result) {

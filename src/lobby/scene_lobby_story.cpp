@@ -95,7 +95,8 @@ void SceneLobby::CreateSinglePlayer() {
                       FunctionsFor(game.CurrentMap, game.CurrentStage, play),
                       Guard([this] { CreateWorldMap(); }));
     };
-    WindowController::CreateUI<UISingleplayer>("Singleplayer", this, onLoaded, [this] { CreateMainMenu(); });
+    WindowController::CreateUI<UISingleplayer>(UISingleplayerPath, this, onLoaded,
+                                               [this] { CreateMainMenu(); });
 }
 
 void SceneLobby::Sweep(const Database::StageData& stageData, bool isClear, int stage,
@@ -145,7 +146,7 @@ void SceneLobby::Sweep(const Database::StageData& stageData, bool isClear, int s
 }
 
 void SceneLobby::CreateWorldMap() {
-    const auto onLoaded = [this](const Handle<UIWorldMap>& window) {
+    const auto onLoaded = [this](const Handle<qf::UIWorldMap>& window) {
         header->ShowCurrency({Ticket_Single, Ticket_Sweep, Silver, Gold});
         header->SetHeaderTitle(UIHeader::HeaderPage::Both, "world_map");
 
@@ -155,7 +156,7 @@ void SceneLobby::CreateWorldMap() {
         game.SubscribeOnWorldMapChangey(window,
                                         Guard([this](const std::string&, int) { CreateSinglePlayer(); }));
     };
-    WindowController::CreateUI<UIWorldMap>("WorldMap", this, onLoaded, [this] { CreateSinglePlayer(); });
+    WindowController::CreateUI<qf::UIWorldMap>(UIWorldMap, this, onLoaded, [this] { CreateSinglePlayer(); });
 }
 
 }  // namespace qf

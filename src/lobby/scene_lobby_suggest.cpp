@@ -32,7 +32,7 @@ void SceneLobby::CreateSuggestUI(const std::vector<MatchSuggestType>& suggests, 
         overlay->GetComponent<UIMatchSuggest>()->Setup(param);
         state->param.SuggestTypes.reset();
     };
-    Utility::CurrentResourceLoader().LoadAndNewUI("MatchSuggest", this, onLoaded, {.isOverlay = true});
+    Utility::CurrentResourceLoader().LoadAndNewUI(UISuggest, this, onLoaded, {.isOverlay = true});
 }
 
 Action SceneLobby::GetSuggestUILink(MatchSuggestType type) {
