@@ -16,8 +16,8 @@ std::string UIInventoryFullDialog::GetContentFromParam(const Param& param) {
     return param.IsEquipmentFull ? "equipment_inventory_full" : "inventory_full";
 }
 
-void UIInventoryFullDialog::Open(const DialogBuilder& dialogs, Param param) {
-    dialogs.Open<UIInventoryFullDialog>(DialogBuilder::Prefix + "InventoryFullDialog", std::move(param));
+void CreateInventoryFullDialog(const DialogBuilder& builder, UIInventoryFullDialog::Param param) {
+    builder.Open<UIInventoryFullDialog>(DialogBuilder::Prefix + "InventoryFullDialog", std::move(param));
 }
 
 void UIInventoryFullDialog::Describe(Fields& fields) {

@@ -19,8 +19,6 @@ public:
     };
 
     static std::string GetContentFromParam(const Param& param);
-    /// Opens the dialog above whatever is shown.
-    static void Open(const DialogBuilder& dialogs, Param param);
 
     void Describe(Fields& fields) override;
     void Setup(const Param& param);
@@ -30,5 +28,8 @@ private:
     Handle<ButtonManager> inventoryBtn;
     Handle<ButtonManager> myCatBtn;
 };
+
+/// Opens the dialog above whatever is shown.
+void CreateInventoryFullDialog(const DialogBuilder& builder, UIInventoryFullDialog::Param param);
 
 }  // namespace qf

@@ -41,8 +41,8 @@ void SceneLobby::UpdateCurrentHomeData(const wire::HomeData& home) {
 }
 
 void SceneLobby::SubscribeHouseReplies() {
-    Utility::CurrentResourceLoader().LoadAndNewUI("DragCatInfo", this, [this](const Handle<Node>& card) {
-        dragCatInfo = card->GetComponentInChildren<UIDragCatInfo>();
+    Utility::CurrentResourceLoader().LoadAndNewUI(UIDragCatInfo, this, [this](const Handle<Node>& card) {
+        dragCatInfo = card->GetComponentInChildren<qf::UIDragCatInfo>();
     });
     Utility::CurrentUserData().SubscribeOnUpdateCurrentRoomData(
         this, [this](const wire::HomeData& home) { UpdateCurrentHomeData(home); });
@@ -135,7 +135,7 @@ void SceneLobby::CreateFurnitureInvView() {
         return;
     }
     WindowController::CreateUI<UIFurnitureInventory>(
-        "FurnitureInventory", this,
+        UIFurnitureInv, this,
         [this](const Handle<UIFurnitureInventory>& window) {
             header->SetHeaderTitle(UIHeader::HeaderPage::Both, "furniture_inv_title");
             header->ShowCurrency({CurrencyType::None});
@@ -177,22 +177,22 @@ void SceneLobby::CreateSelectRoomView() {
         return;
     }
     UserData& player = Utility::CurrentUserData();
-    Utility::CurrentDialogBuilder().Open<FurnitureRoomSelector>(
-        "Dialogs/SelectRoom",
-        FurnitureRoomSelector::Param{
+    CreateSelectRoomDialog(
+        Utility::CurrentDialogBuilder(),
+        {
             .CurrentIndex = player.GetCurrentHomeIndex(),
             .MaxIndex = static_cast<int>(player.GetHomeData().size()),
             .OnSelectRoom = [](int index) { Utility::CurrentUserData().SetCurrentCatRoomIdx(index); },
             .OnCreateRoom = Guard([this] { CreateBuyRoomView(); }),
-        });
-    PlayClientTutorial("tutorial_select_cat_room");
+        },
+        Guard([this] { PlayClientTutorial("tutorial_select_cat_room"); }));
 }
 
 void SceneLobby::CreateBuyRoomView() {
     UpdateCurrentHomeData(Utility::GetEmptyHomeData());
     const auto number = static_cast<int>(Utility::CurrentUserData().GetHomeData().size());
     WindowController::CreateUI<BuyRoomView>(
-        "BuyRoom", this,
+        UIBuyRoom, this,
         [this, number](const Handle<BuyRoomView>& window) {
             header->SetHeaderTitle(UIHeader::HeaderPage::Back, "buy_room_title");
             header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});

@@ -13,7 +13,7 @@
 namespace qf {
 
 void SceneLobby::CreateUpgradeView() {
-    const auto onLoaded = [this](const Handle<UIUpgrade>& window) {
+    const auto onLoaded = [this](const Handle<qf::UIUpgrade>& window) {
         header->SetHeaderTitle(UIHeader::HeaderPage::Both, "upgrade", false);
         header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
         if (!window) {
@@ -26,7 +26,7 @@ void SceneLobby::CreateUpgradeView() {
             .FusionEquipment = Guard([this] { CreateFusionView(std::nullopt); }),
         });
     };
-    WindowController::CreateUI<UIUpgrade>("Upgrade", this, onLoaded, Guard([this] { CreateMainMenu(); }));
+    WindowController::CreateUI<qf::UIUpgrade>(UIUpgrade, this, onLoaded, Guard([this] { CreateMainMenu(); }));
 }
 
 void SceneLobby::CreateCatFusion() {
@@ -53,7 +53,7 @@ void SceneLobby::CreateCatFusion() {
             .openGacha = GotoGachaView,
         });
     };
-    WindowController::CreateUI<UICatFusion>("CatFusion", this, onLoaded,
+    WindowController::CreateUI<UICatFusion>(UICatFusionPath, this, onLoaded,
                                             Guard([this] { CreateUpgradeView(); }));
 }
 
@@ -120,7 +120,7 @@ void SceneLobby::CreateInventoryView(Action onClose, UIInventory::Tab tab) {
         window->SetupForPlayer(tab, Guard([this](std::optional<uint32_t> slot) { CreateFusionView(slot); }),
                                GotoGachaView);
     };
-    WindowController::CreateUI<UIInventory>("Inventory", this, onLoaded, std::move(onClose));
+    WindowController::CreateUI<UIInventory>(UIInventoryViewPath, this, onLoaded, std::move(onClose));
 }
 
 void SceneLobby::CreateFusionView(std::optional<uint32_t> selectedIndex) {
@@ -153,7 +153,7 @@ void SceneLobby::CreateFusionView(std::optional<uint32_t> selectedIndex) {
         CreateInventoryView(Guard([this] { CreateMainMenu(); }), UIInventory::Tab::Item);
     }))
                                       : Action(Guard([this] { CreateUpgradeView(); }));
-    WindowController::CreateUI<UIFusion>("Fusion", this, onLoaded, back);
+    WindowController::CreateUI<UIFusion>(UIFusionPath, this, onLoaded, back);
 }
 
 void SceneLobby::ListenForFullInventory() {
@@ -170,7 +170,7 @@ void SceneLobby::ListenForFullInventory() {
 }
 
 void SceneLobby::OnFullInventoryDialog(uint32_t /*itemFull*/, uint32_t equipmentFull, uint32_t catFull) {
-    UIInventoryFullDialog::Open(
+    CreateInventoryFullDialog(
         Utility::CurrentDialogBuilder(),
         {.IsCatFull = catFull != 0,
          .IsEquipmentFull = equipmentFull != 0,

@@ -66,7 +66,7 @@ TEST(InventoryFullDialog, TheTextAndButtonsFollowTheFullLists) {
 
     GameStage stage;
     int closed = 0;
-    UIInventoryFullDialog::Open(stage.game.dialogBuilder, {.OnClose = [&] { ++closed; }});
+    CreateInventoryFullDialog(stage.game.dialogBuilder, {.OnClose = [&] { ++closed; }});
     stage.WaitFor("InventoryFullDialog");
     EXPECT_FALSE(stage.Find("ToInventory") || stage.Find("ToMyCats"));
     stage.Picture("items-full");

@@ -267,7 +267,7 @@ void SceneCatDetail::CreateFusionView(std::optional<uint32_t> index) {
 }
 
 void SceneCatDetail::OnFullInventoryDialog(uint32_t /*itemFull*/, uint32_t equipmentFull, uint32_t catFull) {
-    UIInventoryFullDialog::Open(
+    CreateInventoryFullDialog(
         Utility::CurrentDialogBuilder(),
         {.IsCatFull = catFull != 0,
          .IsEquipmentFull = equipmentFull != 0,

@@ -1,5 +1,6 @@
 #include "house/ui/room_selector.h"
 
+#include "ui/game/dialog_builder.h"
 #include "ui/kit/dialogs/dialog.h"
 
 namespace qf {
@@ -73,6 +74,22 @@ void FurnitureRoomSelector::ShowSelectRoomButton(bool shown) {
     if (parentButton) {
         parentButton->SetActive(shown);
     }
+}
+
+void CreateSelectRoomDialog(const DialogBuilder& builder, FurnitureRoomSelector::Param param,
+                            Action onFinsih) {
+    const auto onLoaded = [param = std::move(param),
+                           onFinsih = std::move(onFinsih)](const Handle<Node>& dialog) {
+        if (const Handle<UIDialog> frame = dialog->GetComponent<UIDialog>()) {
+            frame->SetTitle("select_room_title");
+        }
+        if (const Handle<FurnitureRoomSelector> selector =
+                dialog->GetComponentInChildren<FurnitureRoomSelector>()) {
+            selector->Setup(param);
+        }
+        CallIfSet(onFinsih);
+    };
+    builder.resourceLoader.LoadAndNewUI(DialogBuilder::Prefix + "SelectRoom", &builder, onLoaded);
 }
 
 }  // namespace qf

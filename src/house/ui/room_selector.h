@@ -9,6 +9,8 @@
 
 namespace qf {
 
+class DialogBuilder;
+
 class RoomToggle : public Component {
 public:
     struct Param {
@@ -54,5 +56,9 @@ private:
     std::function<void(int)> onSelectRoom;
     Action onCreateRoom;
 };
+
+/// The dialog of the room buttons; `onFinsih` runs once it shows.
+void CreateSelectRoomDialog(const DialogBuilder& builder, FurnitureRoomSelector::Param param,
+                            Action onFinsih = {});
 
 }  // namespace qf
