@@ -176,6 +176,9 @@ private:
 
     void OnRecvSceneLobby();
     void OnUpdateMap(const std::string& map, uint32_t currentStage);
+    /// The loading screen's fades for `openScene`: the first scene after a start with a stored login fades in
+    /// from the loading screen that is on show already.
+    SceneLoading::Param BehindCover(Action openScene);
     void LoadBehindCover(Action openScene, LoadingTasks tasks);
     void StartSimulation(SimulationParam half, const Slots& items, bool resume);
     void GotoSceneSimulation(SimulationParam half, const Slots& items);

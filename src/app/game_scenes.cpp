@@ -75,10 +75,13 @@ void Game::OnUpdateMap(const std::string& map, uint32_t currentStage) {
     gameState.InvokeOnWorldMapChange(map, static_cast<int>(currentStage));
 }
 
-void Game::LoadBehindCover(Action openScene, LoadingTasks tasks) {
+SceneLoading::Param Game::BehindCover(Action openScene) {
     const bool fadeUp = !std::exchange(noFadeupAfterInitGame, false);
-    SceneLoading::LoadScene({.Callback = std::move(openScene), .FadeUp = fadeUp, .FadeDown = true},
-                            std::move(tasks));
+    return {.Callback = std::move(openScene), .FadeUp = fadeUp, .FadeDown = true};
+}
+
+void Game::LoadBehindCover(Action openScene, LoadingTasks tasks) {
+    SceneLoading::LoadScene(BehindCover(std::move(openScene)), std::move(tasks));
 }
 
 void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
@@ -109,8 +112,8 @@ void Game::GotoSceneLobby(SceneLobby::OpenedUI ui) {
         if (ui == SceneLobby::OpenedUI::MENU_TUTORIAL) {
             param.House->Room = CatHouseDemoHelper::GetMockFurnitureRoomData(database);
         }
-        LoadBehindCover([param, ui] { SceneLobby::LoadScene(param, ui); },
-                        {LoadingTaskAction::New(SceneLobby::HouseLoadingTask(param.House))});
+        SceneHelper::LoadSceneLobby(param, BehindCover([param, ui] { SceneLobby::LoadScene(param, ui); }),
+                                    *resourceLoader);
     };
     if (scene == "Loading") {
         load();

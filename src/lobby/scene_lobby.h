@@ -20,6 +20,7 @@
 #include "lobby/main_menu.h"
 #include "lobby/team/setup_team_param.h"
 #include "net/wire/records/shop.h"
+#include "ui/game/scene_loading.h"
 #include "ui/kit/buttons/button_manager.h"
 
 namespace qf {
@@ -42,6 +43,8 @@ struct LobbyHousePreload {
     Handle<Node> PreloadParentObject;
     Handle<qf::CharacterBuilder> CharacterBuilder;
     CatHouseInitData InitData;
+    /// The card of a carried cat, not yet on a canvas.
+    Handle<Node> UIDragCatInfo;
     bool Loaded = false;
     /// The room to show; the player's current one when empty.
     std::optional<FurnitureRoomData> Room;
@@ -108,8 +111,6 @@ public:
 
     /// The only way into the lobby.
     static void LoadScene(Param param, OpenedUI openedUI);
-    /// The loading screen's task that builds the player's current room into `preload`.
-    static LoadingTaskDelegate HouseLoadingTask(std::shared_ptr<LobbyHousePreload> preload);
 
     void OnRecvState(std::shared_ptr<SceneLobbyState> received) override;
 
@@ -136,6 +137,9 @@ public:
     // Cats: scene_lobby_cats.cpp
     /// Leaves for the cat scene, at that cat or at the list; its way back reopens `back`.
     void LoadSceneCatDetail(std::optional<uint32_t> catSlot, OpenedUI back);
+    /// Leaves for a new lobby with the services and actions of `param` and that window open; the loading
+    /// screen builds the player's current room for it.
+    static void LoadSceneLobbyWithOpenUI(Param param, OpenedUI openedUI);
 
     // Inventory, upgrades and fusion: scene_lobby_inventory.cpp
     /// The hub of training, cat fusion and equipment fusion.
@@ -152,6 +156,8 @@ public:
     void CreateFusionView(std::optional<uint32_t> selectedIndex);
     /// The server's answer when a list is full: says so, and runs the action that the last check kept.
     void OnFullInventoryDialog(uint32_t itemFull, uint32_t equipmentFull, uint32_t catFull);
+    /// Hands the server's equipment fusion answer to the open fusion window; dropped without one.
+    static void OnRecvFusionResult(uint32_t effect, uint32_t id, uint32_t rank);
     void ListenForFullInventory();
 
     // Story stages: scene_lobby_story.cpp
@@ -214,9 +220,16 @@ public:
     void SubscribeShop();
     /// Pops up the day's offer that came with the player's data, once.
     void ShowDailyPromotion();
-    void OnRecvShop(const std::vector<wire::ShopNormalData>& shopNormal,
-                    const std::vector<wire::ShopIAPData>& shopIAP,
-                    const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab);
+    void OnShop(const std::vector<wire::ShopNormalData>& shopNormal,
+                const std::vector<wire::ShopIAPData>& shopIAP,
+                const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab);
+    void OnShopPromotion(const std::vector<wire::ShopNormalData>& shopNormal,
+                         const std::vector<wire::ShopIAPData>& shopIAP,
+                         const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab);
+    void OnBatch(const wire::RewardResult& result);
+    void OnIapBuyResult(uint32_t shopId, bool result);
+    /// Gold or silver changed: the menu's gacha hint may show again.
+    void OnCurrencyChange(uint32_t amount);
 
     // The windows around the room, and what the house reports: scene_lobby_house_ui.cpp
     void CreateFurnitureInvView();
@@ -254,6 +267,8 @@ private:
     std::function<void(uint32_t, Action, Action)> FeatureCheck();
     void PlayMusic();
     void CreateCatHouse();
+    /// Puts the card of a carried cat on the canvas: the one built behind the loading screen, or a new one.
+    void CreateDragCatInfo(const Handle<Node>& preloaded);
     // The badge editor: scene_lobby_badge.cpp
     void CreateBadgeEditorView();
     void SetupCatHouse(const CatHouse::Loader& houseLoader, CatHouse::InitData init);
@@ -286,5 +301,15 @@ private:
     Handle<qf::UIDragCatInfo> dragCatInfo;
     Handle<CharacterBuilder> characterBuilder;
 };
+
+namespace SceneHelper {
+
+/// Opens the loading screen, which builds the room of `param.House` (the player's current one when it names
+/// none) and the card of a carried cat into it, and then runs `loadParam.Callback`: usually
+/// `SceneLobby::LoadScene` with `param`, whose lobby opens with them.
+void LoadSceneLobby(const SceneLobby::Param& param, SceneLoading::Param loadParam,
+                    const ResourceLoader& resourceLoader);
+
+}  // namespace SceneHelper
 
 }  // namespace qf

@@ -1,6 +1,8 @@
 // The lobby's way into the cat scene, and back.
 #include "cats/detail/scene_cat_detail.h"
+#include "core/loading/resource_loader.h"
 #include "core/loading/scene_fade.h"
+#include "core/state/services.h"
 #include "lobby/scene_lobby.h"
 
 namespace qf {
@@ -10,12 +12,24 @@ static_assert(static_cast<int>(LobbyWindow::SINGLE_PLAYER) ==
 static_assert(static_cast<int>(LobbyWindow::UPGRADE) == static_cast<int>(SceneLobby::OpenedUI::UPGRADE));
 static_assert(static_cast<int>(LobbyWindow::GACHA) == static_cast<int>(SceneLobby::OpenedUI::GACHA));
 
+void SceneLobby::LoadSceneLobbyWithOpenUI(Param param, OpenedUI openedUI) {
+    // The room comes from the current home, built anew behind the loading screen.
+    param.House = std::make_shared<LobbyHousePreload>();
+    param.SuggestTypes.reset();
+    Utility::NewSceneFadeDown([param, openedUI] {
+        SceneHelper::LoadSceneLobby(
+            param,
+            {.Callback = [param, openedUI] { SceneLobby::LoadScene(param, openedUI); },
+             .FadeUp = true,
+             .FadeDown = true},
+            Utility::CurrentResourceLoader());
+    });
+}
+
 void SceneLobby::LoadSceneCatDetail(std::optional<uint32_t> catSlot, OpenedUI back) {
-    Param lobby = state->param;
-    lobby.SuggestTypes.reset();
+    const Param lobby = state->param;
     const auto backTo = [lobby](LobbyWindow screen) {
-        Utility::NewSceneFadeDown(
-            [lobby, screen] { SceneLobby::LoadScene(lobby, static_cast<OpenedUI>(screen)); });
+        LoadSceneLobbyWithOpenUI(lobby, static_cast<OpenedUI>(screen));
     };
     const SceneCatDetail::Param cats{
         .Receiver = lobby.Receiver,

@@ -1,5 +1,6 @@
 // The player's room behind the lobby's windows, with the cats living in it.
 #include "characters/character_builder.h"
+#include "core/loading/parallel_loader.h"
 #include "core/loading/resource_loader.h"
 #include "core/state/services.h"
 #include "data/store/current_data.h"
@@ -27,21 +28,33 @@ FurnitureRoomData CurrentRoom() {
 
 }  // namespace
 
-LoadingTaskDelegate SceneLobby::HouseLoadingTask(std::shared_ptr<LobbyHousePreload> preload) {
-    return [preload](Handle<Component>, Action done) {
-        const ResourceLoader& loader = Utility::CurrentResourceLoader();
-        const Handle<Node> parent = Node::Create("HousePreload");
+void SceneHelper::LoadSceneLobby(const SceneLobby::Param& param, SceneLoading::Param loadParam,
+                                 const ResourceLoader& resourceLoader) {
+    const std::shared_ptr<LobbyHousePreload> preload = param.House;
+    const LoadingTaskDelegate task = [preload, &resourceLoader](Handle<Component>, Action done) {
+        const Handle<Node> parent = Node::Create("LoadingParent");
         parent->MakePersistent();
         preload->PreloadParentObject = parent;
-        preload->CharacterBuilder = CharacterBuilder::New(loader);
+        preload->CharacterBuilder = CharacterBuilder::New(resourceLoader);
         preload->CharacterBuilder->GetNode().MakePersistent();
+        // Both are asked for at once; the loading screen waits for the slower.
+        ParallelLoader loader;
         PrepareLoadCatHouseData(preload->Room.value_or(CurrentRoom()), parent, preload->CharacterBuilder,
-                                loader, [preload, done](CatHouse::InitData init) {
+                                resourceLoader, loader.NewCallbackProxy([preload](CatHouse::InitData init) {
                                     preload->InitData = std::move(init);
-                                    preload->Loaded = true;
-                                    done();
-                                });
+                                }));
+        resourceLoader.LoadAndNewUI(SceneLobby::UIDragCatInfo, parent.Get(),
+                                    loader.NewCallbackProxy([preload, parent](const Handle<Node>& card) {
+                                        card->SetParent(parent);
+                                        preload->UIDragCatInfo = card;
+                                    }),
+                                    {.ignoreMoveToMainCanvas = true});
+        loader.Wait([preload, done] {
+            preload->Loaded = true;
+            done();
+        });
     };
+    SceneLoading::LoadScene(std::move(loadParam), {LoadingTaskAction::New(task)});
 }
 
 void SceneLobby::CreateCatHouse() {
@@ -57,10 +70,12 @@ void SceneLobby::CreateCatHouse() {
         scene.Adopt(characterBuilder->GetNode());
         scene.Adopt(*preload->PreloadParentObject);
         SetupCatHouse(MakeHouseLoader(this, loader, characterBuilder), std::exchange(preload->InitData, {}));
-        // The house has taken every object it keeps.
+        CreateDragCatInfo(std::exchange(preload->UIDragCatInfo, {}));
+        // The house and the card have taken every object they keep.
         preload->PreloadParentObject->Destroy();
         return;
     }
+    CreateDragCatInfo({});
     characterBuilder = CharacterBuilder::New(loader);
     characterBuilder->Initialize(Guard([this, &loader] {
         const CatHouse::Loader houseLoader = MakeHouseLoader(*this, loader, characterBuilder);

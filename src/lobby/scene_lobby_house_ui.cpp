@@ -1,4 +1,5 @@
 // The lobby's windows around its room: decorating, choosing the room's cats, and what the house reports.
+#include "core/loading/main_canvas.h"
 #include "core/loading/resource_loader.h"
 #include "core/state/game_state.h"
 #include "core/state/services.h"
@@ -6,6 +7,7 @@
 #include "data/store/current_data.h"
 #include "data/store/player_cats.h"
 #include "engine/camera_rig/camera_director.h"
+#include "engine/canvas/canvas.h"
 #include "house/cat_house.h"
 #include "house/cat_model.h"
 #include "house/codec/home_codec.h"
@@ -41,9 +43,6 @@ void SceneLobby::UpdateCurrentHomeData(const wire::HomeData& home) {
 }
 
 void SceneLobby::SubscribeHouseReplies() {
-    Utility::CurrentResourceLoader().LoadAndNewUI(UIDragCatInfo, this, [this](const Handle<Node>& card) {
-        dragCatInfo = card->GetComponentInChildren<qf::UIDragCatInfo>();
-    });
     Utility::CurrentUserData().SubscribeOnUpdateCurrentRoomData(
         this, [this](const wire::HomeData& home) { UpdateCurrentHomeData(home); });
     if (state->param.Receiver == nullptr) {
@@ -51,6 +50,24 @@ void SceneLobby::SubscribeHouseReplies() {
     }
     state->param.Receiver->OnHomeGenResult.Add(
         this, [this](const wire::RewardResult& result) { OnHomeGenResult(result); });
+}
+
+void SceneLobby::CreateDragCatInfo(const Handle<Node>& preloaded) {
+    const auto keep = [this](const Handle<Node>& card) {
+        dragCatInfo = card->GetComponentInChildren<qf::UIDragCatInfo>();
+    };
+    if (!preloaded) {
+        Utility::CurrentResourceLoader().LoadAndNewUI(UIDragCatInfo, this, keep);
+        return;
+    }
+    // As a new one would be: a card with a canvas of its own goes onto the lobby's, any other one into the
+    // scene.
+    if (preloaded->GetComponent<Canvas>()) {
+        keep(Utility::MoveUIToMainCanvas(preloaded));
+    } else {
+        preloaded->SetParent({});
+        keep(preloaded);
+    }
 }
 
 void SceneLobby::OnHomeGenResult(const wire::RewardResult& result) {

@@ -156,13 +156,15 @@ void SceneLobby::CreateFusionView(std::optional<uint32_t> selectedIndex) {
     WindowController::CreateUI<UIFusion>(UIFusionPath, this, onLoaded, back);
 }
 
+void SceneLobby::OnRecvFusionResult(uint32_t effect, uint32_t id, uint32_t rank) {
+    if (const Handle<UIFusion> window = WindowController::GetCurrentUI<UIFusion>()) {
+        window->OnFusionResult({Utility::CurrentDatabase().MapIdToEquipmentEntry(id), 0, 1, rank}, effect);
+    }
+}
+
 void SceneLobby::ListenForFullInventory() {
-    state->param.Receiver->OnEquipmentFusionResult.Add(this, [](uint32_t effect, uint32_t id, uint32_t rank) {
-        if (const Handle<UIFusion> window = WindowController::GetCurrentUI<UIFusion>()) {
-            window->OnFusionResult({Utility::CurrentDatabase().MapIdToEquipmentEntry(id), 0, 1, rank},
-                                   effect);
-        }
-    });
+    state->param.Receiver->OnEquipmentFusionResult.Add(
+        this, [](uint32_t effect, uint32_t id, uint32_t rank) { OnRecvFusionResult(effect, id, rank); });
     state->param.Receiver->OnDialogInventoryFull.Add(this,
                                                      [this](uint32_t item, uint32_t equipment, uint32_t cat) {
                                                          OnFullInventoryDialog(item, equipment, cat);

@@ -20,26 +20,39 @@ void SceneLobby::SubscribeShop() {
     // Before the menu's own subscriptions, so that the menu's gacha hint sees it cleared.
     for (const CurrencyType type : {CurrencyType::Silver, CurrencyType::Gold}) {
         Utility::CurrentUserData().SubscribeCurrency(type, this,
-                                                     [this](uint32_t) { isAlreadyOpenGachaUI = false; });
+                                                     [this](uint32_t amount) { OnCurrencyChange(amount); });
     }
-    state->param.Receiver->OnShop.Add(
-        this, [this](const auto& normal, const auto& iap, const auto& attributes, uint32_t tab) {
-            OnRecvShop(normal, iap, attributes, tab);
-        });
-    state->param.Receiver->OnShopPromotion.Add(
-        this, [this](const auto& normal, const auto& iap, const auto& attributes, uint32_t tab) {
-            Utility::CreatePromotionShop(normal, iap, attributes, Utility::CurrentRemoteShopIap().GetRemote(),
-                                         header, this, Guard([this] { OpenUIReal(); }), tab, FeatureCheck());
-        });
-    state->param.Receiver->OnBatch.Add(
-        this, [this](const wire::RewardResult&) { CreateAnnounce("iap_receive_reward"); });
+    DelegateReceiver& receiver = *state->param.Receiver;
+    receiver.OnShop.Add(this, [this](const auto&... shop) { OnShop(shop...); });
+    receiver.OnShopPromotion.Add(this, [this](const auto&... shop) { OnShopPromotion(shop...); });
+    receiver.OnBatch.Add(this, [this](const wire::RewardResult& result) { OnBatch(result); });
     if (RemoteShopIap* const store = state->param.RemoteIap) {
-        store->SubscribeShopBuyResult(this, [this](uint32_t /*shopId*/, bool success) {
-            if (success) {
-                CreateAnnounce("iap_purchase_success");
-            }
-        });
+        store->SubscribeShopBuyResult(
+            this, [this](uint32_t shopId, bool result) { OnIapBuyResult(shopId, result); });
     }
+}
+
+void SceneLobby::OnShopPromotion(const std::vector<wire::ShopNormalData>& shopNormal,
+                                 const std::vector<wire::ShopIAPData>& shopIAP,
+                                 const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab) {
+    Utility::CreatePromotionShop(shopNormal, shopIAP, shopAttribute,
+                                 Utility::CurrentRemoteShopIap().GetRemote(), header, this,
+                                 Guard([this] { OpenUIReal(); }), tab, FeatureCheck());
+}
+
+void SceneLobby::OnBatch(const wire::RewardResult& /*result*/) {
+    CreateAnnounce("iap_receive_reward");
+}
+
+void SceneLobby::OnIapBuyResult(uint32_t /*shopId*/, bool result) {
+    // A failed purchase is reported by the store itself.
+    if (result) {
+        CreateAnnounce("iap_purchase_success");
+    }
+}
+
+void SceneLobby::OnCurrencyChange(uint32_t /*amount*/) {
+    isAlreadyOpenGachaUI = false;
 }
 
 std::function<void(uint32_t, Action, Action)> SceneLobby::FeatureCheck() {
@@ -80,9 +93,9 @@ void SceneLobby::ShowDailyPromotion() {
     user.SetDailyPromotion({});
 }
 
-void SceneLobby::OnRecvShop(const std::vector<wire::ShopNormalData>& shopNormal,
-                            const std::vector<wire::ShopIAPData>& shopIAP,
-                            const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab) {
+void SceneLobby::OnShop(const std::vector<wire::ShopNormalData>& shopNormal,
+                        const std::vector<wire::ShopIAPData>& shopIAP,
+                        const std::vector<wire::ShopAttribute>& shopAttribute, uint32_t tab) {
     const auto page = static_cast<Utility::ShopType>(std::min<uint32_t>(tab, UIShop::PAGES - 1));
     Utility::CreateShop(shopNormal, shopIAP, shopAttribute, Utility::CurrentRemoteShopIap().GetRemote(),
                         header, this, Guard([this] { OpenUIReal(); }), page, FeatureCheck());

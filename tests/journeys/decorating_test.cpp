@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "core/loading/main_canvas.h"
 #include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "engine/canvas/canvas_group.h"
@@ -173,6 +174,22 @@ TEST_P(DecoratingJourney, ACarriedCatShowsItsCard) {
     journey->StepSeconds(1);
     EXPECT_EQ(journey->Find("DragCatInfo/Card")->GetComponent<CanvasGroup>()->alpha, 0);
     See("MainMenu/EditRoom", "cat let go");
+}
+
+TEST_P(DecoratingJourney, TheLobbyOpensWithTheCarriedCatsCardThatTheLoadingScreenBuilt) {
+    journey.Start();
+    journey.PassFirstDialogs(GetParam());
+    journey->Click("LoginSelection/OtherWay");
+    journey->Click("OtherWayLogin/CreateGuestId");
+    journey->Click("CreateGuestId/StartGame");
+    journey->WaitFor<CatHouse>();
+    const Handle<Node> card = journey->Find("DragCatInfo/Card");
+    ASSERT_TRUE(card) << "on the lobby's canvas as its room is set up";
+    EXPECT_TRUE(card->GetComponentInParent<UIMainCanvas>());
+    EXPECT_EQ(card->GetScene(), World::Current().ActiveScene());
+    journey->StepSeconds(1);
+    EXPECT_FALSE(journey->Find("LoadingParent")) << "the holder goes once the lobby has taken what it built";
+    EXPECT_EQ(journey->Find("DragCatInfo/Card"), card) << "and the lobby builds no second card";
 }
 
 TEST_P(DecoratingJourney, TheDemoHouseKeepsItsRoomOnTheDevice) {
