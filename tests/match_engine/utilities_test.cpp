@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -117,6 +119,79 @@ TEST(Geometry, MeasuresVectorsAndSegments) {
     EXPECT_TRUE(PlayerUtils::CanInterceptBall({5, 10}, a, b, 100));
     EXPECT_FALSE(PlayerUtils::CanInterceptBall({11, 0}, a, b, 100));
     EXPECT_FALSE(PlayerUtils::CanInterceptBall(a, a, a, 100));
+}
+
+/// The chase worked out tick by tick, as the fast search must match to the last bit.
+Vector3 CutOffTickByTick(const Vector3& start, const Vector3& stride, const Vector3& chaser, double speed) {
+    double firstDelay = 0;
+    for (int tick = 1; tick <= 500; ++tick) {
+        const Vector3 point = start + stride * tick;
+        const double ticksNeeded = std::sqrt(Distance2(point, chaser)) / speed;
+        if (ticksNeeded <= tick) {
+            return point;
+        }
+        const double delay = ticksNeeded - tick;
+        if (tick == 1) {
+            firstDelay = delay;
+        } else if (delay > firstDelay) {
+            break;
+        }
+    }
+    return start;
+}
+
+TEST(Geometry, FindsTheCutOffPointOfEveryChaseAsTickByTick) {
+    RandomGenerator random(7);
+    const auto between = [&](double low, double high) { return low + (high - low) * random.Random(); };
+    int chases = 0;
+    int caughtLate = 0;
+    const auto check = [&](const Vector3& start, const Vector3& stride, const Vector3& chaser, double speed) {
+        const Vector3 expected = CutOffTickByTick(start, stride, chaser, speed);
+        const Vector3 found = PlayerUtils::FindCutOffPoint(start, stride, chaser, speed);
+        ++chases;
+        caughtLate += expected != start && Distance2(expected, start) > Squared(50 * Length(stride));
+        // Bit for bit, NaN included.
+        ASSERT_EQ(std::memcmp(&expected, &found, sizeof(Vector3)), 0)
+            << start.x << ' ' << start.y << " by " << stride.x << ' ' << stride.y << " from " << chaser.x
+            << ' ' << chaser.y << " at " << speed;
+    };
+
+    for (int i = 0; i < 20000; ++i) {
+        const Vector3 start{between(-280, 280), between(-420, 420), 0};
+        const double heading = between(-3.2, 3.2);
+        const double runSpeed = between(0.5, 3);
+        const Vector3 stride = Vector3{std::cos(heading), std::sin(heading), 0} * runSpeed;
+        const double speed = runSpeed * between(i % 4 == 0 ? 0.9 : 1.0001, 2);
+        const Vector3 chaser{between(-280, 280), between(-420, 420), 0};
+        check(start, stride, chaser, speed);
+
+        // A chaser placed where the run is reached exactly at one tick, and one a few bits off it, make the
+        // tick of the catch a matter of rounding.
+        const int tick = static_cast<int>(between(2, 400));
+        const double reach = speed * tick;
+        const double side = between(-3.2, 3.2);
+        const Vector3 exact = start + stride * tick + Vector3{std::cos(side), std::sin(side), 0} * reach;
+        check(start, stride, exact, speed);
+        const Vector3 nudged{std::nextafter(exact.x, exact.x + (i % 2 == 0 ? 1 : -1)), exact.y, 0};
+        check(start, stride, nudged, speed);
+        check(start, stride, exact, std::nextafter(speed, i % 2 == 0 ? 0.0 : 10.0));
+        if (HasFailure()) {
+            return;
+        }
+    }
+
+    const Vector3 start{10, 20, 0};
+    const Vector3 stride{1, 0, 0};
+    for (const double speed : {0.0, -1.0, 1.0, std::nextafter(1.0, 2.0), 1e-200, 1e200,
+                               std::numeric_limits<double>::infinity(), std::nan("")}) {
+        check(start, stride, {300, 20, 0}, speed);
+        check(start, {}, {300, 20, 0}, speed);
+        check(start, stride, start + stride, speed);
+        check({std::nan(""), 0, 0}, stride, {300, 20, 0}, speed);
+        check(start, {1e300, 1e300, 0}, {300, 20, 0}, speed);
+    }
+    // The search must meet runs long enough to skip most of them, or the check above proves little.
+    EXPECT_GT(caughtLate, chases / 10);
 }
 
 TEST(Geometry, NumbersZonesAndAreasFromEachTeamsEnd) {

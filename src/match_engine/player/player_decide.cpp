@@ -4,11 +4,10 @@
 
 #include "match_engine/ball.h"
 #include "match_engine/player/player.h"
+#include "match_engine/player/player_utils.h"
 
 namespace qf {
 namespace {
-
-constexpr int MAX_CHASE_LOOKAHEAD_TICKS = 500;
 
 /// How far ahead a player aims while it has no support position.
 constexpr double ADVANCE_STEP = 20;
@@ -19,24 +18,8 @@ Vector3 FindCutOffPoint(const Player& holder, const Vector3& chaser, double chas
     if (!direction) {
         return holder.GetPosition();
     }
-
-    const Vector3 stride = *direction * holder.GetSpeed(true);
-    double firstDelay = 0;
-    for (int tick = 1; tick <= MAX_CHASE_LOOKAHEAD_TICKS; ++tick) {
-        const Vector3 point = holder.GetPosition() + stride * tick;
-        // A frozen chaser divides by 0: it needs for ever, as it should.
-        const double ticksNeeded = std::sqrt(Distance2(point, chaser)) / chaserSpeed;
-        if (ticksNeeded <= tick) {
-            return point;
-        }
-        const double delay = ticksNeeded - tick;
-        if (tick == 1) {
-            firstDelay = delay;
-        } else if (delay > firstDelay) {
-            break;
-        }
-    }
-    return holder.GetPosition();
+    return PlayerUtils::FindCutOffPoint(holder.GetPosition(), *direction * holder.GetSpeed(true), chaser,
+                                        chaserSpeed);
 }
 
 /// The first point of a free ball's path that is low enough and near enough, or else where it stops.

@@ -35,6 +35,108 @@ double GetLaneMiddle(FinalThirdArea area) {
     }
 }
 
+constexpr int MAX_CHASE_LOOKAHEAD_TICKS = 500;
+
+/// Within these speeds the squares of a chase keep their full precision.
+constexpr double MIN_CHASER_SPEED = 1e-100;
+constexpr double MAX_CHASER_SPEED = 1e100;
+
+/// Relative, and far wider than the rounding of a root and a division, below 1e-15.
+constexpr double CHASE_MARGIN = 1e-9;
+
+/// Over the sum of the coordinates' sizes: far more than rounding can move a distance of a chase.
+constexpr double CHASE_ROUNDING = 16 * std::numeric_limits<double>::epsilon();
+
+double SizeSum(const Vector3& v) {
+    return std::abs(v.x) + std::abs(v.y) + std::abs(v.z);
+}
+
+/// A chase tick by tick, as `FindCutOffPoint` plays it, which skips the ticks that surely change nothing.
+///
+/// Tick by tick, a tick ends the search when the root of its squared distance, over the speed, is at most
+/// the tick (reached), or exceeds it by more than it did in the first tick (given up). Distances that clear
+/// both with `CHASE_MARGIN` to spare decide the same without the root and the division. And since the true
+/// distance to a straight run is a convex function of time, its tangent at a tick bounds the later
+/// distances from below, and the run's speed bounds them from above; so while a faster chaser's distances
+/// stay clear by more than rounding could move them, whole stretches of ticks can be passed over.
+class Chase {
+public:
+    Chase(const Vector3& start, const Vector3& stride, const Vector3& chaser, double speed)
+        : start(start),
+          stride(stride),
+          chaser(chaser),
+          speed(speed),
+          fixedSize(SizeSum(start) + SizeSum(chaser)),
+          strideSize(SizeSum(stride)) {
+        canSkip = speed >= MIN_CHASER_SPEED && speed <= MAX_CHASER_SPEED &&
+                  std::isfinite(fixedSize + strideSize * MAX_CHASE_LOOKAHEAD_TICKS) &&
+                  Length(stride) * (1 + CHASE_MARGIN) < speed * (1 - CHASE_MARGIN * 1000);
+    }
+
+    Vector3 Find() {
+        double firstDelay = 0;
+        for (int tick = 1; tick <= MAX_CHASE_LOOKAHEAD_TICKS; ++tick) {
+            const Vector3 point = start + stride * tick;
+            const double distance2 = Distance2(point, chaser);
+            if (tick > 1 && distance2 > Squared(tick * speed) * (1 + CHASE_MARGIN) &&
+                distance2 < Squared((firstDelay + tick) * speed) * (1 - CHASE_MARGIN)) {
+                if (canSkip) {
+                    tick += CountSureTicks(tick, point, firstDelay);
+                }
+                continue;
+            }
+            // A frozen chaser divides by 0: it needs for ever, as it should.
+            const double ticksNeeded = std::sqrt(distance2) / speed;
+            if (ticksNeeded <= tick) {
+                return point;
+            }
+            const double delay = ticksNeeded - tick;
+            if (tick == 1) {
+                firstDelay = delay;
+                canSkip = canSkip && std::isfinite(firstDelay);
+            } else if (delay > firstDelay) {
+                break;
+            }
+        }
+        return start;
+    }
+
+private:
+    /// The bound on the rounding of the distance in a tick.
+    double Rounding(double tick) const { return CHASE_ROUNDING * (fixedSize + strideSize * tick); }
+
+    /// How many of the ticks after this one, which goes on, surely go on too.
+    int CountSureTicks(int tick, const Vector3& point, double firstDelay) const {
+        const Vector3 offset = point - chaser;
+        const double distance = Length(offset);
+        const double rounding = Rounding(tick);
+
+        // The tangent, less what rounding could add to its slope, which is the most where the chaser is near.
+        const double dot = offset.x * stride.x + offset.y * stride.y + offset.z * stride.z;
+        const double slope = dot / distance - strideSize * (rounding / distance + CHASE_ROUNDING);
+        const double reachSpeed = speed * (1 + 2 * CHASE_MARGIN);
+        const double reachGap = distance - 2 * rounding - reachSpeed * tick;
+        const double reachClosing = reachSpeed + CHASE_ROUNDING * strideSize - slope;
+        // The run, slower than the chaser, never gets away further than it does here.
+        const double giveUpGap =
+            speed * (1 - 2 * CHASE_MARGIN) * (firstDelay + tick) - distance - 2 * rounding;
+        if (!(reachGap > 0 && giveUpGap > 0 && reachClosing > 0)) {
+            return 0;
+        }
+        const double ticks = std::min(reachGap / reachClosing * (1 - CHASE_MARGIN),
+                                      static_cast<double>(MAX_CHASE_LOOKAHEAD_TICKS - tick));
+        return ticks >= 1 ? static_cast<int>(ticks) : 0;
+    }
+
+    const Vector3 start;
+    const Vector3 stride;
+    const Vector3 chaser;
+    const double speed;
+    const double fixedSize;
+    const double strideSize;
+    bool canSkip = false;
+};
+
 /// The column or row that a coordinate between -`halfExtent` and +`halfExtent` falls in.
 int FindZoneBand(double coordinate, double halfExtent, double halvedBandSize, int bandCount) {
     const double halved = Utils::Clamp((coordinate + halfExtent) * 0.5, 0, halfExtent);
@@ -136,6 +238,10 @@ Vector3 FindBestShootDirection(const Player& player, const Qen::Team& opponent, 
         }
     }
     return best;
+}
+
+Vector3 FindCutOffPoint(const Vector3& start, const Vector3& stride, const Vector3& chaser, double speed) {
+    return Chase(start, stride, chaser, speed).Find();
 }
 
 PlayerDistance FindClosestPlayer(const Qen::Team& team, const Vector3& target, const Player* except) {

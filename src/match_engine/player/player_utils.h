@@ -53,6 +53,11 @@ bool IsLaneFree(const Qen::Team& opponent, const Vector3& from, const Vector3& t
 /// The free spot of the goal line farthest from the keeper, tried every `diffX`; else the goal's centre.
 Vector3 FindBestShootDirection(const Player& player, const Qen::Team& opponent, double diffX);
 
+/// Where a chaser at `speed` a tick first meets a run from `start` by `stride` a tick: the first of the next
+/// 500 ticks' points that it can reach in time, or `start` when it can't, or when it falls further behind
+/// than after the first tick.
+Vector3 FindCutOffPoint(const Vector3& start, const Vector3& stride, const Vector3& chaser, double speed);
+
 /// Of players equally near, the first in the team.
 PlayerDistance FindClosestPlayer(const Qen::Team& team, const Vector3& target, const Player* except);
 
