@@ -13,21 +13,8 @@ PlayerList FindReadyPlayers(const Qen::Team& team, const Player* except) {
 }
 
 PlayerList SortPlayerByDistance(const PlayerList& players, const Vector3& point) {
-    if (players.size() < 2) {
-        return players;
-    }
-    FixedList<PlayerDistance, Qen::Const::MAX_PLAYER> distances;
-    for (Player* player : players) {
-        distances.push_back({player, Distance2(player->GetPosition(), point)});
-    }
-    Sort(distances,
-         [](const PlayerDistance& a, const PlayerDistance& b) { return a.distance >= b.distance; });
-
-    PlayerList sorted;
-    for (const PlayerDistance& entry : distances) {
-        sorted.push_back(entry.player);
-    }
-    return sorted;
+    return SortPlayerByDistanceWithin(players, point,
+                                      [](const Player* /*player*/, double /*distance2*/) { return true; });
 }
 
 PlayerList SortPlayerByDistanceToBall(const PlayerList& players, const Ball& ball) {

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "match_engine/const.h"
 #include "match_engine/enums.h"
+#include "match_engine/list_sort.h"
+#include "match_engine/player/player.h"
 #include "match_engine/team.h"
 
 namespace qf {
@@ -31,6 +34,33 @@ PlayerList FindReadyPlayers(const Qen::Team& team, const Player* except);
 
 /// Nearest first.
 PlayerList SortPlayerByDistance(const PlayerList& players, const Vector3& point);
+
+/// Those that `keep` accepts, given each one and its squared distance, nearest first.
+template <typename Keep>
+PlayerList SortPlayerByDistanceWithin(const PlayerList& players, const Vector3& point, Keep keep) {
+    // Left unfilled beyond what is kept: this runs many times a tick, and clearing it cost more than the
+    // sort.
+    struct Keyed {
+        Player* player;
+        double distance2;
+    };
+    std::array<Keyed, Qen::Const::MAX_PLAYER> keyed;
+    size_t count = 0;
+    for (Player* player : players) {
+        const double distance2 = Distance2(player->GetPosition(), point);
+        if (keep(player, distance2)) {
+            keyed[count++] = {player, distance2};
+        }
+    }
+    const std::span<Keyed> kept(keyed.data(), count);
+    Sort(kept, [](const Keyed& a, const Keyed& b) { return a.distance2 >= b.distance2; });
+
+    PlayerList sorted;
+    for (const Keyed& entry : kept) {
+        sorted.push_back(entry.player);
+    }
+    return sorted;
+}
 PlayerList SortPlayerByDistanceToBall(const PlayerList& players, const Ball& ball);
 
 /// Most advanced first, for players of `team`.

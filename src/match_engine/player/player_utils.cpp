@@ -257,10 +257,10 @@ PlayerDistance FindClosestPlayer(const Qen::Team& team, const Vector3& target, c
 
 PlayerList FindPlayerInRange(const Qen::Team& team, const Vector3& target, double range,
                              const Player* except) {
-    const PlayerList inRange = team.player.Filter([&](const Player* player) {
-        return player != except && Distance2(player->GetPosition(), target) < Squared(range);
-    });
-    return Utils::SortPlayerByDistance(inRange, target);
+    return Utils::SortPlayerByDistanceWithin(team.player, target,
+                                             [&](const Player* player, double distance2) {
+                                                 return player != except && distance2 < Squared(range);
+                                             });
 }
 
 }  // namespace qf::PlayerUtils
