@@ -1,5 +1,7 @@
+#include <cmath>
 #include <vector>
 
+#include "match_engine/player/player_utils.h"
 #include "tests/match_engine/match_fixture.h"
 
 namespace qf {
@@ -204,6 +206,37 @@ TEST_F(PlayerTest, DefendersChaseMarkOrHoldTheirLine) {
     EXPECT_EQ(Home(LEFT_BACK).GetPosition(), (Vector3{0, 370})) << "a line of two is off centre";
     EXPECT_EQ(Home(KEEPER).GetPosition(), (Vector3{56, 405}));
     EXPECT_EQ(CountDraws(), 0);
+}
+
+TEST_F(PlayerTest, ALaneIsFreeExactlyWhenNoOpponentCanInterceptIt) {
+    Start();
+    const Qen::Team& opponent = soccer->GetSoccerTeam(1).GetTeam();
+    RandomGenerator random(5);
+    const auto between = [&](double low, double high) { return low + (high - low) * random.Random(); };
+    int blocked = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Vector3 from{between(-280, 280), between(-420, 420), 0};
+        const Vector3 to = i % 10 == 0 ? from : Vector3{between(-280, 280), between(-420, 420), 0};
+        // Opponents near the lane, many of them about as far from it as the range reaches.
+        const Vector3 lane = to - from;
+        const double length = std::max(Length(lane), 1.0);
+        const Vector3 across{-lane.y / length, lane.x / length, 0};
+        bool canIntercept = false;
+        for (Player* player : opponent.player) {
+            const double range = Qen::Const::INTERCEPT_RANGE;
+            const double side = random.Random() < 0.5 ? -1 : 1;
+            const double offset =
+                random.Random() < 0.5 ? between(-2 * range, 2 * range) : side * between(range - 1, range + 1);
+            const Vector3 spot = from + lane * between(-0.1, 1.1) + across * offset;
+            player->SetPosition(spot.x, spot.y);
+            canIntercept = canIntercept ||
+                           PlayerUtils::CanInterceptBall(player->GetPosition(), from, to, Squared(range));
+        }
+        blocked += canIntercept;
+        ASSERT_EQ(PlayerUtils::IsLaneFree(opponent, from, to, Qen::Const::INTERCEPT_RANGE), !canIntercept)
+            << i;
+    }
+    EXPECT_GT(blocked, 1000);
 }
 
 TEST_F(PlayerTest, AFrozenChaserStaysPut) {

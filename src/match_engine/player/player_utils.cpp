@@ -137,6 +137,9 @@ private:
     bool canSkip = false;
 };
 
+/// Relative to the coordinates of a lane; its rounding stays below 1e-15.
+constexpr double LANE_ROUNDING = 1e-12;
+
 /// The column or row that a coordinate between -`halfExtent` and +`halfExtent` falls in.
 int FindZoneBand(double coordinate, double halfExtent, double halvedBandSize, int bandCount) {
     const double halved = Utils::Clamp((coordinate + halfExtent) * 0.5, 0, halfExtent);
@@ -212,8 +215,19 @@ bool CanInterceptBall(const Vector3& opponent, const Vector3& a, const Vector3& 
 }
 
 bool IsLaneFree(const Qen::Team& opponent, const Vector3& from, const Vector3& to, double range) {
+    // Outside the lane's box, widened by the range and by far more than rounding, nobody can reach the ball.
+    const double reach =
+        std::abs(range) + 1 +
+        LANE_ROUNDING * (std::abs(from.x) + std::abs(to.x) + std::abs(from.y) + std::abs(to.y));
+    const double left = std::min(from.x, to.x) - reach;
+    const double right = std::max(from.x, to.x) + reach;
+    const double bottom = std::min(from.y, to.y) - reach;
+    const double top = std::max(from.y, to.y) + reach;
     return std::none_of(opponent.player.begin(), opponent.player.end(), [&](const Player* player) {
-        return CanInterceptBall(player->GetPosition(), from, to, Squared(range));
+        const Vector3& position = player->GetPosition();
+        const bool isOutside =
+            position.x < left || position.x > right || position.y < bottom || position.y > top;
+        return !isOutside && CanInterceptBall(position, from, to, Squared(range));
     });
 }
 
