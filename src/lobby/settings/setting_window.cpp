@@ -20,6 +20,12 @@ void Bind(const Handle<ButtonManager>& button, const Action& action) {
     }
 }
 
+void ShowIf(const Handle<Node>& part, bool isShown) {
+    if (part) {
+        part->SetActive(isShown);
+    }
+}
+
 void ShowLine(const Handle<Text>& label, std::string line, bool isShown) {
     if (label) {
         label->SetPlainText(std::move(line));
@@ -54,15 +60,18 @@ UISetting::Param UISetting::ParamOf(UserData& userData) {
     return param;
 }
 
-void UISetting::VolumeControl::Describe(Fields& fields) {
-    fields("mute", mute);
-    fields("slider", slider);
-}
-
 void UISetting::Describe(Fields& fields) {
-    fields("music", music);
-    fields("sound", sound);
-    fields("vibrateToggle", vibrateToggle);
+    fields("musicToggle", musicToggle);
+    fields("musicToggleBG", musicToggleBG);
+    fields("musicSlider", musicSlider);
+    fields("soundToggle", soundToggle);
+    fields("soundToggleBG", soundToggleBG);
+    fields("soundSlider", soundSlider);
+    fields("vibrateGroup", vibrateGroup);
+    fields("vibrateToggle1", vibrateToggle1);
+    fields("vibrateToggleBG1", vibrateToggleBG1);
+    fields("vibrateToggle2", vibrateToggle2);
+    fields("vibrateToggleBG2", vibrateToggleBG2);
     fields("language", language);
     fields("news", news);
     fields("policy", policy);
@@ -77,23 +86,64 @@ void UISetting::Describe(Fields& fields) {
 }
 
 void UISetting::Setup(const Param& param) {
-    SetupVolume(music, param.MusicMute, param.MusicVolume, param.SetMusicMute, param.SetMusicVolume);
-    SetupVolume(sound, param.SoundMute, param.SoundVolume, param.SetSoundMute, param.SetSoundVolume);
-    vibrateToggle->SetIsOnWithoutNotify(param.Vibrate);
-    vibrateToggle->onValueChanged.Add(this,
-                                      [set = param.SetVibrate](bool isOn) { CallIfSet(set, isOn ? 1 : 0); });
+    SetupVolume(musicToggle, musicToggleBG, musicSlider, param.MusicMute, param.MusicVolume,
+                param.SetMusicMute, param.SetMusicVolume);
+    SetupVolume(soundToggle, soundToggleBG, soundSlider, param.SoundMute, param.SoundVolume,
+                param.SetSoundMute, param.SetSoundVolume);
+    SetupVibrate(param.Vibrate, param.SetVibrate);
     SetupButtons(param);
     ShowLine(userID, "User ID " + param.UserID, !param.HideButton);
     ShowLine(gameVersion, "Version " + param.GameVersion, !param.HideButton);
+    ShowIf(buttonParent, !param.HideButton);
+    ShowIf(vibrateGroup, true);
 }
 
-void UISetting::SetupVolume(const VolumeControl& control, bool isMuted, float volume,
+void UISetting::SetupVolume(const Handle<Toggle>& toggle, const Handle<Node>& toggleBG,
+                            const Handle<Slider>& slider, bool isMuted, float volume,
                             std::function<void(int)> setMute, std::function<void(float)> setVolume) {
-    control.mute->SetIsOnWithoutNotify(isMuted);
-    control.mute->onValueChanged.Add(this, [setMute](bool isOn) { CallIfSet(setMute, isOn ? 1 : 0); });
-    control.slider->SetValueWithoutNotify(volume / FULL_VOLUME);
-    control.slider->onValueChanged.Add(
-        this, [setVolume](float share) { CallIfSet(setVolume, share * FULL_VOLUME); });
+    if (toggle) {
+        toggle->SetIsOnWithoutNotify(isMuted);
+        ShowIf(toggleBG, !isMuted);
+        toggle->onValueChanged.Add(this, [toggleBG, setMute](bool isOn) {
+            ShowIf(toggleBG, !isOn);
+            CallIfSet(setMute, isOn ? 1 : 0);
+        });
+    }
+    if (slider) {
+        slider->SetValueWithoutNotify(volume / FULL_VOLUME);
+        slider->onValueChanged.Add(this,
+                                   [setVolume](float share) { CallIfSet(setVolume, share * FULL_VOLUME); });
+    }
+}
+
+void UISetting::SetupVibrate(bool isVibrate, std::function<void(int)> setVibrate) {
+    // Both toggles read "vibration off".
+    for (const auto& [toggle, toggleBG] :
+         {std::pair{vibrateToggle1, vibrateToggleBG1}, {vibrateToggle2, vibrateToggleBG2}}) {
+        if (toggle) {
+            toggle->SetIsOnWithoutNotify(!isVibrate);
+            ShowIf(toggleBG, isVibrate);
+        }
+    }
+    if (vibrateToggle1) {
+        vibrateToggle1->onValueChanged.Add(this, [this, setVibrate](bool isOn) {
+            ShowIf(vibrateToggleBG1, !isOn);
+            if (vibrateToggle2) {
+                vibrateToggle2->SetIsOnWithoutNotify(isOn);
+                ShowIf(vibrateToggleBG2, !isOn);
+            }
+            CallIfSet(setVibrate, isOn ? 0 : 1);
+        });
+    }
+    if (vibrateToggle2) {
+        vibrateToggle2->onValueChanged.Add(this, [this](bool isOn) {
+            ShowIf(vibrateToggleBG2, !isOn);
+            if (vibrateToggle1) {
+                vibrateToggle1->SetIsOn(isOn);
+                ShowIf(vibrateToggleBG1, !vibrateToggle1->IsOn());
+            }
+        });
+    }
 }
 
 void UISetting::SetupButtons(const Param& param) {
@@ -107,8 +157,9 @@ void UISetting::SetupButtons(const Param& param) {
     Bind(bindAccount, param.OnBindAccount);
     Bind(logout, param.OnLogout);
     Bind(giveup, param.OnGiveup);
-    Bind(deleteAccount, param.OnDeleteAccount);
-    buttonParent->SetActive(!param.HideButton);
+    if (deleteAccount) {
+        deleteAccount->AddAndReplaceListener(param.OnDeleteAccount);
+    }
 }
 
 }  // namespace qf

@@ -50,22 +50,25 @@ public:
     void Setup(const Param& param);
 
 private:
-    /// A mute toggle, which is on while muted, and a slider from 0 to 1.
-    struct VolumeControl {
-        Handle<Toggle> mute;
-        Handle<Slider> slider;
-
-        void Describe(Fields& fields);
-    };
-
-    void SetupVolume(const VolumeControl& control, bool isMuted, float volume,
-                     std::function<void(int)> setMute, std::function<void(float)> setVolume);
+    void SetupVolume(const Handle<Toggle>& toggle, const Handle<Node>& toggleBG, const Handle<Slider>& slider,
+                     bool isMuted, float volume, std::function<void(int)> setMute,
+                     std::function<void(float)> setVolume);
+    void SetupVibrate(bool isVibrate, std::function<void(int)> setVibrate);
     void SetupButtons(const Param& param);
 
-    VolumeControl music;
-    VolumeControl sound;
-    /// On while vibration is on.
-    Handle<Toggle> vibrateToggle;
+    /// A mute toggle is on while muted; its background shows while it is off. The sliders run from 0 to 1.
+    Handle<Toggle> musicToggle;
+    Handle<Node> musicToggleBG;
+    Handle<Slider> musicSlider;
+    Handle<Toggle> soundToggle;
+    Handle<Node> soundToggleBG;
+    Handle<Slider> soundSlider;
+    Handle<Node> vibrateGroup;
+    /// Two faces of one control, both on while vibration is off.
+    Handle<Toggle> vibrateToggle1;
+    Handle<Node> vibrateToggleBG1;
+    Handle<Toggle> vibrateToggle2;
+    Handle<Node> vibrateToggleBG2;
     Handle<ButtonManager> language;
     Handle<ButtonManager> news;
     Handle<ButtonManager> policy;
