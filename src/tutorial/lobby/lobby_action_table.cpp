@@ -128,35 +128,49 @@ std::shared_ptr<ITutorialStep> Highlight(const std::string& target, Names parent
     return StepHightlight::New(HighlightTime, target, std::move(parent));
 }
 
+TalkSubject On(std::string target, std::string parent) {
+    return {.targets = {std::move(target)}, .parent = {std::move(parent)}};
+}
+
 }  // namespace
 
-const TalkSubject* LobbyTalkSubject(const std::string& message) {
+const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
+    static const TalkSubject bed{.furniture = LobbyTutorialNames::FurnitureId};
+    static const TalkSubject sheet = On("Sheet", "CatDetailView(Clone)");
     static const std::map<std::string, TalkSubject> subjects{
-        {"tutorial_end_match_result_1_1", {"Content", {"GetRewardTemplate(Clone)", "Rewards"}, true}},
-        {"tutorial_begin_auto_team", {"AutoSetTeam", {SetupTeam}}},
-        {"cat_room_message_4", {"Drawer", {"FurnitureInventory(Clone)"}}},
-        {"cat_room_message_9", {"Drawer", {"FurnitureInventory(Clone)"}}},
-        {"cat_room_message_10", {"Overlay", {LobbyTutorialNames().FurnitureOverlay}, true}},
-        {"cat_room_message_13", {"Drawer", {"SelectCatInHouseWindow(Clone)"}}},
+        {"tutorial_end_match_result_1_1",
+         {.targets = {"Content"}, .parent = {"GetRewardTemplate(Clone)", "Rewards"}, .byParts = true}},
+        {"tutorial_begin_auto_team", On("AutoSetTeam", SetupTeam)},
+        {"cat_room_message_4", On("Drawer", "FurnitureInventory(Clone)")},
+        {"cat_room_message_9", On("Drawer", "FurnitureInventory(Clone)")},
+        {"cat_room_message_10",
+         {.targets = {"Overlay"}, .parent = {LobbyTutorialNames().FurnitureOverlay}, .byParts = true}},
+        {"cat_room_message_13", On("Drawer", "SelectCatInHouseWindow(Clone)")},
         // The bed just placed, and what it does for the room.
-        {"tutorial_cat_room_bed", {.furniture = LobbyTutorialNames::FurnitureId}},
-        {"tutorial_cat_room_bed_reply", {.furniture = LobbyTutorialNames::FurnitureId}},
-        {"tutorial_cat_room_secret", {.furniture = LobbyTutorialNames::FurnitureId}},
+        {"tutorial_cat_room_bed", bed},
+        {"tutorial_cat_room_bed_reply", bed},
+        {"tutorial_cat_room_secret", bed},
         // The cat's sheet: its role, stats and gear, and the level it grows by.
-        {"beginning_1_5_detail", {"Sheet", {"CatDetailView(Clone)"}}},
-        {"beginning_1_5_stats", {"Sheet", {"CatDetailView(Clone)"}}},
-        {"beginning_1_5_treats", {"Sheet", {"CatDetailView(Clone)"}}},
-        {"beginning_1_5_treats_reply", {"Sheet", {"CatDetailView(Clone)"}}},
-        {"tutorial_arena_2", {"Content", {"Arena(Clone)", "Opponents"}, true, true}},
-        {"tutorial_up_rank_1", {"Sheet", {"CatUpRank(Clone)"}}},
-        {"tutorial_up_rank_2", {"Sheet", {"CatUpRank(Clone)"}}},
-        {"tutorial_equipment_fusion_1", {"Ring", {"Fusion(Clone)"}}},
-        {"tutorial_equipment_fusion_2", {"Ring", {"Fusion(Clone)"}}},
-        {"tutorial_mission_1", {"DailyList", {"Mission(Clone)"}}},
-        {"tutorial_mission_2", {"Track", {"Mission(Clone)"}}},
+        {"beginning_1_5_detail", sheet},
+        {"beginning_1_5_stats", sheet},
+        {"beginning_1_5_treats", sheet},
+        {"beginning_1_5_treats_reply", sheet},
+        {"tutorial_arena_2",
+         {.targets = {"Content"}, .parent = {"Arena(Clone)", "Opponents"}, .byParts = true, .inView = true}},
+        {"tutorial_up_rank_1", On("Sheet", "CatUpRank(Clone)")},
+        {"tutorial_up_rank_2", On("Sheet", "CatUpRank(Clone)")},
+        {"tutorial_equipment_fusion_1", On("Ring", "Fusion(Clone)")},
+        // "...then fuse": the ring and the button that fuses.
+        {"tutorial_equipment_fusion_2", {.targets = {"Ring", "FuseButton"}, .parent = {"Fusion(Clone)"}}},
+        {"tutorial_mission_1", On("DailyList", "Mission(Clone)")},
+        {"tutorial_mission_2", On("Track", "Mission(Clone)")},
     };
-    const auto found = subjects.find(message);
-    return found == subjects.end() ? nullptr : &found->second;
+    return subjects;
+}
+
+const TalkSubject* LobbyTalkSubject(const std::string& message) {
+    const auto found = LobbyTalkSubjects().find(message);
+    return found == LobbyTalkSubjects().end() ? nullptr : &found->second;
 }
 
 ActionTable NewLobbyActionTable(const LobbyTutorialNames& names) {

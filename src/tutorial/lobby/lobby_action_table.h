@@ -33,7 +33,8 @@ using ActionTable = std::map<std::string, TutorialStep::StepList>;
 /// Something on the screen that a lesson's talk speaks of without lighting it up: the talk stands clear of
 /// it.
 struct TalkSubject {
-    std::string target;
+    /// What it speaks of, one or more things under the same parent; the talk stands clear of each.
+    std::vector<std::string> targets;
     std::vector<std::string> parent;
     /// Its shown children make it up, as the rewards of a reward window or the buttons round a piece of
     /// furniture being placed do.
@@ -44,6 +45,8 @@ struct TalkSubject {
     uint32_t furniture = 0;
 };
 
+/// The talks that speak of something on the screen without lighting it up, by text key.
+const std::map<std::string, TalkSubject>& LobbyTalkSubjects();
 /// What the talk of this text key speaks of; null when it speaks of nothing on the screen.
 const TalkSubject* LobbyTalkSubject(const std::string& message);
 

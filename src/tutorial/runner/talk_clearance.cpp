@@ -16,6 +16,12 @@ constexpr float SMALLEST_SPEAKER = 0.4F;
 constexpr float NARROWEST_BOX = 0.55F;
 /// Narrower, down to this share, it grows taller to hold as much; narrower still it stays as made.
 constexpr float NARROWEST_TALL_BOX = 0.3F;
+/// The share of its area that a box grown taller keeps: about what its text takes up as made.
+constexpr float TALL_BOX_AREA = 0.55F;
+
+float Gap(const Rect& screen) {
+    return GAP * screen.size.y / 720;
+}
 
 /// `value` kept between `low` and `high`. Where the room between them is exactly used up, rounding can leave
 /// `high` a hair below `low`: then `low`.
@@ -26,6 +32,24 @@ float Between(float value, float low, float high) {
 bool Overlap(const Rect& a, const Rect& b) {
     const Rect common = a.Intersect(b);
     return common.size.x > 0 && common.size.y > 0;
+}
+
+bool ClearOfAll(const Rect& rect, const std::vector<Rect>& kept) {
+    return std::ranges::none_of(kept, [&rect](const Rect& one) { return Overlap(rect, one); });
+}
+
+/// The centre of something `width` wide standing at the left end of the screen.
+float AtLeftEnd(float width, const Rect& screen, float gap) {
+    return screen.min.x + gap + width * 0.5F;
+}
+
+/// How much of the speaker, from her feet up, the box covers, as a share of her height.
+float CoveredShare(const Rect& box, const Rect& speaker) {
+    const Rect common = box.Intersect(speaker);
+    if (common.size.x <= 0 || common.size.y <= 0 || speaker.size.y <= 0) {
+        return 0;
+    }
+    return (common.Max().y - speaker.min.y) / speaker.size.y;
 }
 
 }  // namespace
@@ -40,6 +64,10 @@ void TalkClearance::Remember(Home& home, const Handle<Node>& node, bool slides) 
     home.size = node ? node->Size() : Vec2();
     home.pivot = node ? node->Pivot() : Vec2();
     home.moved = false;
+}
+
+bool TalkClearance::Placeable(const Home& home) {
+    return home.node && home.node->Parent() && home.size.x > 0 && home.node->Size().x > 0;
 }
 
 Rect TalkClearance::Shown(const Home& home) {
@@ -70,55 +98,70 @@ void TalkClearance::Shift(Home& home, float pixelsX, Vec2 pixelSize, float unit)
     home.moved = true;
 }
 
-void TalkClearance::Keep(const std::optional<Rect>& spoken, const Handle<Node>& speaker,
+void TalkClearance::Place(Home& home, const Rect& to) {
+    const Rect now = ScreenBounds(*home.node);
+    const float unit = now.size.x / home.node->Size().x;
+    const Vec2 pivot = home.node->Pivot();
+    home.node->SetSize(to.size / unit);
+    home.node->SetAnchoredPosition(home.node->AnchoredPosition() + (to.min - now.min) / unit +
+                                   pivot * (to.size - now.size) / unit);
+    home.moved = true;
+}
+
+void TalkClearance::Hide(Home& home) {
+    home.node->SetActive(false);
+    home.moved = true;
+}
+
+void TalkClearance::Keep(const std::vector<Rect>& spoken, const Handle<Node>& speaker,
                          const Handle<Node>& box) {
     Remember(speakerHome, speaker, false);
     Remember(boxHome, box, true);
     PutBack(speakerHome);
     PutBack(boxHome);
-    if (!spoken) {
+    const bool hasSpeaker = Placeable(speakerHome);
+    const bool hasBox = Placeable(boxHome);
+    if (spoken.empty() || (!hasSpeaker && !hasBox)) {
         return;
     }
-    const Rect& target = *spoken;
-    bool onTop = false;
-    bool risen = false;
-    for (Home* home : {&speakerHome, &boxHome}) {
-        if (!home->node || !home->node->Parent() || home->size.x <= 0) {
-            continue;
+    const Rect screen = ScreenBounds(*(hasSpeaker ? speakerHome : boxHome).node->Parent());
+    const float gap = Gap(screen);
+    std::vector<Rect> kept;
+    for (const Rect& rect : spoken) {
+        kept.push_back({rect.min - gap, rect.size + 2 * gap});
+    }
+    // How much of the speaker the box covers as made: her feet stand behind it.
+    const float share = hasSpeaker && hasBox && speakerHome.node->IsActive()
+                            ? CoveredShare(Shown(boxHome), ScreenBounds(*speakerHome.node))
+                            : 0.0F;
+    if (hasSpeaker && speakerHome.node->IsActive()) {
+        // She stands aside from the first thing that she would cover; where she then still covers something,
+        // she does not show.
+        const auto covered = std::ranges::find_if(
+            kept, [this](const Rect& one) { return Overlap(ScreenBounds(*speakerHome.node), one); });
+        if (covered != kept.end()) {
+            KeepSpeakerClear(speakerHome, *covered, screen, gap);
         }
-        const Rect screen = ScreenBounds(*home->node->Parent());
-        const float gap = GAP * screen.size.y / 720;
-        const Rect kept{target.min - gap, target.size + 2 * gap};
-        if (!Overlap(Shown(*home), kept)) {
-            continue;
-        }
-        if (home == &speakerHome) {
-            onTop = KeepSpeakerClear(*home, kept, screen, gap);
-        } else {
-            risen = KeepBoxClear(*home, kept, screen, gap);
+        if (speakerHome.node->IsActive() && !ClearOfAll(ScreenBounds(*speakerHome.node), kept)) {
+            Hide(speakerHome);
         }
     }
-    if (onTop && risen) {
-        StandSideBySide(speakerHome, boxHome, GAP * ScreenBounds(*speakerHome.node->Parent()).size.y / 720);
+    if (hasBox) {
+        // So does the box; from anything that it still covers it rises where it can.
+        const auto covered =
+            std::ranges::find_if(kept, [this](const Rect& one) { return Overlap(Shown(boxHome), one); });
+        if (covered != kept.end()) {
+            KeepBoxClear(boxHome, *covered, screen, gap);
+        }
+        for (const Rect& one : kept) {
+            if (Overlap(Shown(boxHome), one)) {
+                Rise(boxHome, one, kept, screen, gap);
+            }
+        }
     }
-}
-
-void TalkClearance::StandSideBySide(Home& speaker, Home& box, float gap) {
-    // Both stand on top of the control, in a band too low for the speaker to show above the box: she stands
-    // at the left end of it, the box beside her.
-    const Rect screen = ScreenBounds(*speaker.node->Parent());
-    const Rect stands = ScreenBounds(*speaker.node);
-    const float speakerUnit = stands.size.x / speaker.node->Size().x;
-    Shift(speaker, (screen.min.x + gap + stands.size.x * 0.5F) - stands.Center().x, stands.size, speakerUnit);
-    const Rect plate = Shown(box);
-    const float low = screen.min.x + gap + stands.size.x + gap;
-    const float high = ScreenBounds(*box.node->Parent()).Max().x - gap;
-    const float width = std::min(plate.size.x, high - low);
-    if (width < plate.size.x * NARROWEST_BOX) {
-        return;
+    if (hasSpeaker && hasBox) {
+        KeepApart(kept, screen, gap, share);
     }
-    const float centre = Between(plate.Center().x, low + width * 0.5F, high - width * 0.5F);
-    Shift(box, centre - plate.Center().x, {width, plate.size.y}, plate.size.x / box.node->Size().x);
 }
 
 bool TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
@@ -134,28 +177,35 @@ bool TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& s
     const float onTop = kept.Center().y < stands.Center().y ? std::min(1.0F, above / stands.size.y) : 0.0F;
     if (scale < SMALLEST_SPEAKER && onTop >= SMALLEST_SPEAKER) {
         const Vec2 size = stands.size * onTop;
-        const float unit = stands.size.x / home.size.x;
-        const float feet = stands.min.y + (stands.size.y - size.y) * home.node->Pivot().y;
-        Shift(home, 0, size, unit);
-        home.node->SetAnchoredPosition(home.node->AnchoredPosition() + Vec2(0, (kept.Max().y - feet) / unit));
+        Place(home, {{stands.Center().x - size.x * 0.5F, kept.Max().y}, size});
         return true;
     }
     if (scale < SMALLEST_SPEAKER) {
-        home.node->SetActive(false);
-        home.moved = true;
+        Hide(home);
         return false;
     }
+    // The speaker keeps her feet where they were and shrinks towards them.
     const Vec2 size = stands.size * scale;
-    const float centre = toLeft ? screen.min.x + gap + size.x * 0.5F : screen.Max().x - gap - size.x * 0.5F;
-    // The speaker keeps its feet where they were and shrinks towards them.
-    const float unit = stands.size.x / home.size.x;
-    Shift(home, centre - stands.Center().x, size, unit);
-    const float drop = (stands.size.y - size.y) * home.node->Pivot().y;
-    home.node->SetAnchoredPosition(home.node->AnchoredPosition() - Vec2(0, drop / unit));
+    const float centre = toLeft ? AtLeftEnd(size.x, screen, gap) : screen.Max().x - gap - size.x * 0.5F;
+    Place(home, {{centre - size.x * 0.5F, stands.min.y}, size});
     return false;
 }
 
-bool TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
+bool TalkClearance::Rise(Home& home, const Rect& kept, const std::vector<Rect>& all, const Rect& screen,
+                         float gap) {
+    const Rect plate = Shown(home);
+    const float rise = kept.Max().y - plate.min.y;
+    if (rise <= 0 || kept.Max().y + plate.size.y > screen.Max().y - gap ||
+        !ClearOfAll({{plate.min.x, kept.Max().y}, plate.size}, all)) {
+        return false;
+    }
+    // The pivot moves, not the box's place, so that its slide in and out goes on as made.
+    home.node->SetPivot(home.node->Pivot() - Vec2(0, rise / plate.size.y));
+    home.moved = true;
+    return true;
+}
+
+void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
     const Rect plate = Shown(home);
     // The room beside the control, out to the screen's edge: the box may leave the middle for it.
     const float left = kept.min.x - (screen.min.x + gap);
@@ -163,19 +213,15 @@ bool TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& scree
     const float width = std::min(plate.size.x, std::max(left, right));
     float height = plate.size.y;
     if (width < plate.size.x * NARROWEST_BOX) {
-        // Too little room beside it: the box rises above it where the screen has room. The pivot moves, not
-        // the box's place, so that its slide in and out goes on as made.
-        const float rise = kept.Max().y - plate.min.y;
-        if (rise > 0 && kept.Max().y + plate.size.y <= screen.Max().y - gap) {
-            home.node->SetPivot(home.node->Pivot() - Vec2(0, rise / plate.size.y));
-            home.moved = true;
-            return true;
+        // Too little room beside it: the box rises above it where the screen has room.
+        if (Rise(home, kept, {kept}, screen, gap)) {
+            return;
         }
         if (width < plate.size.x * NARROWEST_TALL_BOX) {
-            return false;
+            return;
         }
-        // Beside a control as tall as the screen: a narrower box, as much taller as it is narrower.
-        height = std::min(plate.size.y * plate.size.x * NARROWEST_BOX / width,
+        // Beside a control as tall as the screen: a narrower box, taller to hold as much.
+        height = std::min(plate.size.y * plate.size.x * TALL_BOX_AREA / width,
                           (screen.Max().y - gap) - plate.min.y);
     }
     // As near its own place as the room allows.
@@ -188,7 +234,80 @@ bool TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& scree
     // Its foot stays where it is: it grows upwards only.
     const Vec2 pivot = home.node->Pivot();
     home.node->SetPivot({pivot.x, pivot.y * plate.size.y / height});
-    return false;
+}
+
+void TalkClearance::KeepApart(const std::vector<Rect>& kept, const Rect& screen, float gap, float share) {
+    if (!speakerHome.moved && !boxHome.moved) {
+        return;
+    }
+    if (speakerHome.node->IsActive()) {
+        const Rect stands = ScreenBounds(*speakerHome.node);
+        // A hair of rounding is no cover.
+        if (CoveredShare(Shown(boxHome), stands) <= share + 0.01F) {
+            return;
+        }
+        // She stands at the left end of the screen and the box beside her, or else the box beside her where
+        // she stands.
+        const Rect atLeft{{AtLeftEnd(stands.size.x, screen, gap) - stands.size.x * 0.5F, stands.min.y},
+                          stands.size};
+        if (ClearOfAll(atLeft, kept) && BoxBeside(atLeft, kept, screen, gap)) {
+            Place(speakerHome, atLeft);
+            return;
+        }
+        if (BoxBeside(stands, kept, screen, gap)) {
+            return;
+        }
+    } else if (!speakerHome.moved) {
+        // Not shown by the talk itself.
+        return;
+    }
+    if (!SpeakerBehindBox(kept, screen, gap, share)) {
+        Hide(speakerHome);
+    }
+}
+
+bool TalkClearance::BoxBeside(const Rect& stands, const std::vector<Rect>& kept, const Rect& screen,
+                              float gap) {
+    const Rect plate = Shown(boxHome);
+    const float unit = plate.size.x / boxHome.node->Size().x;
+    const float left = (stands.min.x - gap) - (screen.min.x + gap);
+    const float right = (screen.Max().x - gap) - (stands.Max().x + gap);
+    // It grows no wider nor taller than it stands.
+    const float width = std::min(plate.size.x, std::max(left, right));
+    if (width < boxHome.size.x * unit * NARROWEST_BOX) {
+        return false;
+    }
+    const float half = width * 0.5F;
+    const float centre =
+        left >= right ? Between(plate.Center().x, screen.min.x + gap + half, stands.min.x - gap - half)
+                      : Between(plate.Center().x, stands.Max().x + gap + half, screen.Max().x - gap - half);
+    if (!ClearOfAll({{centre - half, plate.min.y}, {width, plate.size.y}}, kept)) {
+        return false;
+    }
+    Shift(boxHome, centre - plate.Center().x, {width, plate.size.y}, unit);
+    return true;
+}
+
+bool TalkClearance::SpeakerBehindBox(const std::vector<Rect>& kept, const Rect& screen, float gap,
+                                     float share) {
+    if (share >= 1) {
+        return false;
+    }
+    const Rect plate = Shown(boxHome);
+    speakerHome.node->SetActive(true);
+    const Rect stands = ScreenBounds(*speakerHome.node);
+    const float unit = stands.size.x / speakerHome.node->Size().x;
+    const Vec2 made = speakerHome.size * unit;
+    const float height = std::min(made.y, ((screen.Max().y - gap) - plate.Max().y) / (1 - share));
+    const Vec2 size = made * (height / made.y);
+    const Rect behind{{plate.Center().x - size.x * 0.5F, plate.Max().y - share * size.y}, size};
+    if (height < made.y * SMALLEST_SPEAKER || behind.min.x < screen.min.x ||
+        behind.Max().x > screen.Max().x || !ClearOfAll(behind, kept)) {
+        speakerHome.node->SetActive(false);
+        return false;
+    }
+    Place(speakerHome, behind);
+    return true;
 }
 
 }  // namespace qf

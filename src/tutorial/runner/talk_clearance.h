@@ -1,7 +1,7 @@
 /// Keeps the speaker of a tutorial talk and its message box off what the talk speaks of.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -9,12 +9,14 @@ namespace qf {
 
 /// The talk gives way to what it speaks of, a lifted control or something else on the screen: the speaker
 /// stands on the far side of the screen, smaller where it must be, and the box narrows to the side with more
-/// room. Beside a panel as wide as the screen there is none: the talk stands on top of it.
+/// room. Beside a panel as wide as the screen there is none: the talk stands on top of it. Where the two
+/// then meet, the box covers no more of the speaker than it does as made: it stands beside her, or she
+/// stands behind it, or she does not show.
 class TalkClearance {
 public:
-    /// Once a frame, with the screen rectangle of what the talk speaks of. Without one the speaker and the
+    /// Once a frame, with the screen rectangles of what the talk speaks of. Without any the speaker and the
     /// box stand as made.
-    void Keep(const std::optional<Rect>& spoken, const Handle<Node>& speaker, const Handle<Node>& box);
+    void Keep(const std::vector<Rect>& spoken, const Handle<Node>& speaker, const Handle<Node>& box);
 
 private:
     struct Home {
@@ -29,16 +31,29 @@ private:
     };
 
     static void Remember(Home& home, const Handle<Node>& node, bool slides);
+    static bool Placeable(const Home& home);
     /// Where it stands on the screen; a box that slides, where it stands once it is in.
     static Rect Shown(const Home& home);
     static void PutBack(Home& home);
     static void Shift(Home& home, float pixelsX, Vec2 pixelSize, float unit);
+    /// Puts the speaker's picture on this screen rectangle.
+    static void Place(Home& home, const Rect& to);
+    static void Hide(Home& home);
     /// `kept` is the control's rectangle with a gap round it, in pixels, like `screen`. True when the speaker
     /// stands on top of the control.
     static bool KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap);
-    /// True when the box rises above the control.
-    static bool KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap);
-    static void StandSideBySide(Home& speaker, Home& box, float gap);
+    static void KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap);
+    /// The box rises above `kept` where the screen has room and it meets none of `all` there.
+    static bool Rise(Home& home, const Rect& kept, const std::vector<Rect>& all, const Rect& screen,
+                     float gap);
+    /// Where the box covers more of the speaker than the lower `share` of her that it covers as made.
+    void KeepApart(const std::vector<Rect>& kept, const Rect& screen, float gap, float share);
+    /// The box beside the speaker standing at `stands`, on the side with more room; false where it does not
+    /// fit clear of `kept`.
+    bool BoxBeside(const Rect& stands, const std::vector<Rect>& kept, const Rect& screen, float gap);
+    /// The speaker over the box, which covers the lower `share` of her as made; false where she does not
+    /// fit clear of `kept`.
+    bool SpeakerBehindBox(const std::vector<Rect>& kept, const Rect& screen, float gap, float share);
 
     Home speakerHome;
     Home boxHome;

@@ -38,6 +38,13 @@ bool IsMessage(const Database::TutorialAction& action) {
     return action.Type == "message";
 }
 
+/// The speaker's picture and the message box of a story screen give way to what its talk speaks of.
+void KeepClear(TalkClearance& clearance, const std::vector<Rect>& spoken,
+               const Handle<UINovelCharacter>& speaker, const Handle<UINovel>& text) {
+    clearance.Keep(spoken, speaker ? speaker->GetNode().Find("Picture") : nullptr,
+                   text ? text->GetNode().Find("Box") : nullptr);
+}
+
 }  // namespace
 
 TutorialRunner::TutorialRunner() = default;
@@ -56,8 +63,7 @@ void TutorialRunner::LateUpdate() {
     if (!character && !novel) {
         return;
     }
-    talkClearance.Keep(SpokenOf(), character ? character->GetNode().Find("Picture") : nullptr,
-                       novel ? novel->GetNode().Find("Box") : nullptr);
+    KeepClear(talkClearance, SpokenOf(), character, novel);
 }
 
 void TutorialRunner::KeepStoryClear() {
@@ -66,27 +72,24 @@ void TutorialRunner::KeepStoryClear() {
         return;
     }
     const std::string& shown = story->ShownMessage();
-    storyClearance.Keep(shown.empty() ? std::nullopt : SubjectOf(shown),
-                        story->Speaker() ? story->Speaker()->GetNode().Find("Picture") : nullptr,
-                        story->TextWindow() ? story->TextWindow()->GetNode().Find("Box") : nullptr);
+    KeepClear(storyClearance, shown.empty() ? std::vector<Rect>() : SubjectOf(shown), story->Speaker(),
+              story->TextWindow());
 }
 
-std::optional<Rect> TutorialRunner::SpokenOf() const {
+std::vector<Rect> TutorialRunner::SpokenOf() const {
     // The control that a talk points at is lifted above the talk; the talk stands aside from it.
     const Handle<ChangeSortingLayer> lift = tutorialUI ? tutorialUI->Layer() : nullptr;
     if (const Handle<Node> lifted = lift ? lift->Target() : nullptr) {
-        return lifted->IsActive() ? std::optional(ScreenBounds(*lifted)) : std::nullopt;
+        return lifted->IsActive() ? std::vector{ScreenBounds(*lifted)} : std::vector<Rect>();
     }
     return SubjectOf(talkMessage);
 }
 
-namespace {
-
-/// Where a piece of furniture standing in the room shows on the screen.
-std::optional<Rect> FurnitureOnScreen(const FurnitureData* furniture) {
+std::vector<Rect> TutorialRunner::FurnitureOnScreen(const FurnitureData* furniture) {
+    std::vector<Rect> pieces;
     const Handle<Camera> camera = Camera::Main();
     if (!camera || furniture == nullptr) {
-        return std::nullopt;
+        return pieces;
     }
     for (const Handle<FurnitureProperty>& piece : World::Current().FindComponents<FurnitureProperty>()) {
         if (piece->GetFurnitureId() != furniture->Id || piece->id < 0) {
@@ -103,35 +106,41 @@ std::optional<Rect> FurnitureOnScreen(const FurnitureData* furniture) {
             low = glm::min(low, Vec2(pixel.x, pixel.y));
             high = glm::max(high, Vec2(pixel.x, pixel.y));
         }
-        return Rect{low, high - low};
+        pieces.push_back({low, high - low});
     }
-    return std::nullopt;
+    return pieces;
 }
 
-}  // namespace
-
-std::optional<Rect> TutorialRunner::SubjectOf(const std::string& message) const {
+std::vector<Rect> TutorialRunner::SubjectOf(const std::string& message) const {
     const TalkSubject* subject = LobbyTalkSubject(message);
-    if (subject == nullptr) {
-        return std::nullopt;
+    return subject != nullptr ? SubjectOnScreen(*subject, param.database) : std::vector<Rect>();
+}
+
+std::vector<Rect> TutorialRunner::SubjectOnScreen(const TalkSubject& subject, const Database* database) {
+    std::vector<Rect> rects;
+    if (subject.furniture != 0 && database != nullptr) {
+        // Every piece of it in the room: the one just placed may not be the only one.
+        rects = FurnitureOnScreen(database->GetFurnitureDataByItemId(subject.furniture));
     }
-    if (subject->furniture != 0) {
-        return param.database
-                   ? FurnitureOnScreen(param.database->GetFurnitureDataByItemId(subject->furniture))
-                   : std::nullopt;
+    for (const std::string& target : subject.targets) {
+        const Handle<Node> shown = TutorialStep::InternalHelper::TryFindTarget(target, subject.parent);
+        if (!shown || !shown->IsActive()) {
+            continue;
+        }
+        if (const std::optional<Rect> rect = subject.byParts ? PartsOnScreen(*shown, subject.inView)
+                                                             : std::optional(ScreenBounds(*shown))) {
+            rects.push_back(*rect);
+        }
     }
-    const Handle<Node> shown = TutorialStep::InternalHelper::TryFindTarget(subject->target, subject->parent);
-    if (!shown || !shown->IsActive()) {
-        return std::nullopt;
-    }
-    if (!subject->byParts) {
-        return ScreenBounds(*shown);
-    }
+    return rects;
+}
+
+std::optional<Rect> TutorialRunner::PartsOnScreen(const Node& shown, bool inView) {
     // Rows of a list count only as far as its view shows them.
     const std::optional<Rect> view =
-        subject->inView && shown->Parent() ? std::optional(ScreenBounds(*shown->Parent())) : std::nullopt;
+        inView && shown.Parent() ? std::optional(ScreenBounds(*shown.Parent())) : std::nullopt;
     std::optional<Rect> parts;
-    for (const Handle<Node>& part : shown->Children()) {
+    for (const Handle<Node>& part : shown.Children()) {
         if (!part->IsActive()) {
             continue;
         }
@@ -374,9 +383,6 @@ void TutorialRunner::StartNovelController(const MessageParam& messageParam, Acti
         endingNovel = false;
     });
     SetNovelObjLastSibling();
-    // Placed before the text is laid out in its box, so that its lines break where the box ends.
-    talkClearance.Keep(SpokenOf(), character ? character->GetNode().Find("Picture") : nullptr,
-                       novel ? novel->GetNode().Find("Box") : nullptr);
     controller.Start();
 
     std::vector<std::string> lines;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/loading/resource_loader.h"
 #include "data/tables/database.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/template.h"
 #include "story/novel_controller.h"
 #include "story/novel_runner.h"
+#include "tutorial/lobby/lobby_action_table.h"
 #include "tutorial/runner/talk_clearance.h"
 
 namespace qf {
@@ -71,6 +73,11 @@ public:
     static const std::string* ActivityOf(const std::string& id, uint32_t currentStep);
     /// The story layer that plays the tutorial's messages, shared by every runner.
     static Handle<NovelRunner> SharedNovelRunner();
+    /// The screen rectangles of what a lesson's talk speaks of, one for each of its things on show and for
+    /// each piece of its furniture.
+    static std::vector<Rect> SubjectOnScreen(const TalkSubject& subject, const Database* database);
+    /// Where each piece of this furniture standing in the room shows on the screen.
+    static std::vector<Rect> FurnitureOnScreen(const FurnitureData* furniture);
 
 protected:
     void OnCreated() override;
@@ -94,9 +101,11 @@ private:
     void RetireNovelController();
     /// The screen rectangle of what the talk now shown speaks of: the control it lifts, or the subject its
     /// lesson names for it.
-    std::optional<Rect> SpokenOf() const;
-    /// The screen rectangle of the subject that a lesson names for the talk of text key `message`.
-    std::optional<Rect> SubjectOf(const std::string& message) const;
+    std::vector<Rect> SpokenOf() const;
+    /// The screen rectangles of the subject that a lesson names for the talk of text key `message`.
+    std::vector<Rect> SubjectOf(const std::string& message) const;
+    /// The shown children of `shown` together; only as far as its parent shows them where `inView`.
+    static std::optional<Rect> PartsOnScreen(const Node& shown, bool inView);
     /// The story layer gives way to what its line of the tutorial speaks of, as the runner's own talk does.
     void KeepStoryClear();
 

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/canvas/canvas.h"
+#include "tests/support/stage.h"
+#include "tutorial/runner/talk_clearance.h"
+
+namespace qf {
+namespace {
+
+/// Eve and her box as the story screens make them, on a screen one pixel to the unit.
+constexpr auto TALK = R"(
+anchor: stretch
+children:
+  - {name: Picture, anchor: bottom, at: [0, 120], size: [690, 920]}
+  - {name: Box, anchor: bottom, size: [1680, 330]}
+)";
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect common = a.Intersect(b);
+    return common.size.x > 0 && common.size.y > 0;
+}
+
+/// How much of Eve, from her feet up, the box covers, as a share of her height.
+float Covered(const Rect& box, const Rect& eve) {
+    const Rect common = box.Intersect(eve);
+    return common.size.x > 0 && common.size.y > 0 ? (common.Max().y - eve.min.y) / eve.size.y : 0.0F;
+}
+
+struct Placed {
+    Rect eve;
+    bool eveShown;
+    Rect box;
+};
+
+class TalkClearanceTest : public testing::Test {
+protected:
+    void Start(Vec2i screen) {
+        stage.Resize(screen);
+        const Handle<Node> talk = stage.Build(TALK, stage.CanvasNode());
+        eve = talk->Find("Picture");
+        box = talk->Find("Box");
+        made = Keep({});
+    }
+
+    Placed Keep(const std::vector<Rect>& spoken) {
+        clearance.Keep(spoken, eve, box);
+        return {ScreenBounds(*eve), eve->ActiveSelf(), ScreenBounds(*box)};
+    }
+
+    Stage stage;
+    TalkClearance clearance;
+    Handle<Node> eve;
+    Handle<Node> box;
+    Placed made{};
+};
+
+TEST_F(TalkClearanceTest, WithoutASubjectTheTalkStandsAsMadeAndIsPutBackAfterAMove) {
+    Start({1920, 1080});
+    // As made, the box stands in front of Eve's feet.
+    EXPECT_GT(Covered(made.box, made.eve), 0.1F);
+    EXPECT_NE(Keep({{{0, 0}, {1920, 400}}}).box, made.box);
+    const Placed back = Keep({});
+    EXPECT_EQ(back.eve, made.eve);
+    EXPECT_TRUE(back.eveShown);
+    EXPECT_EQ(back.box, made.box);
+    EXPECT_EQ(box->Pivot(), Vec2(0.5F, 0.0F));
+}
+
+TEST_F(TalkClearanceTest, StandsClearOfWhatItSpeaksOfAndTheBoxCoversNoMoreOfEveThanAsMade) {
+    const float gap = 18;
+    const struct Case {
+        const char* what;
+        Vec2i screen;
+        std::vector<Rect> spoken;
+        std::function<void(const Placed& made, const Placed& placed)> expect;
+        /// Whether the box finds room clear of it.
+        bool roomForTheBox = true;
+    } cases[]{
+        {"a panel on the left: the box narrows beside it, Eve stands at the right",
+         {1920, 1080},
+         {{{0, 0}, {800, 1000}}},
+         [](const Placed& made, const Placed& placed) {
+             EXPECT_LT(placed.box.size.x, made.box.size.x);
+             EXPECT_GE(placed.box.size.x, made.box.size.x * 0.55F);
+             EXPECT_EQ(placed.box.size.y, made.box.size.y);
+             EXPECT_EQ(placed.eve.size, made.eve.size);
+             EXPECT_TRUE(placed.eveShown);
+         }},
+        {"a panel as tall as the screen: a narrower, taller box, Eve behind it",
+         {1920, 1080},
+         {{{0, 0}, {1100, 1080}}},
+         [](const Placed& made, const Placed& placed) {
+             EXPECT_LT(placed.box.size.x, made.box.size.x * 0.55F);
+             EXPECT_GT(placed.box.size.y, made.box.size.y);
+             // About as much room for the text as the box has as made.
+             EXPECT_NEAR(placed.box.size.x * placed.box.size.y, made.box.size.x * made.box.size.y * 0.55F, 1);
+             EXPECT_TRUE(placed.eveShown);
+             EXPECT_GT(placed.eve.min.y, placed.box.min.y);
+         }},
+        {"a panel as wide as the screen: the box rises, Eve on top of it at the left end, the box beside her",
+         {1920, 1080},
+         {{{0, 0}, {1920, 400}}},
+         [gap](const Placed& made, const Placed& placed) {
+             EXPECT_NEAR(placed.box.min.y, 400 + gap, 0.5);
+             EXPECT_NEAR(placed.eve.min.y, 400 + gap, 0.5);
+             EXPECT_NEAR(placed.eve.min.x, gap, 0.5);
+             EXPECT_TRUE(placed.eveShown);
+             EXPECT_GE(placed.box.min.x, placed.eve.Max().x);
+             EXPECT_EQ(placed.box.size.y, made.box.size.y);
+         }},
+        {"the same with a control at the right end, where the box would stand beside her: she stands behind "
+         "the risen box instead",
+         {1920, 1080},
+         {{{0, 0}, {1920, 400}}, {{1850, 450}, {60, 250}}},
+         [gap](const Placed&, const Placed& placed) {
+             EXPECT_NEAR(placed.box.min.y, 400 + gap, 0.5);
+             EXPECT_TRUE(placed.eveShown);
+             EXPECT_GT(placed.eve.min.y, placed.box.min.y);
+         }},
+        {"a band across the middle: Eve small at the left under it, the box beside her",
+         {1920, 1080},
+         {{{30, 560}, {1860, 300}}},
+         [](const Placed& made, const Placed& placed) {
+             EXPECT_TRUE(placed.eveShown);
+             EXPECT_LT(placed.eve.size.y, made.eve.size.y);
+             EXPECT_GE(placed.box.min.x, placed.eve.Max().x);
+         }},
+        {"the ring on the left and its button at the bottom right: the box above the button, Eve behind it",
+         {1280, 720},
+         {{{40, 35}, {720, 585}}, {{893, 60}, {320, 80}}},
+         [](const Placed&, const Placed& placed) {
+             EXPECT_GT(placed.box.min.y, 140);
+             EXPECT_GT(placed.box.min.x, 760);
+         }},
+        {"a panel that leaves too little room: Eve does not show",
+         {1920, 1080},
+         {{{0, 0}, {1920, 900}}},
+         [](const Placed&, const Placed& placed) { EXPECT_FALSE(placed.eveShown); },
+         false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        Start(one.screen);
+        const Placed placed = Keep(one.spoken);
+        one.expect(made, placed);
+        for (const Rect& spoken : one.spoken) {
+            if (placed.eveShown) {
+                EXPECT_FALSE(Overlap(placed.eve, spoken)) << "Eve";
+            }
+            if (one.roomForTheBox) {
+                EXPECT_FALSE(Overlap(placed.box, spoken)) << "the box";
+            }
+        }
+        if (placed.eveShown) {
+            EXPECT_LE(Covered(placed.box, placed.eve), Covered(made.box, made.eve) + 0.01F);
+        }
+        // Once a frame, it stands where it stood.
+        const Placed again = Keep(one.spoken);
+        EXPECT_EQ(again.box, placed.box);
+        EXPECT_EQ(again.eve, placed.eve);
+        stage.CanvasNode()->DestroyChildren();
+    }
+}
+
+}  // namespace
+}  // namespace qf
