@@ -86,6 +86,13 @@ class Lesson : public testing::Test {
 protected:
     /// Waits for the story to show the whole line of `key`, and taps on.
     void ReadAndTap(const std::string& key, std::string_view picture = {}) {
+        Read(key, picture);
+        journey->Click("NovelRunner/NextNovel");
+    }
+
+    /// Waits until the story shows the whole line of `key`, and checks that it stands clear of what it
+    /// speaks of.
+    void Read(const std::string& key, std::string_view picture = {}) {
         const std::string whole = Squeezed(Utility::CurrentDatabase().GetText(key));
         journey->StepUntil([&] {
             return journey->Find("NovelRunner/Box/NextMarker") &&
@@ -95,7 +102,6 @@ protected:
             journey->Picture(picture);
         }
         talks.ExpectClearOfItsSubject(key);
-        journey->Click("NovelRunner/NextNovel");
     }
 
     void GoToHouseDemo() {
@@ -341,8 +347,14 @@ TEST_P(LessonTalkOnScreen, StandsClearOfWhatItSpeaksOf) {
     lesson.open(journey);
     journey->WaitFor(lesson.screen);
     for (size_t line = 0; line < 2; ++line) {
-        ReadAndTap(lesson.Line(line), fmt::format("{} {}", lesson.lesson, line + 1));
+        Read(lesson.Line(line), fmt::format("{} {}", lesson.lesson, line + 1));
         EXPECT_TRUE(talks.checked.contains(lesson.Line(line))) << lesson.Line(line);
+        // "...then fuse": the button that fuses shows too.
+        if (lesson.Line(line) == "tutorial_equipment_fusion_2") {
+            talks.ExpectClearOf("the button that fuses", ScreenBounds(*journey->Find("Fusion/FuseButton")),
+                                lesson.Line(line));
+        }
+        journey->Click("NovelRunner/NextNovel");
     }
 }
 

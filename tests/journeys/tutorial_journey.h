@@ -149,11 +149,10 @@ protected:
     /// The keys of the talks of the new player's road that speak of something on the screen.
     static std::set<std::string> RoadTalksThatSpeakOfSomething() {
         std::set<std::string> keys;
-        for (const SpokenOf& talk : TalksThatSpeakOfSomething()) {
-            const std::string_view key = talk.key;
+        for (const auto& [key, subject] : LobbyTalkSubjects()) {
             if (!key.starts_with("tutorial_up_rank") && !key.starts_with("tutorial_equipment_fusion") &&
                 !key.starts_with("tutorial_mission")) {
-                keys.insert(talk.key);
+                keys.insert(key);
             }
         }
         return keys;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,81 +13,107 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "house/furniture_object.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/screen_search.h"
+#include "tutorial/lobby/lobby_action_table.h"
+#include "tutorial/runner/tutorial_runner.h"
 #include "ui/kit/localization/localized_string.h"
 
 namespace qf {
-
-/// What one talk speaks of without lighting it up.
-struct SpokenOf {
-    const char* key;
-    std::vector<const char*> paths;
-    /// Only what this list's view shows of the paths counts.
-    const char* view = nullptr;
-    /// A piece of furniture in the room, by its item id.
-    uint32_t furniture = 0;
-};
-
-/// The talks that speak of something they don't light up, and what that is.
-inline const std::vector<SpokenOf>& TalksThatSpeakOfSomething() {
-    static const std::vector<SpokenOf> talks{
-        {"tutorial_end_match_result_1_1", {"GetRewardTemplate/Slot(Clone)"}},
-        {"tutorial_begin_auto_team", {"SetupTeam/AutoSetTeam"}},
-        {"cat_room_message_4", {"FurnitureInventory/Drawer"}},
-        {"cat_room_message_9", {"FurnitureInventory/Drawer"}},
-        {"cat_room_message_10", {"FurnitureOverlay/Accept"}},
-        {"cat_room_message_13", {"SelectCatInHouseWindow/Drawer"}},
-        {"tutorial_cat_room_bed", {}, nullptr, 10001},
-        {"tutorial_cat_room_bed_reply", {}, nullptr, 10001},
-        {"tutorial_cat_room_secret", {}, nullptr, 10001},
-        {"beginning_1_5_detail", {"CatDetailView/Sheet", "CatDetailView/Worn"}},
-        {"beginning_1_5_stats", {"CatDetailView/Sheet", "CatDetailView/Worn"}},
-        {"beginning_1_5_treats", {"CatDetailView/Sheet", "CatDetailView/Worn"}},
-        {"beginning_1_5_treats_reply", {"CatDetailView/Sheet", "CatDetailView/Worn"}},
-        {"tutorial_arena_2", {"Arena/OpponentListItem(Clone)"}, "Arena/Opponents"},
-        {"tutorial_up_rank_1", {"CatUpRank/Sheet"}},
-        {"tutorial_up_rank_2", {"CatUpRank/Sheet"}},
-        {"tutorial_equipment_fusion_1", {"Fusion/Ring"}},
-        {"tutorial_equipment_fusion_2", {"Fusion/Ring"}},
-        {"tutorial_mission_1", {"Mission/DailyList"}},
-        {"tutorial_mission_2", {"Mission/Track"}},
-    };
-    return talks;
-}
 
 class TalkCheck {
 public:
     explicit TalkCheck(Journey& journey) : journey(journey) {}
 
-    /// Checks the talk on show against what it speaks of; `where` names the moment in a failure.
+    /// Checks the talk on show against what the game takes it to speak of; `where` names the moment in a
+    /// failure. Each thing that it speaks of is on show while it says so.
     void ExpectClearOfItsSubject(const std::string& where) {
         ExpectWrappedForItsBox(where);
-        for (const SpokenOf& talk : TalksThatSpeakOfSomething()) {
-            if (!Says(Vusk::Localization::LocalizedTextCenter::GetText(talk.key))) {
+        ExpectEveInFrontOnlyToHerFeet(where);
+        for (const auto& [key, subject] : LobbyTalkSubjects()) {
+            if (!Says(Vusk::Localization::LocalizedTextCenter::GetText(key))) {
                 continue;
             }
-            checked.insert(talk.key);
-            if (talk.furniture != 0) {
-                const std::optional<Rect> piece = FurnitureOnScreen(talk.furniture);
-                EXPECT_TRUE(piece) << "no furniture " << talk.furniture << " at " << where;
-                if (piece) {
-                    ExpectClearOf(fmt::format("furniture {}", talk.furniture), *piece, where);
-                }
+            checked.insert(key);
+            const std::vector<Rect> shown =
+                TutorialRunner::SubjectOnScreen(subject, &Utility::CurrentDatabase());
+            if (subject.furniture != 0) {
+                EXPECT_FALSE(shown.empty()) << "no furniture " << subject.furniture << " at " << where;
+            } else {
+                EXPECT_EQ(shown.size(), subject.targets.size())
+                    << "what " << key << " speaks of is not all shown at " << where;
             }
-            const Handle<Node> view = talk.view != nullptr ? journey->Find(talk.view) : nullptr;
-            for (const char* path : talk.paths) {
-                const std::vector<Handle<Node>> shown = journey->FindAll(path);
-                EXPECT_FALSE(shown.empty()) << path << " is not shown at " << where;
-                for (const Handle<Node>& part : shown) {
-                    const Rect rect =
-                        view ? ScreenBounds(*part).Intersect(ScreenBounds(*view)) : ScreenBounds(*part);
-                    if (rect.size.x > 0 && rect.size.y > 0) {
-                        ExpectClearOf(path, rect, where);
-                    }
+            for (const Rect& rect : shown) {
+                EXPECT_TRUE(rect.size.x > 0 && rect.size.y > 0)
+                    << key << " speaks of nothing seen at " << where;
+                ExpectClearOf(key, rect, where);
+            }
+            if (subject.furniture != 0 && !shown.empty() && boundsChecked.insert(subject.furniture).second) {
+                ExpectToBoundTheDrawnPieces(subject.furniture, shown, where);
+            }
+        }
+    }
+
+    /// Every pixel that the pieces of this furniture draw lies within one of their rectangles on the screen:
+    /// the room is drawn with them and without them.
+    void ExpectToBoundTheDrawnPieces(uint32_t itemId, const std::vector<Rect>& rects,
+                                     const std::string& where) {
+        const FurnitureData* furniture = Utility::CurrentDatabase().GetFurnitureDataByItemId(itemId);
+        ASSERT_NE(furniture, nullptr) << itemId;
+        std::vector<Handle<Node>> pieces;
+        for (const Handle<FurnitureProperty>& piece : World::Current().FindComponents<FurnitureProperty>()) {
+            if (piece->GetFurnitureId() == furniture->Id && piece->GetNode().IsActive()) {
+                pieces.emplace_back(&piece->GetNode());
+            }
+        }
+        const Ref<Texture> with = journey->Picture(fmt::format("furniture {}", itemId));
+        for (const Handle<Node>& piece : pieces) {
+            piece->SetActive(false);
+        }
+        const Ref<Texture> without = journey->Picture(fmt::format("without furniture {}", itemId));
+        for (const Handle<Node>& piece : pieces) {
+            piece->SetActive(true);
+        }
+        // A few pixels of smoothing round their edges.
+        const auto within = [&rects](Vec2 pixel) {
+            return std::ranges::any_of(rects, [pixel](const Rect& rect) {
+                return Rect{rect.min - 3.0F, rect.size + 6.0F}.Contains(pixel);
+            });
+        };
+        int changed = 0;
+        int outside = 0;
+        for (int y = 0; y < with->Height(); ++y) {
+            for (int x = 0; x < with->Width(); ++x) {
+                const Color32 a = with->Pixel(x, y);
+                const Color32 b = without->Pixel(x, y);
+                if (a.r == b.r && a.g == b.g && a.b == b.b) {
+                    continue;
+                }
+                ++changed;
+                // The picture's rows run from the bottom of the screen up, as screen rectangles do.
+                outside += within({x + 0.5F, y + 0.5F}) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(changed, 0) << "furniture " << itemId << " is not drawn at " << where;
+        EXPECT_EQ(outside, 0) << "of " << changed << " pixels that furniture " << itemId << " draws at "
+                              << where << ", outside its " << rects.size() << " rectangles";
+    }
+
+    /// As made, Eve stands behind the box, which covers her up to her knees: wherever she stands, it covers
+    /// no more of her than that.
+    void ExpectEveInFrontOnlyToHerFeet(const std::string& where) {
+        const std::vector<Handle<Node>> shown = ShownParts();
+        for (const Handle<Node>& eve : shown) {
+            const Rect stands = ScreenBounds(*eve);
+            for (const Handle<Node>& box : shown) {
+                if (eve->name != "Picture" || box->name != "Box" || stands.size.y <= 0) {
+                    continue;
+                }
+                const Rect common = ScreenBounds(*box).Intersect(stands);
+                if (common.size.x > 0 && common.size.y > 0) {
+                    EXPECT_LE((common.Max().y - stands.min.y) / stands.size.y, 0.25F)
+                        << box->Path() << " covers " << eve->Path() << " at " << where;
                 }
             }
         }
@@ -204,28 +229,10 @@ public:
         return text;
     }
 
-    static std::optional<Rect> FurnitureOnScreen(uint32_t itemId) {
-        const FurnitureData* furniture = Utility::CurrentDatabase().GetFurnitureDataByItemId(itemId);
-        const uint32_t id = furniture != nullptr ? furniture->Id : 0;
-        for (const Handle<FurnitureProperty>& piece : World::Current().FindComponents<FurnitureProperty>()) {
-            const Bounds bounds = WorldBoundsOf(piece->GetNode());
-            if (piece->GetFurnitureId() != id || piece->id < 0 || bounds.IsEmpty()) {
-                continue;
-            }
-            Vec2 low(std::numeric_limits<float>::max());
-            Vec2 high(std::numeric_limits<float>::lowest());
-            for (const Vec3& corner : bounds.Corners()) {
-                const Vec3 pixel = Camera::Main()->WorldToScreenPoint(corner);
-                low = glm::min(low, Vec2(pixel.x, pixel.y));
-                high = glm::max(high, Vec2(pixel.x, pixel.y));
-            }
-            return Rect{low, high - low};
-        }
-        return std::nullopt;
-    }
-
     /// The keys of the talks that were seen and checked.
     std::set<std::string> checked;
+    /// The furniture whose rectangle was checked against what it draws.
+    std::set<uint32_t> boundsChecked;
 
 private:
     Journey& journey;
