@@ -160,9 +160,9 @@ void Game::CaptureGuestScreen() {
         if (status == "ok") {
             CaptureEffect::Play();
         } else if (attemptCapture++ == 0) {
-            Vusk::Native::Toast("การจับภาพหน้าจอต้องใช้ที่จัดเก็บข้อมูล");
+            Vusk::Native::Toast(database.GetText("login_screenshot_storage"));
         } else {
-            Vusk::Native::Toast("เลือกเมนู ตั้งค่า > การอนุญาต > Quillfen เพื่อเปิดการจับภาพหน้าจอ");
+            Vusk::Native::Toast(database.GetText("login_screenshot_settings"));
         }
     });
 }
