@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "tests/tutorial/overlay/overlay_stage.h"
 #include "tutorial/overlay/tutorial_widgets.h"
+#include "ui/kit/images/image_async.h"
 
 namespace qf {
 namespace {
@@ -227,6 +228,40 @@ TEST_F(OverlayTest, APictureClosedByThePlayerBeforeItArrivesStillReportsOnce) {
     overlay.Clear();
     Settle();
     EXPECT_EQ(closed, 1);
+}
+
+// The waits are the picture's own: the turning ball shows after 100 s without the picture, and a picture
+// that comes while it turns waits until 500 s more have gone.
+TEST_F(OverlayTest, ASlowPictureShowsTheTurningBallUntilItArrives) {
+    overlay.Image("instruction_en", {});
+    Settle();
+    ASSERT_TRUE(stage.Find("tutorial-image-instruction_en/Frame/Inset/Shown")->GetComponent<Image>()->sprite);
+    stage.StepSeconds(101);
+    EXPECT_FALSE(stage.Find("PictureLoading(Clone)")) << "a quick picture never shows it";
+    overlay.Clear();
+    Settle();
+
+    const Handle<Node> frame = Instantiate("Prefabs/Tutorial/Image");
+    const Handle<Node> shown = frame->Find("Root/Picture/Frame/Inset/Shown");
+    // A download that answers only when the test says.
+    SpriteSetter answer;
+    shown->GetComponent<ImageAsync>()->LoadImageAsync([&answer](SpriteSetter set) { answer = std::move(set); });
+    stage.StepSeconds(99);
+    EXPECT_FALSE(stage.Find("PictureLoading(Clone)"));
+    stage.StepSeconds(2);
+    const Handle<Node> spinner = stage.Find("PictureLoading(Clone)");
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(spinner->Parent(), shown);
+    EXPECT_EQ(stage.FindAll("PictureLoading(Clone)").size(), 1U);
+    stage.Picture("loading");
+
+    answer(Assets::Get<Sprite>("tutorial/instruction_en"));
+    stage.StepSeconds(1);
+    EXPECT_TRUE(stage.Find("PictureLoading(Clone)")) << "held until the wait is over";
+    stage.StepSeconds(500);
+    EXPECT_FALSE(stage.Find("PictureLoading(Clone)"));
+    EXPECT_EQ(shown->GetComponent<Image>()->sprite, Assets::Get<Sprite>("tutorial/instruction_en"));
+    stage.Picture("arrived");
 }
 
 TEST_F(OverlayTest, APictureWithADialogPointsAtThePicture) {
