@@ -35,7 +35,6 @@ struct FrameTime {
     double frameStart = 0;
     double now = 0;
     float unscaledDelta = 0;
-    float scale = 1;
     std::int64_t frameCount = 0;
 };
 
@@ -91,7 +90,7 @@ void BeginFrame() {
 }
 
 float Delta() {
-    return State().unscaledDelta * State().scale;
+    return State().unscaledDelta;
 }
 
 float UnscaledDelta() {
@@ -108,14 +107,6 @@ double Real() {
 
 std::int64_t FrameCount() {
     return State().frameCount;
-}
-
-float Scale() {
-    return State().scale;
-}
-
-void SetScale(float scale) {
-    State().scale = std::max(scale, 0.0F);
 }
 
 WallTime Utc() {

@@ -66,7 +66,8 @@ void UseClock(std::shared_ptr<Clock> clock);
 /// Measures the frame that begins now; `World` calls it.
 void BeginFrame();
 
-/// This frame's clamped length in seconds, with and without the time scale.
+/// This frame's clamped length in seconds. The game runs at one speed, so the two agree; waits that
+/// must keep to real time whatever the game's pace read `UnscaledDelta`.
 float Delta();
 float UnscaledDelta();
 
@@ -77,9 +78,6 @@ double Now();
 double Real();
 
 std::int64_t FrameCount();
-
-float Scale();
-void SetScale(float scale);
 
 WallTime Utc();
 std::int64_t UnixSeconds();

@@ -413,14 +413,6 @@ const FurnitureRoom::FurnitureEntity* FurnitureRoom::GetFurniture(int32_t id) co
                                                                   : nullptr;
 }
 
-int32_t FurnitureRoom::GetCarpetId(RoomPosition pos) const {
-    return OnFloor(pos[0], pos[1]) ? carpetGrid[pos[1] * width + pos[0]] : EMPTY_ID;
-}
-
-int32_t FurnitureRoom::GetWallId(RoomPosition pos) const {
-    return pos[0] < width && pos[1] < height ? wallGrid[pos[1] * width + pos[0]] : EMPTY_ID;
-}
-
 bool FurnitureRoom::HasCatAt(RoomPosition pos) const {
     return std::ranges::any_of(catEntries, [&](const auto& cat) { return cat.second.Position == pos; });
 }

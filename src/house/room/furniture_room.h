@@ -124,8 +124,6 @@ public:
     const FurnitureEntity* GetFurniture(int32_t id) const;
     const Furnitures& GetFurnitures() const { return furnitures; }
     const Parents& GetParents() const { return parentOfFurniture; }
-    int32_t GetCarpetId(RoomPosition pos) const;
-    int32_t GetWallId(RoomPosition pos) const;
 
     // Cats.
     bool IsRoomFull() const { return catEntries.size() > 6; }
