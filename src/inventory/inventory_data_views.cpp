@@ -36,13 +36,9 @@ void InventoryDataView<Data>::Setup(Vusk::UIKit::ObservableList<Data>& model,
     loader = resourceLoader;
     bound.BindData(model);
     controller.emplace(GetNode());
+    // The slot's toggle joins the shelf's group by itself.
     controller->SetDataViewFactory([slotTemplate](const Handle<Node>& parent) -> Handle<Node> {
-        const Handle<Node> slot = slotTemplate.Instantiate(parent)->GetNode();
-        const Handle<Toggle> toggle = slot->GetComponent<Toggle>();
-        if (const Handle<ToggleGroup> group = parent->GetComponent<ToggleGroup>(); toggle && group) {
-            toggle->SetGroup(group);
-        }
-        return slot;
+        return slotTemplate.Instantiate(parent)->GetNode();
     });
     controller->SetDataViewUpdate(
         [this](const Handle<Node>& view, const Data& entry) { UpdateData(view, entry); });

@@ -179,7 +179,16 @@ TEST_P(CatCare, AStackIsDiscardedAndTheNextPressNeedsANewChoice) {
         return std::ranges::find(items, 2001U, [](const UserData::ItemData& item) { return item.Item.Id; })
             ->Slot;
     };
-    journey->Click(journey->FindAll("Items/Grid/InventorySlot").at(stacks - 1 - milkSlot()));
+    // One entry of a shelf is chosen at a time.
+    const std::vector<Handle<Node>> slots = journey->FindAll("Items/Grid/InventorySlot");
+    ASSERT_GE(slots.size(), 2U);
+    const Handle<Node> milkEntry = slots.at(stacks - 1 - milkSlot());
+    journey->Click(slots.at(milkEntry == slots.front() ? 1 : 0));
+    journey->Click(milkEntry);
+    const auto chosen = std::ranges::count_if(
+        slots, [](const Handle<Node>& slot) { return slot->GetComponent<Toggle>()->IsOn(); });
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(milkEntry->GetComponent<Toggle>()->IsOn());
     See("Inventory", "milk");
     journey->Click("Detail/DiscardButton");
     See("DiscardDialog", "discard");
