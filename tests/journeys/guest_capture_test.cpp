@@ -39,13 +39,12 @@ TEST_P(GuestCaptureJourney, ARefusedPictureExplainsFirstTheStorageAndThenTheSett
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, GuestCaptureJourney,
-    testing::Values(
-        CaptureRefused{"English", "Saving the picture needs access to your storage.",
-                       "Go to Settings > Permissions > Quillfen to allow saving pictures."},
-        CaptureRefused{"Japanese", "画像の保存にはストレージへのアクセスが必要です。",
-                       "画像を保存するには、設定 > 権限 > Quillfen で許可してください。"},
-        CaptureRefused{"Thai", "การจับภาพหน้าจอต้องใช้ที่จัดเก็บข้อมูล",
-                       "เลือกเมนู ตั้งค่า > การอนุญาต > Quillfen เพื่อเปิดการจับภาพหน้าจอ"}),
+    testing::Values(CaptureRefused{"English", "Saving the picture needs access to your storage.",
+                                   "Go to Settings > Permissions > Quillfen to allow saving pictures."},
+                    CaptureRefused{"Japanese", "画像の保存にはストレージへのアクセスが必要です。",
+                                   "画像を保存するには、設定 > 権限 > Quillfen で許可してください。"},
+                    CaptureRefused{"Thai", "การจับภาพหน้าจอต้องใช้ที่จัดเก็บข้อมูล",
+                                   "เลือกเมนู ตั้งค่า > การอนุญาต > Quillfen เพื่อเปิดการจับภาพหน้าจอ"}),
     [](const testing::TestParamInfo<CaptureRefused>& info) { return std::string(info.param.language); });
 
 }  // namespace

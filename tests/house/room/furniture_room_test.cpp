@@ -438,7 +438,8 @@ TEST(RoomEdits, RandomAcceptedEditsSaveAndReloadAsTheSameRoom) {
         for (uint32_t x = 0; x < 20; ++x) {
             for (uint32_t y = 0; y < 12; ++y) {
                 ASSERT_EQ(reloaded.GetGroundFurnitureId({x, y}), room.GetGroundFurnitureId({x, y}));
-                // Every new piece fits where it did before the reload, carpets and wall pieces too, and nowhere else.
+                // Every new piece fits where it did before the reload, carpets and wall pieces too, and
+                // nowhere else.
                 for (const auto& [id, piece] : pieces) {
                     ASSERT_EQ(reloaded.CanPlaceFurniture(piece.Type, x, y, FurnitureFace::FRONT, piece.Size,
                                                          FurnitureRoom::EMPTY_ID),

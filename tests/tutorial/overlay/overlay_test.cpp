@@ -245,7 +245,8 @@ TEST_F(OverlayTest, ASlowPictureShowsTheTurningBallUntilItArrives) {
     const Handle<Node> shown = frame->Find("Root/Picture/Frame/Inset/Shown");
     // A download that answers only when the test says.
     SpriteSetter answer;
-    shown->GetComponent<ImageAsync>()->LoadImageAsync([&answer](SpriteSetter set) { answer = std::move(set); });
+    shown->GetComponent<ImageAsync>()->LoadImageAsync(
+        [&answer](SpriteSetter set) { answer = std::move(set); });
     stage.StepSeconds(99);
     EXPECT_FALSE(stage.Find("PictureLoading(Clone)"));
     stage.StepSeconds(2);
