@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <glm/mat4x4.hpp>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/gpu/gl_object.h"
 
@@ -43,8 +43,16 @@ private:
     /// Whether the uniform needs setting; remembers `value` when it does.
     static bool Changes(Uniform& uniform, std::span<const float> value);
 
+    /// Found by the name without making a string of it: each draw sets a dozen uniforms.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     GlObject program{GlObject::Kind::Program};
-    std::map<std::string, Uniform, std::less<>> uniforms;
+    std::unordered_map<std::string, Uniform, NameHash, std::equal_to<>> uniforms;
 };
 
 }  // namespace qf::gpu

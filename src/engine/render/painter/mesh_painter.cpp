@@ -1,8 +1,11 @@
 #include "engine/render/painter/mesh_painter.h"
 
+#include <array>
 #include <cstddef>
 #include <exception>
 #include <glm/matrix.hpp>
+#include <string>
+#include <string_view>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -110,14 +113,26 @@ bool MeshPainter::IsSeeThrough(const MeshDraw& draw, const Material& material) {
     return material.blend == Blend::Transparent || material.blend == Blend::Additive || draw.tint.a < 1;
 }
 
+// Looked up for every draw, so by the features' bits; their defines are only written for a new shader.
 gpu::Shader& MeshPainter::ShaderFor(const Material& material) {
-    std::string defines;
-    defines += material.unlit ? "" : "#define LIT\n";
-    defines += material.texture ? "#define TEXTURED\n" : "";
-    defines += material.gloss > 0 ? "#define GLOSSY\n" : "";
-    defines += material.blend == Blend::Cutout ? "#define CUTOUT\n" : "";
-    return surfaceShaders.try_emplace(defines, shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT, defines)
-        .first->second;
+    static constexpr std::array<std::string_view, 4> DEFINES{"#define LIT\n", "#define TEXTURED\n",
+                                                             "#define GLOSSY\n", "#define CUTOUT\n"};
+    const std::array<bool, DEFINES.size()> features{!material.unlit, bool(material.texture),
+                                                    material.gloss > 0, material.blend == Blend::Cutout};
+    unsigned key = 0;
+    for (std::size_t feature = 0; feature < features.size(); ++feature) {
+        key |= unsigned(features[feature]) << feature;
+    }
+    auto found = surfaceShaders.find(key);
+    if (found == surfaceShaders.end()) {
+        std::string defines;
+        for (std::size_t feature = 0; feature < features.size(); ++feature) {
+            defines += features[feature] ? DEFINES[feature] : "";
+        }
+        found = surfaceShaders.try_emplace(key, shaders::SURFACE_VERTEX, shaders::SURFACE_FRAGMENT, defines)
+                    .first;
+    }
+    return found->second;
 }
 
 void MeshPainter::DrawSurface(gpu::Device& device, const View& view, const Prepared& mesh,

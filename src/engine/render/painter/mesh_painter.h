@@ -4,7 +4,6 @@
 #include <deque>
 #include <map>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/gpu/device.h"
@@ -44,7 +43,8 @@ private:
     const gpu::Geometry& Pose(const MeshDraw& draw);
     gpu::Shader& ShaderFor(const Material& material);
 
-    std::map<std::string, gpu::Shader> surfaceShaders;
+    /// By the features that a material turns on, one bit each, as `ShaderFor` counts them.
+    std::map<unsigned, gpu::Shader> surfaceShaders;
     gpu::Shader outlineShader;
     std::deque<gpu::Geometry> posed;
     std::size_t posedInUse = 0;
