@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <typeindex>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/gpu/context.h"
 #include "engine/gpu/geometry.h"
@@ -93,7 +95,14 @@ private:
 
     std::unique_ptr<Context> context;
     std::map<std::type_index, std::shared_ptr<void>> shared;
-    std::map<std::pair<const void*, std::type_index>, Companion> companions;
+    /// Looked up for every draw, so hashed: ordering type names compares their strings.
+    struct CompanionKeyHash {
+        std::size_t operator()(const std::pair<const void*, std::type_index>& key) const noexcept {
+            return std::hash<const void*>{}(key.first) ^ (key.second.hash_code() * 0x9E3779B97F4A7C15ULL);
+        }
+    };
+
+    std::unordered_map<std::pair<const void*, std::type_index>, Companion, CompanionKeyHash> companions;
     std::optional<DrawState> state;
     bool software = false;
     int drawCalls = 0;
