@@ -222,13 +222,21 @@ void Painter::PaintGlyph(gpu::Device& device, const PlacedGraphic& placed, const
 }  // namespace
 
 void DrawCanvases(gpu::Device& device, CameraDepths depths) {
-    if (const std::vector<PlacedGraphic> graphics = PlaceGraphics(depths); !graphics.empty()) {
+    DrawPlaced(device, PlaceGraphics(depths));
+}
+
+bool CanvasesCoverScreen(gpu::Device& device, CameraDepths depths) {
+    return PlacedCoverScreen(device, PlaceGraphics(depths));
+}
+
+void DrawPlaced(gpu::Device& device, std::span<const PlacedGraphic> graphics) {
+    if (!graphics.empty()) {
         device.Shared<Painter>().Paint(device, graphics);
     }
 }
 
-bool CanvasesCoverScreen(gpu::Device& device, CameraDepths depths) {
-    return device.Shared<Painter>().FindCover(device, PlaceGraphics(depths)).has_value();
+bool PlacedCoverScreen(gpu::Device& device, std::span<const PlacedGraphic> graphics) {
+    return device.Shared<Painter>().FindCover(device, graphics).has_value();
 }
 
 }  // namespace qf

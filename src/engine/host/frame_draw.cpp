@@ -1,5 +1,8 @@
 #include "engine/host/frame_draw.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/canvas_draw/canvas_draw.h"
 #include "engine/render/camera_draw.h"
 
@@ -19,16 +22,28 @@ void DrawFrame(gpu::Device& device, const gpu::RenderTarget& screen, Color blank
         }
     }
 
+    // The canvases over the last camera drawn are placed once, to see whether they hide it and to draw them:
+    // drawing runs no game code that could move them in between.
     CameraDepths undrawn;
+    std::optional<std::vector<PlacedGraphic>> undrawnPlaced;
     for (const Handle<Camera>& camera : cameras) {
         const double depth = camera->depth;
-        if (!camera->target && !CanvasesCoverScreen(device, {.from = depth})) {
+        if (camera->target) {
+            continue;
+        }
+        std::vector<PlacedGraphic> over = PlaceGraphics({.from = depth});
+        if (!PlacedCoverScreen(device, over)) {
             DrawCanvases(device, {undrawn.from, depth});
             undrawn.from = depth;
+            undrawnPlaced = std::move(over);
             DrawCamera(device, *camera, screen);
         }
     }
-    DrawCanvases(device, undrawn);
+    if (undrawnPlaced) {
+        DrawPlaced(device, *undrawnPlaced);
+    } else {
+        DrawCanvases(device, undrawn);
+    }
 }
 
 }  // namespace qf
