@@ -153,19 +153,19 @@ void Game::OnRecvUpdateUserBadge(const wire::UserBadge& badge) {
 }
 
 void Game::OnRecvUpdateTicketSingleRegenTime(uint32_t time) {
-    gameTimer->singlePlayerTicketTimer.SetTimer(time);
+    gameTimer->SetSinglePlayerTicketTimer(time);
 }
 
 void Game::OnRecvUpdateRegenTicketSingleMax(uint32_t time) {
-    gameTimer->singlePlayerTicketTimer.timeMax.SetValue(static_cast<int>(time));
+    gameTimer->SetSinglePlayerTicketTimeMax(static_cast<int32_t>(time));
 }
 
 void Game::OnRecvUpdateTicketMultiRegenTime(uint32_t time) {
-    gameTimer->multiPlayerTicketTimer.SetTimer(time);
+    gameTimer->SetMultiPlayerTicketTimer(time);
 }
 
 void Game::OnRecvUpdateRegenTicketMultiMax(uint32_t time) {
-    gameTimer->multiPlayerTicketTimer.timeMax.SetValue(static_cast<int>(time));
+    gameTimer->SetMultiPlayerTicketTimeMax(static_cast<int32_t>(time));
 }
 
 void Game::OnRecvUpdateTeamPreset(uint32_t slot, const wire::Team& team) {

@@ -25,9 +25,6 @@ public:
     TicketTimer(std::string key, Action requestRefresh);
     ~TicketTimer();
 
-    /// The seconds until the next ticket; 0 for none.
-    void SetTimer(uint64_t seconds);
-
     Vusk::PubSubValue<NextTicket> nextTicket;
     /// The seconds that one ticket takes.
     Vusk::PubSubValue<int> timeMax;
@@ -35,6 +32,10 @@ public:
     Event<NextTicket> onTimer;
 
 private:
+    friend class GameTimer;
+    /// The seconds until the next ticket; 0 for none.
+    void SetTimer(uint64_t seconds);
+
     std::string key;
     Action requestRefresh;
     Handle<CountdownTimerString> countdown;
@@ -49,6 +50,13 @@ public:
 
     GameTimer();
     ~GameTimer();
+
+    /// The server's seconds until the next ticket; 0 stops the countdown and publishes none.
+    void SetSinglePlayerTicketTimer(uint64_t timer) { singlePlayerTicketTimer.SetTimer(timer); }
+    void SetMultiPlayerTicketTimer(uint64_t timer) { multiPlayerTicketTimer.SetTimer(timer); }
+    /// The seconds that one ticket takes to come back.
+    void SetSinglePlayerTicketTimeMax(int32_t value) { singlePlayerTicketTimer.timeMax.SetValue(value); }
+    void SetMultiPlayerTicketTimeMax(int32_t value) { multiPlayerTicketTimer.timeMax.SetValue(value); }
 
     /// Replaces all gacha countdowns. An offer with nothing remaining has no end.
     void SetGachaTimer(const std::vector<wire::GachaActive>& gachaActives, const Action& onFinish);

@@ -19,24 +19,40 @@ protected:
     GameTimer timer;
 };
 
-TEST_F(GameTimerTest, ATicketCountdownAsksForTheCountOnceAndARestartReplacesIt) {
-    TicketTimer& tickets = timer.singlePlayerTicketTimer;
-    tickets.SetTimer(90);
-    EXPECT_TRUE(tickets.nextTicket.GetValue());
-    stage.StepSeconds(10);
-    tickets.SetTimer(60);
-    stage.StepSeconds(59);
-    EXPECT_THAT(requests.Take(), IsEmpty());
-    stage.StepSeconds(2);
-    EXPECT_THAT(requests.Take(), SizeIs(1));
-    stage.StepSeconds(100);
-    EXPECT_THAT(requests.Take(), IsEmpty());
+TEST_F(GameTimerTest, ATicketCountdownAsksForItsCountOnceAndARestartReplacesIt) {
+    struct Kind {
+        void (GameTimer::*set)(uint64_t);
+        void (GameTimer::*setMax)(int32_t);
+        TicketTimer GameTimer::*tickets;
+        uint32_t request;
+    };
+    for (const Kind kind : {Kind{&GameTimer::SetSinglePlayerTicketTimer, &GameTimer::SetSinglePlayerTicketTimeMax,
+                                 &GameTimer::singlePlayerTicketTimer, 1600},
+                            Kind{&GameTimer::SetMultiPlayerTicketTimer, &GameTimer::SetMultiPlayerTicketTimeMax,
+                                 &GameTimer::multiPlayerTicketTimer, 1601}}) {
+        SCOPED_TRACE(kind.request);
+        const auto set = [&](uint64_t seconds) { (timer.*kind.set)(seconds); };
+        const TicketTimer& tickets = timer.*kind.tickets;
+        (timer.*kind.setMax)(300);
+        EXPECT_EQ(tickets.timeMax.GetValue(), 300);
 
-    tickets.SetTimer(30);
-    tickets.SetTimer(0);
-    EXPECT_FALSE(tickets.nextTicket.GetValue());
-    stage.StepSeconds(40);
-    EXPECT_THAT(requests.Take(), IsEmpty());
+        set(90);
+        EXPECT_TRUE(tickets.nextTicket.GetValue());
+        stage.StepSeconds(10);
+        set(60);
+        stage.StepSeconds(59);
+        EXPECT_THAT(requests.Take(), IsEmpty());
+        stage.StepSeconds(2);
+        EXPECT_THAT(requests.Take(), ElementsAre(ElementsAre(kind.request)));
+        stage.StepSeconds(100);
+        EXPECT_THAT(requests.Take(), IsEmpty());
+
+        set(30);
+        set(0);
+        EXPECT_FALSE(tickets.nextTicket.GetValue());
+        stage.StepSeconds(40);
+        EXPECT_THAT(requests.Take(), IsEmpty());
+    }
 }
 
 TEST_F(GameTimerTest, EachGachaListReplacesTheLastOneAndOffersWithoutAnEndGetNoCountdown) {

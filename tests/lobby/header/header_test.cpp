@@ -31,8 +31,8 @@ TEST_F(HeaderTest, FollowsTheCurrenciesUntilItGoesWithItsScene) {
 TEST_F(HeaderTest, TheTicketBoxCountsDownAndNoticesTheLastTicket) {
     user.SetCurrencyLimit(Ticket_Single, 5);
     user.SetCurrency(Ticket_Single, 4);
-    stage.game.gameTimer.singlePlayerTicketTimer.timeMax.SetValue(300);
-    stage.game.gameTimer.singlePlayerTicketTimer.SetTimer(200);
+    stage.game.gameTimer.SetSinglePlayerTicketTimeMax(300);
+    stage.game.gameTimer.SetSinglePlayerTicketTimer(200);
     stage.Show("Kit/Window");
     controller.Setup({Silver, Ticket_Single})->SetHeaderTitle(UIHeader::HeaderPage::Both, "story_mode");
 
@@ -43,7 +43,7 @@ TEST_F(HeaderTest, TheTicketBoxCountsDownAndNoticesTheLastTicket) {
     stage.Picture("refilling");
 
     user.SetCurrency(Ticket_Single, 5);
-    stage.game.gameTimer.singlePlayerTicketTimer.SetTimer(0);
+    stage.game.gameTimer.SetSinglePlayerTicketTimer(0);
     stage.Step();
     EXPECT_EQ(stage.TextOf("TicketSingleBox"), "5/5");
     EXPECT_FALSE(stage.Find("Cooldown"));
