@@ -74,7 +74,9 @@ void SceneLobby::CreateTeamPreset(uint32_t presetSlot, Action onBack) {
 void SceneLobby::CreateAutoRefillCatDialog(const std::vector<UserData::CatData>& cats) {
     const DialogBuilder& dialogs = Utility::CurrentDialogBuilder();
     if (Utility::GetUserCatEnergyItem().empty()) {
-        Utility::CreateInsufficientCurrenyDialog(CurrencyType::Fusion, "insufficient_item_energy");
+        dialogs.CreateInsufficientCurrenyDialog(
+            CurrencyType::Fusion, [] { Utility::SendShopRequest(Utility::ShopType::Fusion); }, {},
+            "insufficient_item_energy");
         return;
     }
     std::vector<CatSlotUseItem> plan = Utility::GetAutoRefillCatUsedEnergyItems(cats);

@@ -4,35 +4,8 @@
 #include "core/state/services.h"
 #include "net/client/network_helper.h"
 #include "ui/game/dialog_builder.h"
-#include "ui/kit/buttons/button_manager.h"
 
 namespace qf {
-
-QF_COMPONENT(UIInsufficientCurrency);
-
-void UIInsufficientCurrency::Describe(Fields& fields) {
-    fields("content", content);
-    fields("shopText", shopText);
-    fields("shop", shop);
-}
-
-void UIInsufficientCurrency::Setup(ILocalizedString title, ILocalizedString contentText,
-                                   ILocalizedString shopLabel, Action onShop, Action onClose) {
-    const Handle<UIDialog> frame = GetComponent<UIDialog>();
-    if (frame) {
-        frame->SetTitle(std::move(title));
-        frame->AddCloseEvent(std::move(onClose));
-    }
-    if (content) {
-        content->SetText(std::move(contentText));
-    }
-    if (shopText) {
-        shopText->SetText(std::move(shopLabel));
-    }
-    if (shop) {
-        shop->AddListener(ThenClose(std::move(onShop)));
-    }
-}
 
 namespace Utility {
 
@@ -41,19 +14,9 @@ void CheckCurrencyExchange(CurrencyType type, int cost, const Action& callback, 
         CallIfSet(callback);
         return;
     }
-    CreateInsufficientCurrenyDialog(type, {}, std::move(onClose));
-}
-
-void CreateInsufficientCurrenyDialog(CurrencyType type, std::string contentKey, Action onClose) {
-    const DialogBuilder& dialogs = CurrentDialogBuilder();
     const ShopType page = GetShopTypeFromCurrency(type);
-    dialogs.Load<UIInsufficientCurrency>(
-        UIInsufficientCurrency::TEMPLATE,
-        [&dialogs, type, page, contentKey, onClose](UIInsufficientCurrency& body) {
-            body.Setup(
-                LocalizedString("notice"), dialogs.InsufficientCurrencyText(type, contentKey),
-                LocalizedString("go_to_shop"), [page] { SendShopRequest(page); }, onClose);
-        });
+    CurrentDialogBuilder().CreateInsufficientCurrenyDialog(
+        type, [page] { SendShopRequest(page); }, std::move(onClose));
 }
 
 ShopType GetShopTypeFromCurrency(CurrencyType currencyType) {

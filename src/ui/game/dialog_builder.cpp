@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "ui/game/insufficient_currency.h"
 #include "ui/kit/overlays/loading.h"
 
 namespace qf {
@@ -43,14 +44,19 @@ void DialogBuilder::MessageDialog(std::string content) const {
         {.Title = "notice", .Content = std::move(content), .Confirm = "confirm", .HideClose = true});
 }
 
-LocalizedString DialogBuilder::InsufficientCurrencyText(CurrencyType currencyType,
-                                                        std::string overrideContent) const {
-    if (!overrideContent.empty()) {
-        return LocalizedString(std::move(overrideContent));
+void DialogBuilder::CreateInsufficientCurrenyDialog(CurrencyType currencyType, Action onShop, Action onClose,
+                                                    std::string overrideContent) const {
+    LocalizedString content(std::move(overrideContent));
+    if (content.Text.empty()) {
+        // The currency's name in the language of the moment the dialog is asked for.
+        const auto index = static_cast<std::size_t>(currencyType);
+        const std::string name = index < CURRENCY_NAMES.size() ? database.GetText(CURRENCY_NAMES[index]) : "";
+        content = LocalizedString("insufficient_currency", {name});
     }
-    const auto index = static_cast<std::size_t>(currencyType);
-    const std::string name = index < CURRENCY_NAMES.size() ? database.GetText(CURRENCY_NAMES[index]) : "";
-    return LocalizedString("insufficient_currency", {name});
+    Load<UIInsufficientCurrency>(
+        UIInsufficientCurrency::TEMPLATE, [content, onShop, onClose](UIInsufficientCurrency& body) {
+            body.Setup(LocalizedString("notice"), content, LocalizedString("go_to_shop"), onShop, onClose);
+        });
 }
 
 }  // namespace qf

@@ -54,9 +54,10 @@ public:
     void LoginErrorDialog(std::string error) const;
     void MessageDialog(std::string content) const;
 
-    /// The text of the dialog that sends the player to the shop.
-    LocalizedString InsufficientCurrencyText(CurrencyType currencyType,
-                                             std::string overrideContent = {}) const;
+    /// Says that the player lacks that currency, or shows `overrideContent` when given; its shop button runs
+    /// `onShop` and closes the dialog without `onClose`.
+    void CreateInsufficientCurrenyDialog(CurrencyType currencyType, Action onShop, Action onClose,
+                                         std::string overrideContent = {}) const;
 
     const ResourceLoader& resourceLoader;
     const Database& database;

@@ -26,10 +26,11 @@ TEST_F(GameTimerTest, ATicketCountdownAsksForItsCountOnceAndARestartReplacesIt) 
         TicketTimer GameTimer::*tickets;
         uint32_t request;
     };
-    for (const Kind kind : {Kind{&GameTimer::SetSinglePlayerTicketTimer, &GameTimer::SetSinglePlayerTicketTimeMax,
-                                 &GameTimer::singlePlayerTicketTimer, 1600},
-                            Kind{&GameTimer::SetMultiPlayerTicketTimer, &GameTimer::SetMultiPlayerTicketTimeMax,
-                                 &GameTimer::multiPlayerTicketTimer, 1601}}) {
+    for (const Kind kind :
+         {Kind{&GameTimer::SetSinglePlayerTicketTimer, &GameTimer::SetSinglePlayerTicketTimeMax,
+               &GameTimer::singlePlayerTicketTimer, 1600},
+          Kind{&GameTimer::SetMultiPlayerTicketTimer, &GameTimer::SetMultiPlayerTicketTimeMax,
+               &GameTimer::multiPlayerTicketTimer, 1601}}) {
         SCOPED_TRACE(kind.request);
         const auto set = [&](uint64_t seconds) { (timer.*kind.set)(seconds); };
         const TicketTimer& tickets = timer.*kind.tickets;

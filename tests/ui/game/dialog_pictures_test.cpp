@@ -43,6 +43,8 @@ TEST_P(DialogPictures, EveryDialogHasItsTextsAndAWayOut) {
                                  .Close = "cancel",
                                  .args = {stage.game.database.GetText("gold")}});
     PictureAndClose("confirm", "Cancel");
+    dialogs.CreateInsufficientCurrenyDialog(CurrencyType::Gold, {}, {});
+    PictureAndClose("insufficient", "CloseButton");
     stage.game.uiFactory.NewSelectLanguageDialog();
     PictureAndClose("language", "CloseButton");
     Utility::CreateCatChartInfoDialog();
@@ -69,6 +71,39 @@ TEST_P(DialogPictures, EveryOverlayHasItsTexts) {
     SceneLoading::LoadScene({}, LoadingTasks{});
     stage.WaitFor<SceneLoading>();
     Picture("loading");
+}
+
+TEST(InsufficientCurrencyDialog, NamesTheCurrencyOrSaysWhatItIsGivenAndItsShopButtonLeadsToTheShop) {
+    GameStage stage{Language::en};
+    const DialogBuilder& dialogs = stage.game.dialogBuilder;
+    struct Case {
+        CurrencyType currency;
+        std::string overrideContent;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{CurrencyType::Gold, "", "You don't have enough Gold."},
+          Case{CurrencyType::Fusion, "", "You don't have enough Fusion Cells."},
+          Case{static_cast<CurrencyType>(9), "", "You don't have enough ."},
+          Case{CurrencyType::Silver, "insufficient_item_energy", "You have no energy items."}}) {
+        SCOPED_TRACE(c.shown);
+        int shop = 0;
+        int closed = 0;
+        dialogs.CreateInsufficientCurrenyDialog(
+            c.currency, [&] { ++shop; }, [&] { ++closed; }, c.overrideContent);
+        stage.WaitFor("InsufficientCurrencyDialog/Shop");
+        EXPECT_EQ(stage.TextOf("InsufficientCurrencyDialog/Content"), c.shown);
+        stage.Click("InsufficientCurrencyDialog/Shop");
+        stage.WaitUntilGone("InsufficientCurrencyDialog");
+        EXPECT_EQ(shop, 1);
+        EXPECT_EQ(closed, 0);
+    }
+    int closed = 0;
+    dialogs.CreateInsufficientCurrenyDialog(CurrencyType::Gold, {}, [&] { ++closed; });
+    stage.WaitFor("InsufficientCurrencyDialog/CloseButton");
+    stage.Click("InsufficientCurrencyDialog/CloseButton");
+    stage.WaitUntilGone("InsufficientCurrencyDialog");
+    EXPECT_EQ(closed, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogPictures,
