@@ -33,6 +33,12 @@ void SceneLobby::OnCreated() {
 
 void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     state = std::move(received);
+    SetupScene();
+    CreateCatHouse();
+    PlayMusic();
+}
+
+void SceneLobby::SetupScene() {
     sceneFadeUp->StartFade();
     Utility::CheckAcceptPolicyRequest();
     Utility::SendActivity("enter_lobby");
@@ -42,12 +48,14 @@ void SceneLobby::OnRecvState(std::shared_ptr<SceneLobbyState> received) {
     });
     SubscribeHouseReplies();
     ListenForFullInventory();
-    CreateCatHouse();
     Subscribe();
     SubscribeShop();
     OpenUIReal();
     ShowDailyPromotion();
-    PlayMusic();
+}
+
+void SceneLobby::OnDestroyed() {
+    ClearMainMenu();
 }
 
 void SceneLobby::PlayMusic() {
@@ -122,6 +130,7 @@ void SceneLobby::CreateMainMenu(UIMainMenu::Mode mode) {
             if (!menu) {
                 return;
             }
+            mainMenu = menu;
             header->ShowCurrency({CurrencyType::Silver, CurrencyType::Gold});
             menu->Setup({
                 .userData = Utility::CurrentUserData(),
@@ -179,6 +188,7 @@ void SceneLobby::CreateMainMenu(UIMainMenu::Mode mode) {
                 .OnHouseDemoScene = state->param.OnHouseDemoScene,
                 .OnSelectRoom = Guard([this] { CreateSelectRoomView(); }),
                 .OnCapture = Guard([this] { CaptureScreen(); }),
+                .OnDestroy = Guard([this] { ClearMainMenu(); }),
             });
         });
 }

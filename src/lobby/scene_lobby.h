@@ -130,6 +130,10 @@ public:
     void CheckTutorialEnergy() const { PlayClientTutorial("tutorial_energy"); }
 
     void CreateMainMenu(UIMainMenu::Mode mode = UIMainMenu::Mode::NORMAL);
+    /// Forgets the main menu, which has gone.
+    void ClearMainMenu() { mainMenu = {}; }
+    /// The main menu while it is the open window.
+    const Handle<UIMainMenu>& GetMainMenu() const { return mainMenu; }
     /// Saves a picture of the room with the game's logo, and without the windows.
     void CaptureScreen();
     void ShowCaptureScreenUI(bool isShown);
@@ -257,6 +261,9 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override;
+    /// The fade, the header, the lobby's replies and subscriptions, and the first window.
+    void SetupScene();
     /// Gives the room's own view to a new piece that is carried in edit mode, or hands the view back.
     void FramePlacing(bool placing);
     void OnGachaResult(const std::vector<wire::GachaResultData>& results);
@@ -280,6 +287,7 @@ private:
     std::shared_ptr<SceneLobbyState> state;
     Handle<SceneFadeUp> sceneFadeUp;
     Handle<UIHeader> header;
+    Handle<UIMainMenu> mainMenu;
     /// The game's logo, shown on pictures of the room.
     Handle<ShowHideUI> logoOverlay;
     Handle<UIAnnounce> announce;

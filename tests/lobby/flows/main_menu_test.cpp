@@ -49,6 +49,14 @@ TEST_F(MainMenuModes, TheLobbyShowsEveryFeatureButNeitherDemo) {
     EXPECT_TRUE(stage.Find("HeaderSettingBtn"));
 }
 
+TEST_F(MainMenuModes, TheLobbyKeepsItsMenuOnlyWhileTheMenuIsOpen) {
+    const Handle<SceneLobby> lobby = Enter(SceneLobby::OpenedUI::MAIN);
+    EXPECT_EQ(lobby->GetMainMenu(), stage.Find("MainMenu")->GetComponent<UIMainMenu>());
+    stage.Click("MainMenu/Mission");
+    stage.WaitUntilGone("MainMenu");
+    EXPECT_FALSE(lobby->GetMainMenu());
+}
+
 TEST_F(MainMenuModes, TheRoomTutorialOffersOnlyTheDemoMatchWithoutTheHeader) {
     const Handle<SceneLobby> lobby = Enter(SceneLobby::OpenedUI::MENU_TUTORIAL);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"DemoPlayNow", "TeamPreset", "Badge"}));
