@@ -1,13 +1,20 @@
-// The server's program as ./run starts it: each way of being told to stop ends it cleanly.
+// The server's program as ./run starts it: each way of being told to stop ends it cleanly, and a data folder
+// that it cannot write stops it with the reason.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -73,6 +80,90 @@ INSTANTIATE_TEST_SUITE_P(Signals, ServerProgram, testing::Values(SIGINT, SIGTERM
                                                 : info.param == SIGTERM ? "Terminate"
                                                                         : "HangUp");
                          });
+
+struct BadFolder {
+    std::string name;
+    /// Spoils the data folder before the start, or limits the program in its own process.
+    std::function<void(const fs::path& data)> spoil;
+    std::function<void()> limit;
+    std::string reason;
+};
+
+class ServerDataFolder : public testing::TestWithParam<BadFolder> {
+protected:
+    ~ServerDataFolder() override {
+        std::error_code ignored;
+        fs::permissions(folder / "server", fs::perms::owner_all, ignored);
+        fs::remove_all(folder, ignored);
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("quillfen-" + Crypto::RandomIdentifier());
+};
+
+TEST_P(ServerDataFolder, AFolderThatCannotBeWrittenStopsTheServerWithTheReason) {
+    const BadFolder& bad = GetParam();
+    const fs::path data = folder / "server";
+    fs::create_directories(data);
+    if (bad.spoil) {
+        bad.spoil(data);
+    }
+    if (bad.name == "ReadOnly" && geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not hold for the superuser";
+    }
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "quillfen-server";
+    const std::string errors = (folder / "errors.txt").string();
+    const std::string deployment = (folder / "deployment.yaml").string();
+    const pid_t server = fork();
+    ASSERT_GE(server, 0);
+    if (server == 0) {
+        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(err, STDERR_FILENO);
+        if (bad.limit) {
+            bad.limit();
+        }
+        execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), "--deployment",
+              deployment.c_str(), "--port", "0", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(server, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(server, SIGKILL);
+            waitpid(server, nullptr, 0);
+            FAIL() << "the server went on with a folder that it cannot write";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::stringstream said;
+    said << std::ifstream(errors).rdbuf();
+    EXPECT_EQ(said.str(), "quillfen-server: the server's database failed: " + bad.reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ServerDataFolder,
+    testing::Values(
+        BadFolder{.name = "DirectoryInPlaceOfTheDatabase",
+                  .spoil = [](const fs::path& data) { fs::create_directory(data / "accounts.sqlite"); },
+                  .reason = "unable to open database file"},
+        BadFolder{.name = "ReadOnly",
+                  .spoil =
+                      [](const fs::path& data) {
+                          fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+                      },
+                  .reason = "unable to open database file"},
+        // As on a full disk: the system takes no byte beyond the first block of a file.
+        BadFolder{.name = "NoRoom",
+                  .limit =
+                      [] {
+                          signal(SIGXFSZ, SIG_IGN);
+                          const rlimit room{.rlim_cur = 1024, .rlim_max = 1024};
+                          setrlimit(RLIMIT_FSIZE, &room);
+                      },
+                  .reason = "disk I/O error"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace qf::server
