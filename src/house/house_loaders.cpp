@@ -21,14 +21,14 @@ Action WithNothing(Callback done) {
     return [done = std::move(done)] { done({}); };
 }
 
-}  // namespace
-
-CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loader,
-                                 const Handle<CharacterBuilder>& builder) {
+/// `config` gives the height of each cat's bubbles, and must outlive the loader.
+CatHouse::Loader HouseLoader(const Owner& owner, const ResourceLoader& loader, const CharacterConfig& config,
+                             const Handle<CharacterBuilder>& builder) {
     const ResourceLoader* resources = &loader;
+    const CharacterConfig* heights = &config;
     return {
         .OnCreateCat =
-            [owner, resources, builder](const wire::CatAppearance& look, CatHouse::OnObject done) {
+            [owner, resources, heights, builder](const wire::CatAppearance& look, CatHouse::OnObject done) {
                 if (!builder) {
                     done({});
                     return;
@@ -40,9 +40,9 @@ CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loade
                                                             .Number = 0,
                                                             .HasCollider = true};
                 builder->Create(
-                    option, owner, [resources, shape = look.shape, done](const Handle<Node>& cat) {
+                    option, owner, [resources, heights, shape = look.shape, done](const Handle<Node>& cat) {
                         const Handle<CatModel> model = cat->GetOrAddComponent<CatModel>();
-                        model->SetEmojiHeight(resources->GetCharacterConfig().GetEmojiHeight(shape),
+                        model->SetEmojiHeight(heights->GetEmojiHeight(shape),
                                               [resources, model](PlayerEmoji emoji, OnTemplate loaded) {
                                                   resources->LoadEmoji(static_cast<int>(emoji), model,
                                                                        std::move(loaded));
@@ -69,6 +69,17 @@ CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loade
                 resources->LoadRoomTheme(id, owner, done, WithNothing(done));
             },
     };
+}
+
+RoomCatParam DefaultRoomCat(const Database& database) {
+    return {DEFAULT_ROOM_CAT_ID, database.GetDefaultPlayer().CatAppearance};
+}
+
+}  // namespace
+
+CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loader,
+                                 const Handle<CharacterBuilder>& builder) {
+    return HouseLoader(owner, loader, loader.GetCharacterConfig(), builder);
 }
 
 void LoadHouseInitData(const CatHouse::Loader& loader, const FurnitureRoomData& room, const Owner& owner,
@@ -125,30 +136,34 @@ void LoadHouseInitData(const CatHouse::Loader& loader, const FurnitureRoomData& 
     loading->Finish();
 }
 
-void PrepareLoadCatHouseData(FurnitureRoomData room, const Handle<Node>& parent,
-                             const Handle<CharacterBuilder>& builder, const ResourceLoader& loader,
-                             std::function<void(CatHouse::InitData)> callback) {
-    if (room.Cats.empty()) {
-        room.Cats.push_back(GetDefaultRoomCat());
+void PrepareLoadCatHouseData(CatHouse::InitData& initData, const Handle<Node>& loadingParent,
+                             const Handle<CharacterBuilder>& characterBuilder, const CharacterConfig& config,
+                             const Database& database, const ResourceLoader& resourceLoader,
+                             Action callback) {
+    if (initData.RoomData.Cats.empty()) {
+        initData.RoomData.Cats.push_back(DefaultRoomCat(database));
     }
-    builder->Initialize(Guarded(
-        parent.Get(), [room = std::move(room), parent, builder, &loader, callback = std::move(callback)] {
-            LoadHouseInitData(MakeHouseLoader(parent.Get(), loader, builder), room, parent.Get(),
-                              [parent, callback](CatHouse::InitData init) {
-                                  for (const Handle<Node>& object : init.FurnitureObjects) {
-                                      object->SetParent(parent, Keep::World);
+    const Handle<Node> parent = loadingParent;
+    characterBuilder->Initialize(Guarded(parent.Get(), [&initData, parent, characterBuilder, &config,
+                                                        &resourceLoader, callback = std::move(callback)] {
+        const CatHouse::Loader loader = HouseLoader(parent.Get(), resourceLoader, config, characterBuilder);
+        LoadHouseInitData(loader, initData.RoomData, parent.Get(),
+                          [&initData, parent, callback](CatHouse::InitData init) {
+                              for (const Handle<Node>& object : init.FurnitureObjects) {
+                                  object->SetParent(parent, Keep::World);
+                              }
+                              for (const Handle<Node>& cat : init.CatModels) {
+                                  if (cat) {
+                                      cat->SetParent(parent, Keep::World);
                                   }
-                                  for (const Handle<Node>& cat : init.CatModels) {
-                                      if (cat) {
-                                          cat->SetParent(parent, Keep::World);
-                                      }
-                                  }
-                                  if (init.ThemeObject) {
-                                      init.ThemeObject->SetParent(parent, Keep::World);
-                                  }
-                                  callback(std::move(init));
-                              });
-        }));
+                              }
+                              if (init.ThemeObject) {
+                                  init.ThemeObject->SetParent(parent, Keep::World);
+                              }
+                              initData = std::move(init);
+                              callback();
+                          });
+    }));
 }
 
 FurnitureData GetFurnitureDefinition(uint32_t id) {
@@ -156,7 +171,7 @@ FurnitureData GetFurnitureDefinition(uint32_t id) {
 }
 
 RoomCatParam GetDefaultRoomCat() {
-    return {DEFAULT_ROOM_CAT_ID, Utility::CurrentDatabase().GetDefaultPlayer().CatAppearance};
+    return DefaultRoomCat(Utility::CurrentDatabase());
 }
 
 }  // namespace qf

@@ -9,6 +9,8 @@
 namespace qf {
 
 class CharacterBuilder;
+class CharacterConfig;
+class Database;
 class ResourceLoader;
 
 /// Loads end with `owner`; the builder must be initialised.
@@ -20,12 +22,14 @@ CatHouse::Loader MakeHouseLoader(const Owner& owner, const ResourceLoader& loade
 void LoadHouseInitData(const CatHouse::Loader& loader, const FurnitureRoomData& room, const Owner& owner,
                        std::function<void(CatHouse::InitData)> callback);
 
-/// Builds a room's objects before the scene that shows it opens: initialises `builder`, then loads the room
-/// (a room without cats shows the default cat) and keeps its objects under `parent`, which takes them across
-/// the change of scene. Nothing arrives once `parent` is gone.
-void PrepareLoadCatHouseData(FurnitureRoomData room, const Handle<Node>& parent,
-                             const Handle<CharacterBuilder>& builder, const ResourceLoader& loader,
-                             std::function<void(CatHouse::InitData)> callback);
+/// Builds the objects of the room `initData.RoomData` into `initData` before the scene that shows it opens:
+/// initialises `characterBuilder`, then loads the room and keeps its objects under `loadingParent`, which
+/// takes them across the change of scene. A room without cats gets the game data's default cat, in its room
+/// data too. `callback` runs once all are in; nothing arrives once `loadingParent` is gone, and `callback`
+/// must keep `initData` alive.
+void PrepareLoadCatHouseData(CatHouse::InitData& initData, const Handle<Node>& loadingParent,
+                             const Handle<CharacterBuilder>& characterBuilder, const CharacterConfig& config,
+                             const Database& database, const ResourceLoader& resourceLoader, Action callback);
 
 /// The game data's definition; throws for an unknown id.
 FurnitureData GetFurnitureDefinition(uint32_t id);

@@ -39,10 +39,10 @@ void SceneHelper::LoadSceneLobby(const SceneLobby::Param& param, SceneLoading::P
         preload->CharacterBuilder->GetNode().MakePersistent();
         // Both are asked for at once; the loading screen waits for the slower.
         ParallelLoader loader;
-        PrepareLoadCatHouseData(preload->Room.value_or(CurrentRoom()), parent, preload->CharacterBuilder,
-                                resourceLoader, loader.NewCallbackProxy([preload](CatHouse::InitData init) {
-                                    preload->InitData = std::move(init);
-                                }));
+        preload->InitData = {.RoomData = preload->Room.value_or(CurrentRoom())};
+        PrepareLoadCatHouseData(preload->InitData, parent, preload->CharacterBuilder,
+                                resourceLoader.GetCharacterConfig(), Utility::CurrentDatabase(),
+                                resourceLoader, loader.NewCallbackEmpty());
         resourceLoader.LoadAndNewUI(SceneLobby::UIDragCatInfo, parent.Get(),
                                     loader.NewCallbackProxy([preload, parent](const Handle<Node>& card) {
                                         card->SetParent(parent);

@@ -122,12 +122,9 @@ void SaveRoomDemoData(const wire::HomeData& home) {
 void LoadSceneHouseDemo(SceneHouseDemoState::Param param, bool fadeUp, const ResourceLoader& resourceLoader) {
     const auto shared = std::make_shared<SceneHouseDemoState::Param>(std::move(param));
     const auto prepare = [shared, &resourceLoader](Handle<Component>, Action done) {
-        PrepareLoadCatHouseData(shared->InitHouseData.RoomData, shared->PreloadParentObject,
-                                shared->CharacterBuilder, resourceLoader,
-                                [shared, done](CatHouse::InitData init) {
-                                    shared->InitHouseData = std::move(init);
-                                    done();
-                                });
+        PrepareLoadCatHouseData(shared->InitHouseData, shared->PreloadParentObject, shared->CharacterBuilder,
+                                resourceLoader.GetCharacterConfig(), *shared->Database, resourceLoader,
+                                [shared, done] { done(); });
     };
     SceneLoading::LoadScene({.Callback = [shared] { SceneHouseDemo::LoadScene(std::move(*shared)); },
                              .FadeUp = fadeUp,

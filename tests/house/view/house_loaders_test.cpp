@@ -129,5 +129,30 @@ TEST(HouseLoaders, CatsWearTheHomeKitWhateverTheTeamPlaysIn) {
     EXPECT_TRUE(cat->GetComponent<CatModel>());
 }
 
+TEST(HouseLoaders, ARoomWithoutCatsIsPreparedWithTheDefaultCatKeptUnderTheLoadingParent) {
+    GameStage stage;
+    stage.log.Allow("mixer not have");
+    const Handle<Node> parent = Node::Create("LoadingParent");
+    const Handle<CharacterBuilder> builder = CharacterBuilder::New(stage.game.resourceLoader);
+    const auto init = std::make_shared<CatHouse::InitData>();
+    init->RoomData = {1, {}, {{ARMCHAIR, {10, 4}, FRONT}}};
+    bool done = false;
+    PrepareLoadCatHouseData(*init, parent, builder, stage.game.resourceLoader.GetCharacterConfig(),
+                            stage.game.database, stage.game.resourceLoader, [init, &done] { done = true; });
+    stage.StepUntil([&] { return done; });
+
+    ASSERT_EQ(init->RoomData.Cats.size(), 1U);
+    EXPECT_EQ(init->RoomData.Cats[0].CatId, DEFAULT_ROOM_CAT_ID);
+    EXPECT_EQ(init->RoomData.Cats[0].Appearance.shape,
+              stage.game.database.GetDefaultPlayer().CatAppearance.shape);
+    ASSERT_EQ(init->CatModels.size(), 1U);
+    ASSERT_EQ(init->FurnitureObjects.size(), 1U);
+    for (const Handle<Node>& object : {init->CatModels[0], init->FurnitureObjects[0], init->ThemeObject}) {
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->Parent(), parent) << object->name;
+    }
+    EXPECT_TRUE(init->CatModels[0]->GetComponent<CatModel>());
+}
+
 }  // namespace
 }  // namespace qf::test
