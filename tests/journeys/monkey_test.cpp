@@ -1,7 +1,8 @@
 // Monkeys play a new guest's game at random: they press, hold, drag, pinch, scroll and type wherever a player
 // can, and the game must neither crash nor log an error, nor leave one on a screen with no way on. One monkey
-// begins at each place a player can reach (the first screen of a new installation, with the tutorial; the
-// lobby; a story match in play; the house; the cats; the shop...), so that every run goes through them all.
+// begins at each place a player can reach (the first screen of a new installation, with the tutorial; a talk
+// of the story; the lobby; a story match in play; the sweep of a stage; the house and its photo; the cats;
+// the shop; the notice board...), so that every run goes through them all.
 // Each prints the scenes it reached and the windows it touched.
 //   QUILLFEN_MONKEY_SEED    the seed to replay; a failure prints it with the place and the last inputs
 //   QUILLFEN_MONKEY_INPUTS  how many inputs the monkeys make; each makes a quarter of them
@@ -356,6 +357,14 @@ void OpenCatDetail(Journey& journey) {
 const Place PLACES[] = {
     {"FirstScreen", "SelectLanguage", [](Journey&) {}, true},
     {"Lobby", "MainMenu", OpenLobby},
+    // The first lesson after the demo match begins with a talk over the clubhouse.
+    {"StoryTalk", "NovelRunner/NextNovel",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey.Command("tutorial beginning_1_1 0");
+         journey.Start();
+     },
+     false, true},
     {"StoryMap", "Singleplayer",
      [](Journey& journey) {
          OpenLobby(journey);
@@ -366,6 +375,15 @@ const Place PLACES[] = {
          OpenLobby(journey);
          journey->Click("MainMenu/SinglePlayer");
          journey->Click("KickOff");
+     }},
+    {"Sweep", "SweepDialog",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey.Command("clear 3");
+         journey.Command("sweep_ticket 3");
+         journey->Click("MainMenu/SinglePlayer");
+         journey->Click("StageNode(Clone)map_1_2");
+         journey->Click("Details/Sweep");
      }},
     {"TeamSetUp", "SetupTeam",
      [](Journey& journey) {
@@ -397,6 +415,12 @@ const Place PLACES[] = {
      [](Journey& journey) {
          OpenLobby(journey);
          journey->Click("MainMenu/EditRoom");
+     }},
+    // The menu comes back once the room's photo is taken.
+    {"Photo", "MainMenu/Capture",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("MainMenu/Capture");
      }},
     {"CatsInTheRoom", "SelectCatInHouseWindow",
      [](Journey& journey) {
@@ -484,6 +508,12 @@ const Place PLACES[] = {
      [](Journey& journey) {
          OpenLobby(journey);
          journey->Click("HeaderSettingBtn");
+     }},
+    {"Notices", "UINotice/Root/Window/frame",
+     [](Journey& journey) {
+         OpenLobby(journey);
+         journey->Click("HeaderSettingBtn");
+         journey->Click("Setting/News");
      }},
     {"Account", "BindAccount/Providers",
      [](Journey& journey) {
