@@ -208,7 +208,8 @@ void Game::GotoSceneSimulation(SimulationParam half, const Slots& items) {
 
     Utility::NewSceneFadeDown([this, half = std::move(half)] {
         noFadeupAfterInitGame = false;
-        SceneHelper::LoadSimulationScene(half);
+        SceneHelper::LoadSimulationScene(half,
+                                         {.TeamBadge1 = half.BadgeTeam1, .TeamBadge2 = half.BadgeTeam2});
     });
 }
 

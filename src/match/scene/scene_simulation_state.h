@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,12 @@ struct SimulationParam {
 class SceneSimulationState : public ISceneState, public SimulationParam {
 public:
     using StateParam = SimulationParam;
+
+    /// The badges that the loading screen turns into the two teams' pictures; either may be none.
+    struct LoadConfig {
+        std::optional<wire::UserBadge> TeamBadge1;
+        std::optional<wire::UserBadge> TeamBadge2;
+    };
 
     explicit SceneSimulationState(StateParam param) : SimulationParam(std::move(param)) {}
 

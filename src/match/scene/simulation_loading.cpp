@@ -29,8 +29,9 @@ constexpr int EFFECTS_OF_A_KIND = 7;
 /// the match the server has started waits on this screen.
 class MatchPreloader : public Component {
 public:
-    void Setup(SimulationParam half) {
+    void Setup(SimulationParam half, SceneSimulationState::LoadConfig badges) {
         param = std::move(half);
+        loadConfig = std::move(badges);
         param.TransmissionObject = GetNode();
         param.CharacterBuilder = CharacterBuilder::New(*param.ResourceLoader);
         Carry(param.CharacterBuilder->GetNode());
@@ -123,25 +124,29 @@ private:
                                                         .OutfitId = static_cast<int>(team.outfit),
                                                         .Number = index + 1};
             const auto assign = [=, this, &models](const Handle<Node>& cat) {
-                models.at(index) = NewPlayerModel(cat, side, index, look.shape);
+                AssignPlayerModel(cat, models, side, index,
+                                  param.ResourceLoader->GetCharacterConfig().GetEmojiHeight(look.shape));
             };
             param.CharacterBuilder->Create(option, this, loads.NewCallbackProxy(assign));
         }
     }
 
-    Handle<PlayerModel> NewPlayerModel(const Handle<Node>& cat, int side, int index, int shape) const {
-        const Handle<Node> player = Node::Create(fmt::format("Cat0{}({})", index + 1, side), GetNode());
+    /// Wraps a built cat in the player object "Cat0{position}({team})", parked out of sight and facing the
+    /// opponent's goal, and keeps it as entry `index` of `models`.
+    void AssignPlayerModel(const Handle<Node>& cat, SimulationParam::TeamModels& models, int team, int index,
+                           float emojiHeight) const {
+        const Handle<Node> player = Node::Create(fmt::format("Cat0{}({})", index + 1, team), GetNode());
         player->SetPosition(PLAYER_PARKING);
-        cat->LookAt(cat->Position() + (side == 0 ? -FORWARD_AXIS : FORWARD_AXIS));
+        cat->LookAt(cat->Position() + (team == 0 ? -FORWARD_AXIS : FORWARD_AXIS));
 
         const Handle<ResourceLoader> loader = param.ResourceLoader;
         const auto model = player->AddComponent<PlayerModel>();
         model->Setup({.Cat = cat,
-                      .EmojiHeight = loader->GetCharacterConfig().GetEmojiHeight(shape),
+                      .EmojiHeight = emojiHeight,
                       .OnLoadEmoji = [loader, model](PlayerEmoji emoji, OnTemplate loaded) {
                           loader->LoadEmoji(static_cast<int>(emoji), model, std::move(loaded));
                       }});
-        return model;
+        models.at(index) = model;
     }
 
     void LoadEffects() {
@@ -240,12 +245,14 @@ private:
     }
 
     void LoadIntro() {
-        const auto loadBadge = [&](const wire::UserBadge& badge, TeamBuildData& team) {
-            Utility::LoadBadge(badge, this,
-                               loads.NewCallbackProxy([&team](Ref<Sprite> art) { team.Badge = art; }));
+        const auto loadBadge = [&](const std::optional<wire::UserBadge>& badge, TeamBuildData& team) {
+            if (badge) {
+                Utility::LoadBadge(*badge, this,
+                                   loads.NewCallbackProxy([&team](Ref<Sprite> art) { team.Badge = art; }));
+            }
         };
-        loadBadge(param.BadgeTeam1, param.MyTeam);
-        loadBadge(param.BadgeTeam2, param.Opponent);
+        loadBadge(loadConfig.TeamBadge1, param.MyTeam);
+        loadBadge(loadConfig.TeamBadge2, param.Opponent);
         LoadBanner(SceneSimulation::START_TIMELINE_PATH, param.StartIntro);
     }
 
@@ -278,6 +285,7 @@ private:
     }
 
     SimulationParam param;
+    SceneSimulationState::LoadConfig loadConfig;
     ParallelLoader loads;
     /// Each runs one load again.
     std::vector<Action> postponed;
@@ -286,11 +294,12 @@ private:
 
 }  // namespace
 
-void SceneHelper::LoadSimulationScene(SceneSimulationState::StateParam param) {
+void SceneHelper::LoadSimulationScene(SceneSimulationState::StateParam param,
+                                      SceneSimulationState::LoadConfig loadConfig) {
     const Handle<Node> transmission = Node::Create("Transmission");
     transmission->MakePersistent();
     const auto preloader = transmission->AddComponent<MatchPreloader>();
-    preloader->Setup(std::move(param));
+    preloader->Setup(std::move(param), std::move(loadConfig));
 
     const LoadingTaskDelegate task = [preloader](Handle<Component>, Action done) {
         preloader->Load(std::move(done));

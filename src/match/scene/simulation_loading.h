@@ -5,8 +5,9 @@
 
 namespace qf::SceneHelper {
 
-/// Opens the loading screen, fills the rest of `param`, loads the stadium's lighting scene and opens the
-/// match on top of it. The screen should be covered already.
-void LoadSimulationScene(SceneSimulationState::StateParam param);
+/// Opens the loading screen, fills the rest of `param` (the teams' pictures from the badges of
+/// `loadConfig`), loads the stadium's lighting scene and opens the match on top of it. The screen should be
+/// covered already.
+void LoadSimulationScene(SceneSimulationState::StateParam param, SceneSimulationState::LoadConfig loadConfig);
 
 }  // namespace qf::SceneHelper

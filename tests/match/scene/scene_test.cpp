@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/tables/const_tables.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/routine.h"
 #include "match/hud/giveup.h"
 #include "match/hud/scoreline.h"
+#include "match/pitch/player_model.h"
 #include "tests/support/match_stage/match_stage.h"
 #include "ui/sound/sound_cache.h"
 #include "ui/sound/sound_controller.h"
@@ -128,6 +130,25 @@ void PlayFastToAGoal(MatchStage& stage) {
     stage.game.userData.SetGameSpeed(4);
     stage.Play(stage.NewHalf(1));
     stage.WaitFor("Goal/Body", 240);
+}
+
+TEST(MatchScene, TheLoadingScreenBuildsFourteenNamedPlayersAndOnlyTheBadgesItIsGiven) {
+    MatchStage stage;
+    stage.Load(stage.NewHalf(1),
+               SceneSimulationState::LoadConfig{.TeamBadge2 = Qen::Const::DEFAULT_ALIEN_BADGE});
+    const SceneSimulationState& state = stage.scene->GetSceneState();
+    EXPECT_FALSE(state.MyTeam.Badge);
+    EXPECT_TRUE(state.Opponent.Badge);
+    for (const auto& [team, models] : {std::pair{0, &state.MyTeamModel}, std::pair{1, &state.OppTeamModel}}) {
+        for (int index = 0; index < Qen::Const::MAX_PLAYER; ++index) {
+            const Handle<PlayerModel>& model = models->at(index);
+            ASSERT_TRUE(model);
+            EXPECT_EQ(model->GetNode().name, fmt::format("Cat0{}({})", index + 1, team));
+        }
+    }
+    EXPECT_NE(state.MyTeamModel[0], state.OppTeamModel[0]);
+    stage.StepSeconds(2);
+    stage.Picture("intro without the first badge");
 }
 
 TEST(MatchScene, KicksTacklesGoalsAndTheWhistleAreHeard) {

@@ -51,7 +51,13 @@ SimulationParam MatchStage::NewHalf(uint32_t half) {
 }
 
 void MatchStage::Load(SimulationParam param) {
-    SceneHelper::LoadSimulationScene(std::move(param));
+    const SceneSimulationState::LoadConfig badges{.TeamBadge1 = param.BadgeTeam1,
+                                                  .TeamBadge2 = param.BadgeTeam2};
+    Load(std::move(param), badges);
+}
+
+void MatchStage::Load(SimulationParam param, SceneSimulationState::LoadConfig badges) {
+    SceneHelper::LoadSimulationScene(std::move(param), std::move(badges));
     StepUntil([this] { return !scene; });
     scene = WaitFor<SceneSimulation>();
 }

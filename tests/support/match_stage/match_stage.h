@@ -20,6 +20,8 @@ public:
     SimulationParam NewHalf(uint32_t half);
     /// Waits until the scene is there.
     void Load(SimulationParam param);
+    /// With those badges for the teams' pictures in place of the half's own.
+    void Load(SimulationParam param, SceneSimulationState::LoadConfig badges);
     /// The same, and waits for the kick-off.
     void Play(SimulationParam param);
     /// Waits until the result has been handed over.
