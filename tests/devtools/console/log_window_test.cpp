@@ -5,9 +5,11 @@
 #include "devtools/log/log_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
 #include "engine/io/prefs.h"
 #include "tests/support/game_stage/game_stage.h"
+#include "tests/support/request_recorder.h"
 
 namespace qf {
 namespace {
@@ -222,6 +224,28 @@ TEST_F(LogWindowTest, TheCommandLineSendsTrimmedLinesOnly) {
     stage.Type("CommandLine/Input", "lang");
     stage.Click("CommandLine/Send");
     EXPECT_THAT(sent, testing::ElementsAre("gr", "lang"));
+}
+
+TEST_F(LogWindowTest, TheBarSendsALineStraightToTheServerAndClearsItForTheNext) {
+    test::RequestRecorder requests;
+    window->DoOpen();
+    stage.Step();
+    stage.Type("Window/Bar/ServerCommand", "add_item 5 10");
+    stage.StepSeconds(0.3F);
+    stage.Picture("server command");
+    stage.Press(Key::Return);
+    stage.Step();
+    std::vector<uint32_t> expected{9000, 13};
+    for (const char letter : std::string("add_item 5 10")) {
+        expected.push_back(static_cast<uint8_t>(letter));
+    }
+    EXPECT_THAT(requests.Take(), testing::ElementsAre(expected));
+    EXPECT_EQ(stage.Find("Window/Bar/ServerCommand")->GetComponent<TextField>()->GetText(), "");
+    EXPECT_TRUE(stage.Find("Window/Bar/ServerCommand")->GetComponent<TextField>()->IsFocused());
+    // An empty line is not sent.
+    stage.Press(Key::Return);
+    stage.Step();
+    EXPECT_THAT(requests.Take(), testing::IsEmpty());
 }
 
 /// Taps at the given seconds on the hidden button, then a hold of the screen.
