@@ -93,10 +93,10 @@ protected:
     /// Waits until the story shows the whole line of `key`, and checks that it stands clear of what it
     /// speaks of.
     void Read(const std::string& key, std::string_view picture = {}) {
-        const std::string whole = Squeezed(Utility::CurrentDatabase().GetText(key));
+        const std::string whole = TalkCheck::Squeezed(Utility::CurrentDatabase().GetText(key));
         journey->StepUntil([&] {
             return journey->Find("NovelRunner/Box/NextMarker") &&
-                   Squeezed(journey->TextOf("NovelRunner/Box/Message")) == whole;
+                   TalkCheck::Squeezed(journey->TextOf("NovelRunner/Box/Message")) == whole;
         });
         if (!picture.empty()) {
             journey->Picture(picture);
@@ -166,11 +166,6 @@ protected:
         EXPECT_FALSE(journey->CanTouch("NovelRunner/NextNovel"));
         journey->Click("NoticeDialog/CloseButton");
         journey->WaitUntilGone("NoticeDialog");
-    }
-
-    static std::string Squeezed(std::string text) {
-        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-        return text;
     }
 
     Journey journey{Journey::Options{.tutorial = true}};
@@ -335,8 +330,9 @@ INSTANTIATE_TEST_SUITE_P(
         return fmt::format("{}_{}", std::get<0>(info.param).lesson, std::get<1>(info.param));
     });
 
-// At each screen shape, Eve and her box stand clear of the missions' list and track, of the fusion's ring
-// and of the rank-up sheet while she speaks of them.
+// At each screen shape, Eve and her box stand clear of the missions' list, track and first mission, of the
+// fusion's pieces, preview, cost and button, and of the rank-up sheet while she speaks of them, and of the
+// header with its back button and title.
 class LessonTalkOnScreen : public Lesson,
                            public testing::WithParamInterface<std::tuple<ScreenLesson, Vec2i>> {};
 
@@ -349,11 +345,6 @@ TEST_P(LessonTalkOnScreen, StandsClearOfWhatItSpeaksOf) {
     for (size_t line = 0; line < 2; ++line) {
         Read(lesson.Line(line), fmt::format("{} {}", lesson.lesson, line + 1));
         EXPECT_TRUE(talks.checked.contains(lesson.Line(line))) << lesson.Line(line);
-        // "...then fuse": the button that fuses shows too.
-        if (lesson.Line(line) == "tutorial_equipment_fusion_2") {
-            talks.ExpectClearOf("the button that fuses", ScreenBounds(*journey->Find("Fusion/FuseButton")),
-                                lesson.Line(line));
-        }
         journey->Click("NovelRunner/NextNovel");
     }
 }

@@ -100,6 +100,7 @@ protected:
         if (const Handle<TutorialStep::ForceClickEventHandle> armed =
                 World::Current().FindComponent<TutorialStep::ForceClickEventHandle>()) {
             Remember("click");
+            ExpectTheTalkClearOfItsControl();
             // What the tutorial points at is in view by then, not hidden or faded out.
             if (armed) {
                 EXPECT_TRUE(journey->CanTouch(armed->GetNode().Path()))

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state/services.h"
@@ -49,10 +51,72 @@ public:
                     << key << " speaks of nothing seen at " << where;
                 ExpectClearOf(key, rect, where);
             }
+            // The player can still read the header and press its back button.
+            for (const Rect& rect : TutorialRunner::HeaderOnScreen()) {
+                ExpectClearOf("the header", rect, where);
+            }
             if (subject.furniture != 0 && !shown.empty() && boundsChecked.insert(subject.furniture).second) {
                 ExpectToBoundTheDrawnPieces(subject.furniture, shown, where);
             }
         }
+        ExpectPawClearOfItsSubject(where);
+    }
+
+    /// The paw that points at a control draws none of its pixels on what its talk speaks of, nor on the
+    /// header, though it points at something beside them.
+    void ExpectPawClearOfItsSubject(const std::string& where) {
+        std::vector<Rect> spoken;
+        for (const Handle<TutorialRunner>& runner : World::Current().FindComponents<TutorialRunner>()) {
+            std::ranges::copy(runner->PointerSpokenOf(), std::back_inserter(spoken));
+        }
+        std::vector<Handle<Node>> paws;
+        for (const Handle<Node>& paw : journey->FindAll("DialogWithPointer(Clone)/Pointer")) {
+            if (paw->IsActive()) {
+                paws.push_back(paw);
+            }
+        }
+        if (spoken.empty() || paws.empty()) {
+            return;
+        }
+        // A pixel of smoothing along their edges.
+        const auto within = [&spoken](Vec2 pixel) {
+            return std::ranges::any_of(spoken, [pixel](const Rect& rect) {
+                return Rect{rect.min + 1.0F, rect.size - 2.0F}.Contains(pixel);
+            });
+        };
+        const auto [drawn, on] = DrawnPixels(paws, "the paw", within);
+        EXPECT_GT(drawn, 0) << "the paw is not drawn at " << where;
+        EXPECT_EQ(on, 0) << "of " << drawn << " pixels that the paw draws at " << where << ", on what "
+                         << spoken.size() << " rectangles hold";
+    }
+
+    /// The pixels that these nodes draw, by drawing the screen with them and without them; and how many
+    /// of those `counted` holds for, by their centres in screen rectangles' terms.
+    std::pair<int, int> DrawnPixels(const std::vector<Handle<Node>>& nodes, const std::string& name,
+                                    const std::function<bool(Vec2)>& counted) {
+        const Ref<Texture> with = journey->Picture(name);
+        for (const Handle<Node>& node : nodes) {
+            node->SetActive(false);
+        }
+        const Ref<Texture> without = journey->Picture("without " + name);
+        for (const Handle<Node>& node : nodes) {
+            node->SetActive(true);
+        }
+        int changed = 0;
+        int count = 0;
+        for (int y = 0; y < with->Height(); ++y) {
+            for (int x = 0; x < with->Width(); ++x) {
+                const Color32 a = with->Pixel(x, y);
+                const Color32 b = without->Pixel(x, y);
+                if (a.r == b.r && a.g == b.g && a.b == b.b) {
+                    continue;
+                }
+                ++changed;
+                // The picture's rows run from the bottom of the screen up, as screen rectangles do.
+                count += counted({x + 0.5F, y + 0.5F}) ? 1 : 0;
+            }
+        }
+        return {changed, count};
     }
 
     /// Every pixel that the pieces of this furniture draw lies within one of their rectangles on the screen:
@@ -67,37 +131,16 @@ public:
                 pieces.emplace_back(&piece->GetNode());
             }
         }
-        const Ref<Texture> with = journey->Picture(fmt::format("furniture {}", itemId));
-        for (const Handle<Node>& piece : pieces) {
-            piece->SetActive(false);
-        }
-        const Ref<Texture> without = journey->Picture(fmt::format("without furniture {}", itemId));
-        for (const Handle<Node>& piece : pieces) {
-            piece->SetActive(true);
-        }
         // A few pixels of smoothing round their edges.
-        const auto within = [&rects](Vec2 pixel) {
-            return std::ranges::any_of(rects, [pixel](const Rect& rect) {
+        const auto outside = [&rects](Vec2 pixel) {
+            return std::ranges::none_of(rects, [pixel](const Rect& rect) {
                 return Rect{rect.min - 3.0F, rect.size + 6.0F}.Contains(pixel);
             });
         };
-        int changed = 0;
-        int outside = 0;
-        for (int y = 0; y < with->Height(); ++y) {
-            for (int x = 0; x < with->Width(); ++x) {
-                const Color32 a = with->Pixel(x, y);
-                const Color32 b = without->Pixel(x, y);
-                if (a.r == b.r && a.g == b.g && a.b == b.b) {
-                    continue;
-                }
-                ++changed;
-                // The picture's rows run from the bottom of the screen up, as screen rectangles do.
-                outside += within({x + 0.5F, y + 0.5F}) ? 0 : 1;
-            }
-        }
+        const auto [changed, out] = DrawnPixels(pieces, fmt::format("furniture {}", itemId), outside);
         EXPECT_GT(changed, 0) << "furniture " << itemId << " is not drawn at " << where;
-        EXPECT_EQ(outside, 0) << "of " << changed << " pixels that furniture " << itemId << " draws at "
-                              << where << ", outside its " << rects.size() << " rectangles";
+        EXPECT_EQ(out, 0) << "of " << changed << " pixels that furniture " << itemId << " draws at " << where
+                          << ", outside its " << rects.size() << " rectangles";
     }
 
     /// As made, Eve stands behind the box, which covers her up to her knees: wherever she stands, it covers
@@ -129,8 +172,8 @@ public:
         }
     }
 
-    /// The speaker's picture and the message box of the tutorial's own talk and of the story layer, those
-    /// that are drawn now.
+    /// The speaker's picture and the message box of the tutorial's own talk and of the story layer, and the
+    /// box beside the paw, those that are drawn now.
     std::vector<Handle<Node>> ShownParts() {
         std::vector<Handle<Node>> parts;
         const auto drawn = [](const Handle<Node>& node) {
@@ -144,7 +187,7 @@ public:
             return !image || (image->Enabled() && image->sprite);
         };
         for (const char* path : {"Character(Clone)/Picture", "NovelScreen(Clone)/Box", "NovelRunner/Picture",
-                                 "NovelRunner/Box"}) {
+                                 "NovelRunner/Box", "DialogWithPointer(Clone)/Dialog"}) {
             for (const Handle<Node>& part : journey->FindAll(path)) {
                 if (part->IsActive() && drawn(part)) {
                     parts.push_back(part);

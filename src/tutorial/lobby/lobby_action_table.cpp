@@ -137,9 +137,18 @@ TalkSubject On(std::string target, std::string parent) {
 const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
     static const TalkSubject bed{.furniture = LobbyTutorialNames::FurnitureId};
     static const TalkSubject sheet = On("Sheet", "CatDetailView(Clone)");
+    // The header of the half-time panel: what is chosen and what it does.
+    static const TalkSubject chosen = On("Detail", InventoryPanel);
     static const std::map<std::string, TalkSubject> subjects{
         {"tutorial_end_match_result_1_1",
          {.targets = {"Content"}, .parent = {"GetRewardTemplate(Clone)", "Rewards"}, .byParts = true}},
+        // The reward that the player has just tapped: its name, its picture and what it is.
+        {"beginning_1_2_1_back", {.targets = {"Title", "Body"}, .parent = {"DetailDialog(Clone)"}}},
+        {"tutorial_change_item_2", chosen},
+        {"tutorial_change_formation_2", chosen},
+        {"tutorial_change_instruction_2", chosen},
+        // What the team takes into the half: its formation, tactics and items.
+        {"tutorial_start_second_half_dialog", On("Choices", SetupTeam)},
         {"tutorial_begin_auto_team", On("AutoSetTeam", SetupTeam)},
         {"cat_room_message_4", On("Drawer", "FurnitureInventory(Clone)")},
         {"cat_room_message_9", On("Drawer", "FurnitureInventory(Clone)")},
@@ -160,10 +169,12 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
         {"tutorial_up_rank_1", On("Sheet", "CatUpRank(Clone)")},
         {"tutorial_up_rank_2", On("Sheet", "CatUpRank(Clone)")},
         {"tutorial_equipment_fusion_1", On("Ring", "Fusion(Clone)")},
-        // "...then fuse": the ring and the button that fuses.
-        {"tutorial_equipment_fusion_2", {.targets = {"Ring", "FuseButton"}, .parent = {"Fusion(Clone)"}}},
+        // "...then fuse": the pieces in the ring, what comes out, what it costs and the button that fuses.
+        {"tutorial_equipment_fusion_2",
+         {.targets = {"Materials", "Side"}, .parent = {"Fusion(Clone)"}, .byParts = true}},
         {"tutorial_mission_1", On("DailyList", "Mission(Clone)")},
-        {"tutorial_mission_2", On("Track", "Mission(Clone)")},
+        // The track of chests, and the first mission, whose points fill it.
+        {"tutorial_mission_2", {.targets = {"Track", "DailyList/Name"}, .parent = {"Mission(Clone)"}}},
     };
     return subjects;
 }
@@ -171,6 +182,15 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
 const TalkSubject* LobbyTalkSubject(const std::string& message) {
     const auto found = LobbyTalkSubjects().find(message);
     return found == LobbyTalkSubjects().end() ? nullptr : &found->second;
+}
+
+const std::vector<TalkSubject>& HeaderSubjects() {
+    static const std::vector<TalkSubject> parts{
+        {.targets = {"HeaderBackBtn", "HeaderTitle", "HeaderLogo"}, .parent = {"Header(Clone)"}},
+        // A row of what the player has, only some of which shows on a screen.
+        {.targets = {"HeaderRight"}, .parent = {"Header(Clone)"}, .byParts = true},
+    };
+    return parts;
 }
 
 ActionTable NewLobbyActionTable(const LobbyTutorialNames& names) {

@@ -31,9 +31,10 @@ struct LobbyTutorialNames {
 using ActionTable = std::map<std::string, TutorialStep::StepList>;
 
 /// Something on the screen that a lesson's talk speaks of without lighting it up: the talk stands clear of
-/// it.
+/// it, and of the screen's header, which the player must still be able to read and press.
 struct TalkSubject {
-    /// What it speaks of, one or more things under the same parent; the talk stands clear of each.
+    /// What it speaks of, one or more things under the same parent, each a name or a path of names below
+    /// it; the talk stands clear of each.
     std::vector<std::string> targets;
     std::vector<std::string> parent;
     /// Its shown children make it up, as the rewards of a reward window or the buttons round a piece of
@@ -49,6 +50,9 @@ struct TalkSubject {
 const std::map<std::string, TalkSubject>& LobbyTalkSubjects();
 /// What the talk of this text key speaks of; null when it speaks of nothing on the screen.
 const TalkSubject* LobbyTalkSubject(const std::string& message);
+/// What a talk with a subject stands clear of in the screen's header, where it shows: its back button, its
+/// title or logo, and the money on show.
+const std::vector<TalkSubject>& HeaderSubjects();
 
 /// Every action type but "message", which the runner plays itself. Built once; its steps are reused by
 /// every run of their action.

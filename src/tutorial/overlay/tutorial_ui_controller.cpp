@@ -202,7 +202,17 @@ void TutorialUIController::PointReal(const Handle<Node>& obj, bool changeLayer) 
     });
 }
 
+void TutorialUIController::KeepPointerClearOf(const std::vector<Rect>& spoken) {
+    for (const Handle<Node>& element : {point, dialog}) {
+        if (const Handle<UITutorialDialog> widget =
+                element ? element->GetComponentInChildren<UITutorialDialog>() : nullptr) {
+            widget->KeepClearOf(spoken);
+        }
+    }
+}
+
 void TutorialUIController::DialogReal(const Handle<Node>& obj, const std::string& message, bool changeLayer) {
+    spokenMessage = message;
     Request(createDialog, createDialogCallback,
             [this, obj, message, changeLayer](const Handle<Node>& element) {
                 dialog = element;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "tutorial/overlay/change_sorting_layer.h"
@@ -53,6 +54,11 @@ public:
     const Handle<Node>& ShownMask() const { return mask; }
     const Handle<Node>& ShownPoint() const { return point; }
     Handle<ChangeSortingLayer> Layer() const { return layer; }
+    /// The text key of the dialog shown last. A pointer without words that follows it still points at
+    /// what it spoke of.
+    const std::string& SpokenMessage() const { return spokenMessage; }
+    /// The pointer and the dialog stand clear of these screen rectangles where they can.
+    void KeepPointerClearOf(const std::vector<Rect>& spoken);
 
 private:
     /// Asks `create` for an element, to go to whatever `consumer` holds when it arrives.
@@ -84,6 +90,7 @@ private:
     Consumer createDialogCallback;
     /// Counts the clears.
     uint64_t generation = 0;
+    std::string spokenMessage;
 };
 
 }  // namespace qf

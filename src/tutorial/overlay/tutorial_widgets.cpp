@@ -30,6 +30,11 @@ void Cover(const Handle<Node>& piece, Vec2 low, Vec2 high) {
     piece->SetAnchoredPosition((low + high) * 0.5F);
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect common = a.Intersect(b);
+    return common.size.x > 0 && common.size.y > 0;
+}
+
 /// Moves a box of that size at `centre` as little as needed to lie within `screen`, when it fits there.
 Vec2 KeepOnScreen(Vec2 centre, Vec2 size, const Rect& screen) {
     const Vec2 half = size * 0.5F + SCREEN_MARGIN;
@@ -169,6 +174,24 @@ Rect UITutorialDialog::TargetRect() const {
     return {low, high - low};
 }
 
+void UITutorialDialog::KeepClearOf(const std::vector<Rect>& kept) {
+    spoken = kept;
+}
+
+std::vector<Rect> UITutorialDialog::KeptInUnits() const {
+    const Rect onScreen = ScreenBounds(*rect);
+    const Rect own = rect->LocalRect();
+    if (onScreen.size.x <= 0 || onScreen.size.y <= 0) {
+        return {};
+    }
+    const Vec2 scale = own.size / onScreen.size;
+    std::vector<Rect> kept;
+    for (const Rect& one : spoken) {
+        kept.push_back({own.min + (one.min - onScreen.min) * scale, one.size * scale});
+    }
+    return kept;
+}
+
 void UITutorialDialog::LayOut() {
     if (!target || !rect || !pointer || !dialog) {
         return;
@@ -179,39 +202,109 @@ void UITutorialDialog::LayOut() {
     const Vec3 centre = target->TransformPoint(
         Vec3((0.5F - pivot.x) * targetRect.size.x, (0.5F - pivot.y) * targetRect.size.y, 0));
     if (laidOut && box == dialogSize && glm::distance(centre, position) < 0.00001F &&
-        targetRect == targetSize) {
+        targetRect == targetSize && spoken == spokenLaidOut) {
         return;
     }
     laidOut = true;
     targetSize = targetRect;
     dialogSize = box;
     position = centre;
+    spokenLaidOut = spoken;
 
-    const Vec2 shown = TargetRect().size;
-    const float tw = shown.x;
-    const float th = shown.y;
+    const Rect shownTarget = TargetRect();
+    const Vec2 shown = shownTarget.size;
     const Vec3 local = rect->InverseTransformPoint(centre);
-    const float x = local.x;
-    const float y = local.y;
-    const float sx = x >= 0 ? 1.0F : -1.0F;
-    const float sy = y <= 0 ? 1.0F : -1.0F;
-
-    const bool overX = dialogSize.size.x > tw && dialogSize.size.x * 0.5F < std::abs(x) + tw * 0.5F;
-    const float pl = overX ? pointerSizeOverX : pointerHight;
-    const float px = overX ? x - (tw * 0.5F + pointerSizeOverX * 0.25F) * sx : x;
-    const float py = y + (th * 0.5F + pl * (overX ? 0.25F : 0.5F)) * sy;
+    const Vec2 at(local.x, local.y);
+    // From the side that faces the middle of the screen; the paw turns to a diagonal where the box is wide
+    // and the target stands far to a side.
+    const Vec2 side(at.x >= 0 ? 1.0F : -1.0F, at.y <= 0 ? 1.0F : -1.0F);
+    const bool diagonal =
+        dialogSize.size.x > shown.x && dialogSize.size.x * 0.5F < std::abs(at.x) + shown.x * 0.5F;
+    const std::vector<Rect> kept = KeptInUnits();
+    Placement placed = PlaceFrom(at, shown, side, diagonal, kept);
+    if (!kept.empty() && !StandsClear(placed, shownTarget, kept)) {
+        // From another side, where the paw and the box then leave what the talk speaks of free.
+        for (const Vec2& other : {Vec2(side.x, -side.y), Vec2(-side.x, side.y), -side}) {
+            const Placement there = PlaceFrom(at, shown, other, diagonal, kept);
+            if (StandsClear(there, shownTarget, kept)) {
+                placed = there;
+                break;
+            }
+        }
+    }
     pointer->SetAnchors(Vec2(0.5F), Vec2(0.5F));
-    pointer->SetAnchoredPosition(Vec2(px, py));
-    pointer->SetLocalRotation(FromEuler(Vec3(0, 0, pointerRotation + (overX ? sx * sy * 45 : 0))));
-    pointer->SetLocalScale(Vec3(sy, 1, 1));
-
-    const float d = overX ? std::abs(x) - tw * 0.5F - pointerSizeOverX * 0.25F : 0;
-    const float width = dialogSize.size.x;
-    const float height = dialogSize.size.y;
-    const float dialogX = x - (width * 0.5F) * sx + (tw / 2.5F) * sx;
-    const float dialogY = py + (pl / (width * 0.5F < d ? 4.0F : 2.0F) + height * 0.5F) * sy;
+    pointer->SetAnchoredPosition(placed.paw);
+    pointer->SetLocalRotation(FromEuler(Vec3(0, 0, placed.turn)));
+    pointer->SetLocalScale(Vec3(placed.flip, 1, 1));
     dialog->SetAnchors(Vec2(0.5F), Vec2(0.5F));
-    dialog->SetAnchoredPosition(KeepOnScreen(Vec2(dialogX, dialogY), dialogSize.size, rect->LocalRect()));
+    dialog->SetAnchoredPosition(placed.box);
+}
+
+UITutorialDialog::Placement UITutorialDialog::PlaceFrom(Vec2 at, Vec2 shown, Vec2 side, bool diagonal,
+                                                        const std::vector<Rect>& kept) const {
+    const float reach = diagonal ? pointerSizeOverX : pointerHight;
+    Placement placed;
+    placed.paw = {diagonal ? at.x - (shown.x * 0.5F + pointerSizeOverX * 0.25F) * side.x : at.x,
+                  at.y + (shown.y * 0.5F + reach * (diagonal ? 0.25F : 0.5F)) * side.y};
+    placed.turn = pointerRotation + (diagonal ? side.x * side.y * 45 : 0);
+    placed.flip = side.y;
+
+    const Vec2 size = dialogSize.size;
+    const float aside = diagonal ? std::abs(at.x) - shown.x * 0.5F - pointerSizeOverX * 0.25F : 0;
+    const Vec2 box(at.x - (size.x * 0.5F) * side.x + (shown.x / 2.5F) * side.x,
+                   placed.paw.y + (reach / (size.x * 0.5F < aside ? 4.0F : 2.0F) + size.y * 0.5F) * side.y);
+    const Rect screen = rect->LocalRect();
+    placed.box = KeepOnScreen(box, size, screen);
+    // Off what it would cover, along x, as little as it takes and where the screen has room.
+    for (const Rect& one : kept) {
+        if (!Overlap({placed.box - size * 0.5F, size}, one)) {
+            continue;
+        }
+        const float left = one.min.x - SCREEN_MARGIN - size.x * 0.5F;
+        const float right = one.Max().x + SCREEN_MARGIN + size.x * 0.5F;
+        const bool leftFits = left - size.x * 0.5F >= screen.min.x + SCREEN_MARGIN;
+        const bool rightFits = right + size.x * 0.5F <= screen.Max().x - SCREEN_MARGIN;
+        if (leftFits && (!rightFits || placed.box.x - left <= right - placed.box.x)) {
+            placed.box.x = left;
+        } else if (rightFits) {
+            placed.box.x = right;
+        }
+    }
+    return placed;
+}
+
+bool UITutorialDialog::PawCovers(const Placement& placed, const Rect& kept) const {
+    // What of it is drawn is a band along its length, half as thick as its square, which bobs along its
+    // length by a tenth of it. The two overlap unless one of the four sides of either parts them.
+    const float halfLength = pointerWidth * 0.55F;
+    const float halfThickness = pointerHight * 0.25F;
+    const float turn = glm::radians(placed.turn);
+    const Vec2 along(std::cos(turn), std::sin(turn));
+    const Vec2 across(-along.y, along.x);
+    const Vec2 half = kept.size * 0.5F;
+    const Vec2 apart = kept.Center() - placed.paw;
+    const auto reach = [&](Vec2 axis) {
+        return halfLength * std::abs(glm::dot(along, axis)) +
+               halfThickness * std::abs(glm::dot(across, axis)) + half.x * std::abs(axis.x) +
+               half.y * std::abs(axis.y);
+    };
+    return std::ranges::none_of(std::array{Vec2(1, 0), Vec2(0, 1), along, across},
+                                [&](Vec2 axis) { return std::abs(glm::dot(apart, axis)) >= reach(axis); });
+}
+
+bool UITutorialDialog::StandsClear(const Placement& placed, const Rect& shownTarget,
+                                   const std::vector<Rect>& kept) const {
+    // The paw shows, from its middle at least.
+    if (!rect->LocalRect().Contains(placed.paw)) {
+        return false;
+    }
+    const bool boxShown = dialog->IsActive();
+    const Rect box{placed.box - dialogSize.size * 0.5F, dialogSize.size};
+    if (boxShown && Overlap(box, shownTarget)) {
+        return false;
+    }
+    return std::ranges::none_of(
+        kept, [&](const Rect& one) { return PawCovers(placed, one) || (boxShown && Overlap(box, one)); });
 }
 
 // The picture

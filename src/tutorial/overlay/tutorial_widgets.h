@@ -54,15 +54,35 @@ public:
 
     /// Shows the text key `message` and points at `target`; with `hideDialog` only the pointer shows.
     void Setup(const std::string& message, Handle<Node> target, bool hideDialog);
+    /// Screen rectangles that the paw and the box leave free where they can: what the talk speaks of.
+    void KeepClearOf(const std::vector<Rect>& spoken);
 
 protected:
     void OnCreated() override;
     void LateUpdate() override;
 
 private:
+    /// Where the paw and the box stand, in this widget's units.
+    struct Placement {
+        Vec2 paw;
+        float turn = 0;
+        float flip = 1;
+        Vec2 box;
+    };
+
     void LayOut();
     /// The target's rectangle in this widget's units.
     Rect TargetRect() const;
+    /// The paw points at the target standing at `at`, `shown` large, from the side `side` (each axis 1 or
+    /// -1), along a diagonal where `diagonal`; the box stands beyond it, aside from what it must not cover.
+    Placement PlaceFrom(Vec2 at, Vec2 shown, Vec2 side, bool diagonal, const std::vector<Rect>& kept) const;
+    /// Whether the paw standing there covers some of `kept`.
+    bool PawCovers(const Placement& placed, const Rect& kept) const;
+    /// Whether the paw shows, neither it nor the box, where it shows, covers any of `kept`, and the box
+    /// leaves the target free.
+    bool StandsClear(const Placement& placed, const Rect& shownTarget, const std::vector<Rect>& kept) const;
+    /// `spoken` in this widget's units.
+    std::vector<Rect> KeptInUnits() const;
 
     Handle<Node> dialog;
     Handle<Node> pointer;
@@ -77,6 +97,9 @@ private:
     float pointerSizeOverX = 0;
     Vec3 position;
     bool laidOut = false;
+    /// What to leave free, on the screen, and as it was at the last layout.
+    std::vector<Rect> spoken;
+    std::vector<Rect> spokenLaidOut;
 };
 
 /// A tutorial picture with a button that closes it.

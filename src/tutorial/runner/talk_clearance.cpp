@@ -136,13 +136,14 @@ void TalkClearance::Keep(const std::vector<Rect>& spoken, const Handle<Node>& sp
                             : 0.0F;
     if (hasSpeaker && speakerHome.node->IsActive()) {
         // She stands aside from the first thing that she would cover; where she then still covers something,
-        // she does not show.
+        // she shrinks beneath it, or else does not show.
         const auto covered = std::ranges::find_if(
             kept, [this](const Rect& one) { return Overlap(ScreenBounds(*speakerHome.node), one); });
         if (covered != kept.end()) {
             KeepSpeakerClear(speakerHome, *covered, screen, gap);
         }
-        if (speakerHome.node->IsActive() && !ClearOfAll(ScreenBounds(*speakerHome.node), kept)) {
+        if (speakerHome.node->IsActive() && !ClearOfAll(ScreenBounds(*speakerHome.node), kept) &&
+            !ShrinkBeneath(speakerHome, kept, screen)) {
             Hide(speakerHome);
         }
     }
@@ -151,7 +152,7 @@ void TalkClearance::Keep(const std::vector<Rect>& spoken, const Handle<Node>& sp
         const auto covered =
             std::ranges::find_if(kept, [this](const Rect& one) { return Overlap(Shown(boxHome), one); });
         if (covered != kept.end()) {
-            KeepBoxClear(boxHome, *covered, screen, gap);
+            KeepBoxClear(boxHome, *covered, kept, screen, gap);
         }
         for (const Rect& one : kept) {
             if (Overlap(Shown(boxHome), one)) {
@@ -164,7 +165,7 @@ void TalkClearance::Keep(const std::vector<Rect>& spoken, const Handle<Node>& sp
     }
 }
 
-bool TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
+void TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
     const Rect stands = ScreenBounds(*home.node);
     // The far side from the control: the room beside it, and the room below it above the speaker's feet.
     const bool toLeft = kept.Center().x >= screen.Center().x;
@@ -178,17 +179,40 @@ bool TalkClearance::KeepSpeakerClear(Home& home, const Rect& kept, const Rect& s
     if (scale < SMALLEST_SPEAKER && onTop >= SMALLEST_SPEAKER) {
         const Vec2 size = stands.size * onTop;
         Place(home, {{stands.Center().x - size.x * 0.5F, kept.Max().y}, size});
-        return true;
+        return;
     }
     if (scale < SMALLEST_SPEAKER) {
         Hide(home);
-        return false;
+        return;
     }
     // The speaker keeps her feet where they were and shrinks towards them.
     const Vec2 size = stands.size * scale;
     const float centre = toLeft ? AtLeftEnd(size.x, screen, gap) : screen.Max().x - gap - size.x * 0.5F;
     Place(home, {{centre - size.x * 0.5F, stands.min.y}, size});
-    return false;
+}
+
+bool TalkClearance::ShrinkBeneath(Home& home, const std::vector<Rect>& kept, const Rect& screen) {
+    const Rect stands = ScreenBounds(*home.node);
+    float top = stands.Max().y;
+    for (const Rect& one : kept) {
+        if (!Overlap(stands, one)) {
+            continue;
+        }
+        if (one.min.y <= stands.min.y) {
+            return false;
+        }
+        top = std::min(top, one.min.y);
+    }
+    const float made = home.size.y * stands.size.y / home.node->Size().y;
+    const Vec2 size = stands.size * ((top - stands.min.y) / stands.size.y);
+    // Her feet stay where they are, and so does her side nearer the screen's edge.
+    const float left = stands.Center().x < screen.Center().x ? stands.min.x : stands.Max().x - size.x;
+    const Rect beneath{{left, stands.min.y}, size};
+    if (size.y < made * SMALLEST_SPEAKER || !ClearOfAll(beneath, kept)) {
+        return false;
+    }
+    Place(home, beneath);
+    return true;
 }
 
 bool TalkClearance::Rise(Home& home, const Rect& kept, const std::vector<Rect>& all, const Rect& screen,
@@ -205,7 +229,8 @@ bool TalkClearance::Rise(Home& home, const Rect& kept, const std::vector<Rect>& 
     return true;
 }
 
-void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap) {
+void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const std::vector<Rect>& all,
+                                 const Rect& screen, float gap) {
     const Rect plate = Shown(home);
     // The room beside the control, out to the screen's edge: the box may leave the middle for it.
     const float left = kept.min.x - (screen.min.x + gap);
@@ -214,7 +239,7 @@ void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const Rect& scree
     float height = plate.size.y;
     if (width < plate.size.x * NARROWEST_BOX) {
         // Too little room beside it: the box rises above it where the screen has room.
-        if (Rise(home, kept, {kept}, screen, gap)) {
+        if (Rise(home, kept, all, screen, gap)) {
             return;
         }
         if (width < plate.size.x * NARROWEST_TALL_BOX) {

@@ -39,10 +39,14 @@ private:
     /// Puts the speaker's picture on this screen rectangle.
     static void Place(Home& home, const Rect& to);
     static void Hide(Home& home);
-    /// `kept` is the control's rectangle with a gap round it, in pixels, like `screen`. True when the speaker
-    /// stands on top of the control.
-    static bool KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap);
-    static void KeepBoxClear(Home& home, const Rect& kept, const Rect& screen, float gap);
+    /// `kept` is the control's rectangle with a gap round it, in pixels, like `screen`.
+    static void KeepSpeakerClear(Home& home, const Rect& kept, const Rect& screen, float gap);
+    /// The speaker shrinks towards her feet beneath all of `kept` that she covers; false where she would
+    /// grow too small or cover something still.
+    static bool ShrinkBeneath(Home& home, const std::vector<Rect>& kept, const Rect& screen);
+    /// `kept` is the first of `all` that the box covers.
+    static void KeepBoxClear(Home& home, const Rect& kept, const std::vector<Rect>& all, const Rect& screen,
+                             float gap);
     /// The box rises above `kept` where the screen has room and it meets none of `all` there.
     static bool Rise(Home& home, const Rect& kept, const std::vector<Rect>& all, const Rect& screen,
                      float gap);

@@ -60,6 +60,9 @@ void TutorialRunner::OnCreated() {
 
 void TutorialRunner::LateUpdate() {
     KeepStoryClear();
+    if (tutorialUI) {
+        tutorialUI->KeepPointerClearOf(PointerSpokenOf());
+    }
     if (!character && !novel) {
         return;
     }
@@ -113,7 +116,16 @@ std::vector<Rect> TutorialRunner::FurnitureOnScreen(const FurnitureData* furnitu
 
 std::vector<Rect> TutorialRunner::SubjectOf(const std::string& message) const {
     const TalkSubject* subject = LobbyTalkSubject(message);
-    return subject != nullptr ? SubjectOnScreen(*subject, param.database) : std::vector<Rect>();
+    if (subject == nullptr) {
+        return {};
+    }
+    std::vector<Rect> rects = SubjectOnScreen(*subject, param.database);
+    std::ranges::copy(HeaderOnScreen(), std::back_inserter(rects));
+    return rects;
+}
+
+std::vector<Rect> TutorialRunner::PointerSpokenOf() const {
+    return tutorialUI ? SubjectOf(tutorialUI->SpokenMessage()) : std::vector<Rect>();
 }
 
 std::vector<Rect> TutorialRunner::SubjectOnScreen(const TalkSubject& subject, const Database* database) {
@@ -123,7 +135,14 @@ std::vector<Rect> TutorialRunner::SubjectOnScreen(const TalkSubject& subject, co
         rects = FurnitureOnScreen(database->GetFurnitureDataByItemId(subject.furniture));
     }
     for (const std::string& target : subject.targets) {
-        const Handle<Node> shown = TutorialStep::InternalHelper::TryFindTarget(target, subject.parent);
+        // A path names the parents below the subject's own on the way to it.
+        std::vector<std::string> parent = subject.parent;
+        std::string_view name = target;
+        for (std::size_t slash = name.find('/'); slash != std::string_view::npos; slash = name.find('/')) {
+            parent.emplace_back(name.substr(0, slash));
+            name.remove_prefix(slash + 1);
+        }
+        const Handle<Node> shown = TutorialStep::InternalHelper::TryFindTarget(std::string(name), parent);
         if (!shown || !shown->IsActive()) {
             continue;
         }
@@ -131,6 +150,14 @@ std::vector<Rect> TutorialRunner::SubjectOnScreen(const TalkSubject& subject, co
                                                              : std::optional(ScreenBounds(*shown))) {
             rects.push_back(*rect);
         }
+    }
+    return rects;
+}
+
+std::vector<Rect> TutorialRunner::HeaderOnScreen() {
+    std::vector<Rect> rects;
+    for (const TalkSubject& part : HeaderSubjects()) {
+        std::ranges::copy(SubjectOnScreen(part, nullptr), std::back_inserter(rects));
     }
     return rects;
 }

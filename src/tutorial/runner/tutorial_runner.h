@@ -78,6 +78,11 @@ public:
     static std::vector<Rect> SubjectOnScreen(const TalkSubject& subject, const Database* database);
     /// Where each piece of this furniture standing in the room shows on the screen.
     static std::vector<Rect> FurnitureOnScreen(const FurnitureData* furniture);
+    /// The screen rectangles of the header's parts on show, which a talk with a subject stands clear of too.
+    static std::vector<Rect> HeaderOnScreen();
+    /// What the pointer and its dialog stand clear of: the subject of the dialog's talk, or of the talk
+    /// before a pointer without words, with the header.
+    std::vector<Rect> PointerSpokenOf() const;
 
 protected:
     void OnCreated() override;
@@ -102,7 +107,8 @@ private:
     /// The screen rectangle of what the talk now shown speaks of: the control it lifts, or the subject its
     /// lesson names for it.
     std::vector<Rect> SpokenOf() const;
-    /// The screen rectangles of the subject that a lesson names for the talk of text key `message`.
+    /// The screen rectangles of the subject that a lesson names for the talk of text key `message`, with
+    /// the header.
     std::vector<Rect> SubjectOf(const std::string& message) const;
     /// The shown children of `shown` together; only as far as its parent shows them where `inView`.
     static std::optional<Rect> PartsOnScreen(const Node& shown, bool inView);
