@@ -184,7 +184,6 @@ void UINovel::SetNextMarker(bool shown) const {
 }
 
 void UINovel::ShowMessage(ILocalizedString name, Color namebgColor, std::string message, bool close) {
-    const std::string arranged = ArrangeMessage(message);
     enableNext = false;
     if (close && transition && transition->IsOpen()) {
         Close(Guard([this, name, namebgColor, message] { ShowMessage(name, namebgColor, message, false); }));
@@ -206,9 +205,9 @@ void UINovel::ShowMessage(ILocalizedString name, Color namebgColor, std::string 
     if (!transition) {
         return;
     }
-    unwrappedMessage = std::move(message);
-    wrappedMessage = arranged;
+    wrappedMessage = ArrangeMessage(message);
     wrappedWidth = MessageWidth();
+    unwrappedMessage = std::move(message);
     Vec2 place = transition->GetNode().AnchoredPosition();
     place.y = 0;
     transition->GetNode().SetAnchoredPosition(place);
