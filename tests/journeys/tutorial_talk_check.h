@@ -42,7 +42,7 @@ public:
                 TutorialRunner::SubjectOnScreen(subject, &Utility::CurrentDatabase());
             if (subject.furniture != 0) {
                 EXPECT_FALSE(shown.empty()) << "no furniture " << subject.furniture << " at " << where;
-            } else {
+            } else if (!subject.whenOpen || !shown.empty()) {
                 EXPECT_EQ(shown.size(), subject.targets.size())
                     << "what " << key << " speaks of is not all shown at " << where;
             }

@@ -143,7 +143,8 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
         {"tutorial_end_match_result_1_1",
          {.targets = {"Content"}, .parent = {"GetRewardTemplate(Clone)", "Rewards"}, .byParts = true}},
         // The reward that the player has just tapped: its name, its picture and what it is.
-        {"beginning_1_2_1_back", {.targets = {"Title", "Body"}, .parent = {"DetailDialog(Clone)"}}},
+        {"beginning_1_2_1_back",
+         {.targets = {"Title", "Body"}, .parent = {"DetailDialog(Clone)"}, .whenOpen = true}},
         {"tutorial_change_item_2", chosen},
         {"tutorial_change_formation_2", chosen},
         {"tutorial_change_instruction_2", chosen},

@@ -44,6 +44,9 @@ struct TalkSubject {
     bool inView = false;
     /// A piece of furniture standing in the room, by its item id, rather than something on the canvas.
     uint32_t furniture = 0;
+    /// Shown only when the player has opened it just before: a restart closes it, and the line comes
+    /// without it.
+    bool whenOpen = false;
 };
 
 /// The talks that speak of something on the screen without lighting it up, by text key.
