@@ -9,6 +9,8 @@
 #include "core/loading/main_canvas.h"
 #include "core/state/services.h"
 #include "data/store/user_data.h"
+#include "engine/assets/texture.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/text.h"
 #include "engine/io/folders.h"
@@ -83,6 +85,32 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     }
     EXPECT_EQ(journey->TextOf("HeaderTitle"), LocalizedTextCenter::GetText("furniture_inv_title"));
     EXPECT_NE(journey->Find("FurnitureInventory/Drawer/Bar/Buffs/Buff3"), nullptr);
+    // The lessons' glow round a tile lights its rim and leaves the piece's picture as it was.
+    {
+        const Handle<Node> tile = journey->Find("FurnitureInventory/item_10001");
+        ASSERT_TRUE(tile);
+        const Handle<Node> glow = tile->Find("tutorial_highlight");
+        ASSERT_TRUE(glow);
+        const Ref<Texture> plain = journey->Picture("tile");
+        glow->SetActive(true);
+        journey->StepSeconds(0.5F);
+        const Ref<Texture> lit = journey->Picture("tile in a lesson");
+        glow->SetActive(false);
+        const Rect bounds = ScreenBounds(*tile);
+        const auto off = [&](Vec2 at) {
+            const Color32 a = plain->Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+            const Color32 b = lit->Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        };
+        for (const float u : {0.25F, 0.5F, 0.75F}) {
+            for (const float v : {0.25F, 0.5F, 0.75F}) {
+                const Vec2 inside = bounds.min + bounds.size * Vec2(u, v);
+                EXPECT_LE(off(inside), 2) << "the tile's picture changed at " << inside.x << ", " << inside.y;
+            }
+        }
+        const Vec2 rim(bounds.min.x - 2, bounds.Center().y);
+        EXPECT_GT(off(rim), 24) << "no glow beside the tile at " << rim.x << ", " << rim.y;
+    }
     journey->Click("FurnitureInventory/item_10001");
     // The drawer goes while the piece is carried, and the room fills the screen again; it comes back with the
     // wider view once the piece is down. The camera stands 16 units before the room for the room's own view,
