@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/formulas/team_builder.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/input/input_feed.h"
 #include "lobby/header/header_controller.h"
 #include "lobby/team/scene_manage_team.h"
@@ -17,7 +19,8 @@ using Qen::Const::DEFAULT_SLOT;
 
 class SetupTeamTest : public testing::Test {
 protected:
-    explicit SetupTeamTest(Language language = Language::en) : stage(language) {}
+    explicit SetupTeamTest(Language language = Language::en, StageOptions options = {})
+        : stage(language, std::move(options)) {}
 
     wire::InGameTeam TeamOfStage(int index) const {
         return CombineData::CreateInGameTeam(stage.game.database.GetStageFromMap("map1", index).OpponentData);
@@ -301,6 +304,31 @@ TEST_P(SetupTeamLooks, EveryViewIsReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SetupTeamLooks, testing::Values(Language::en, Language::th));
+
+class SetupTeamFits : public testing::WithParamInterface<std::tuple<Language, Vec2i>>, public SetupTeamTest {
+protected:
+    SetupTeamFits() : SetupTeamTest(std::get<0>(GetParam()), {.size = std::get<1>(GetParam())}) {}
+};
+
+TEST_P(SetupTeamFits, TheSavedNoteTakesOneLineAndThePickersTitleClearsItsCloseButton) {
+    Open({.PageMode = PageMode::PresetTeam});
+    Picture("preset");
+    const Handle<Text> note = stage.Find("SavedNote/Note")->GetComponent<Text>();
+    EXPECT_EQ(note->CaretAt(0).min.y, note->CaretAt(note->CharacterCount()).min.y) << note->GetText();
+
+    Open();
+    stage.Click("FormationButton");
+    Picture("formations");
+    const Handle<Node> name = stage.Find("InventoryPanel/Detail/Name");
+    const Handle<Text> title = name->GetComponent<Text>();
+    const Vec2 button = ScreenToLocal(*name, ScreenBounds(*stage.Find("InventoryPanel/CloseButton")).min);
+    EXPECT_LT(title->CaretAt(title->CharacterCount()).Max().x, button.x) << title->GetText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SetupTeamFits,
+                         testing::Combine(testing::Values(Language::en, Language::th, Language::ja),
+                                          testing::Values(Vec2i(1280, 720), Vec2i(1920, 1080),
+                                                          Vec2i(800, 600), Vec2i(1176, 664))));
 
 }  // namespace
 }  // namespace qf
