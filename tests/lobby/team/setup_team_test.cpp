@@ -318,11 +318,14 @@ TEST_P(SetupTeamFits, TheSavedNoteTakesOneLineAndThePickersTitleClearsItsCloseBu
 
     Open();
     stage.Click("FormationButton");
+    // The longest of the formations' names.
+    stage.Click("Item_3103");
     Picture("formations");
     const Handle<Node> name = stage.Find("InventoryPanel/Detail/Name");
     const Handle<Text> title = name->GetComponent<Text>();
     const Vec2 button = ScreenToLocal(*name, ScreenBounds(*stage.Find("InventoryPanel/CloseButton")).min);
-    EXPECT_LT(title->CaretAt(title->CharacterCount()).Max().x, button.x) << title->GetText();
+    // Clear by a finger's breadth, so that the button doesn't seem to sit on the words.
+    EXPECT_LT(title->CaretAt(title->CharacterCount()).Max().x + 24, button.x) << title->GetText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SetupTeamFits,
