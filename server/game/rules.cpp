@@ -55,6 +55,7 @@ static void Describe(table::RecordFields& fields, Rules::Starter& starter) {
     fields.Required("gifts", starter.gifts);
     fields.Required("room", starter.room);
     fields.Required("cats_at_home", starter.catsAtHome);
+    fields.Required("sweep_tickets", starter.sweepTickets);
     fields.Required("music_volume", starter.musicVolume);
     fields.Required("sound_volume", starter.soundVolume);
 }

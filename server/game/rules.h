@@ -57,6 +57,7 @@ struct Rules {
         std::vector<Reward> gifts;
         std::vector<Prop> room;
         std::vector<uint32_t> catsAtHome;
+        uint32_t sweepTickets = 0;
         uint32_t musicVolume = 0;
         uint32_t soundVolume = 0;
     };

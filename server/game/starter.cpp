@@ -80,6 +80,7 @@ void FillNewAccount(Call& call) {
     Earn(call, Purse::StoryTicketLimit, call.rules.storyTicket.limit);
     Earn(call, Purse::ArenaTicket, call.rules.arenaTicket.limit);
     Earn(call, Purse::ArenaTicketLimit, call.rules.arenaTicket.limit);
+    Earn(call, Purse::SweepTicket, call.rules.starter.sweepTickets);
     Grant(call, call.rules.starter.gifts);
     GiveCats(call);
     FurnishHome(call);

@@ -189,17 +189,20 @@ TEST_F(ArenaJourney, ASeasonsEndBringsItsPrizeIntoTheInboxAndAMissionPaysOnce) {
 TEST_F(ArenaJourney, AClearedStageIsSweptForItsRewards) {
     journey.StartAsNewGuest();
     journey.Command("clear 3");
-    journey.Command("sweep_ticket 3");
     journey->Click("MainMenu/SinglePlayer");
     journey->Click("StageNode(Clone)map_1_2");
     journey->StepSeconds(1);
+    // A new club has the sweep tickets it starts with; the dialog offers as many rounds as they pay for.
     const uint32_t sweeps = User().GetCurrency(CurrencyType::Ticket_Sweep);
+    ASSERT_GE(sweeps, 2U);
     journey->Click("Details/Sweep");
     See("SweepDialog", "sweep");
-    journey->Click("Decrease");
+    for (uint32_t press = 0; press < sweeps; ++press) {
+        journey->Click("Decrease");
+    }
     journey->Click("StartSweep");
     See("GetRewardTemplate", "swept");
-    EXPECT_EQ(User().GetCurrency(CurrencyType::Ticket_Sweep), sweeps - 2);
+    EXPECT_EQ(User().GetCurrency(CurrencyType::Ticket_Sweep), sweeps - 1);
     journey->Click("Collect");
     journey->StepSeconds(1);
     EXPECT_TRUE(journey->Find("Details/Sweep")->GetComponent<Selectable>()->Interactable());

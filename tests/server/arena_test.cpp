@@ -170,11 +170,11 @@ TEST_F(ServedArena, TenDrawsMakeOneInboxEntry) {
     EXPECT_FALSE(inbox[0].content.empty());
 }
 
-TEST_F(ServedArena, ASweepPaysForEachRoundOfAClearedStage) {
+TEST_F(ServedArena, ANewClubSweepsAClearedStageWithTheTicketsItStartsWith) {
     EXPECT_EQ(Ask(request::PlaySinglePlayerSweep{0, 1}).Get<reply::DialogCode>().code, "stage_not_cleared");
     Command("clear 3");
-    Command("sweep_ticket 5");
     const uint32_t sweeps = Balance(Purse::SweepTicket);
+    ASSERT_GE(sweeps, 3U);
     const uint32_t tickets = Balance(Purse::StoryTicket);
     const auto cost =
         static_cast<uint32_t>(test::GameDatabase().GetWorldEntry().begin()->second.StageData[1].Cost);
