@@ -1,11 +1,19 @@
 // The lobby's way into the cat scene, and back.
 #include "cats/detail/scene_cat_detail.h"
+#include "core/loading/loading_task.h"
 #include "core/loading/resource_loader.h"
 #include "core/loading/scene_fade.h"
 #include "core/state/services.h"
 #include "lobby/scene_lobby.h"
 
 namespace qf {
+
+namespace {
+
+/// How long the loading screen shows on the way into the cat scene.
+constexpr float CAT_DETAIL_LOADING_SECONDS = 1;
+
+}  // namespace
 
 static_assert(static_cast<int>(LobbyWindow::SINGLE_PLAYER) ==
               static_cast<int>(SceneLobby::OpenedUI::SINGLE_PLAYER));
@@ -40,7 +48,11 @@ void SceneLobby::LoadSceneCatDetail(std::optional<uint32_t> catSlot, OpenedUI ba
         .BackToPrevSceneWithParam = backTo,
         .onPlayTutorial = lobby.OnPlayTutorial,
     };
-    Utility::NewSceneFadeDown([cats] { SceneCatDetail::LoadScene(cats); });
+    Utility::NewSceneFadeDown([cats] {
+        SceneLoading::LoadScene(
+            {.Callback = [cats] { SceneCatDetail::LoadScene(cats); }, .FadeUp = true, .FadeDown = true},
+            {LoadingTaskDelay::New(CAT_DETAIL_LOADING_SECONDS)});
+    });
 }
 
 }  // namespace qf

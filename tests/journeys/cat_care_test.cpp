@@ -6,10 +6,12 @@
 
 #include "cats/detail/scene_cat_detail.h"
 #include "core/state/services.h"
+#include "engine/base/clock.h"
 #include "engine/canvas/toggle.h"
 #include "engine/canvas_3d/camera_view.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
 #include "lobby/scene_lobby.h"
 #include "net/client/network_helper.h"
 #include "tests/support/journey/journey.h"
@@ -522,6 +524,21 @@ TEST(CatFusionCutScene, TheCatsStayWholeOnScreenAtEveryShape) {
         journey->Picture(fmt::format("{}-result", name));
         journey->StepUntil([&] { return done; });
     }
+}
+
+TEST(CatSceneWay, TheLoadingScreenShowsForASecondOnTheWayToTheCats) {
+    Journey journey;
+    journey.StartAsNewGuest();
+    journey->WaitFor<SceneLobby>();
+    const auto sceneIs = [](std::string_view name) {
+        return [name] { return World::Current().ActiveScene()->Name() == name; };
+    };
+    journey->Click("MainMenu/Cat");
+    journey->StepUntil(sceneIs("Loading"));
+    const double shown = Time::Now();
+    journey->StepUntil(sceneIs("CatDetail"));
+    EXPECT_GE(Time::Now() - shown, 1.0) << "the loading screen stays a second";
+    journey->WaitFor("CatInventory");
 }
 
 INSTANTIATE_TEST_SUITE_P(In, CatCare, testing::Values("English", "Thai", "Japanese"),
