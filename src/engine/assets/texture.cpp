@@ -77,25 +77,8 @@ Ref<Texture> Texture::FromAsset(const AssetFile& file) {
     return texture;
 }
 
-Ref<Texture> Texture::Decode(std::string_view bytes) {
-    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), ToInt(bytes.size())), &SDL_RWclose);
-    if (!stream || (IMG_isPNG(stream.get()) == 0 && IMG_isJPG(stream.get()) == 0)) {
-        Fail("neither a PNG nor a JPEG picture");
-    }
-    Surface surface = Checked(IMG_Load_RW(stream.get(), 0));
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    auto texture = std::make_shared<Texture>(Vec2i(surface->w, surface->h));
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(&texture->pixels[static_cast<std::size_t>(y) * surface->w], RowFromBottom(*surface, y),
-                    surface->w * sizeof(Color32));
-    }
-    return texture;
-}
-
 std::string Texture::EncodePng() const {
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG);
     const std::span<const Color32> readable = Pixels();
     const Surface surface =
         Checked(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGBA32));
