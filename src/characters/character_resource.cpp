@@ -2,6 +2,7 @@
 
 #include "characters/config/character_config.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/assets/decode_on_worker.h"
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
 
@@ -33,13 +34,34 @@ void CharacterResource::Get(const std::string& key, OnLoaded<T> callback) {
         callback(std::static_pointer_cast<T>(cached->second));
         return;
     }
-    bundle.Load<T>(key, this, [this, key, callback](LoadedResult<T> result) {
-        if (result.Data) {
-            cache[key] = result.Data;
+    const auto keep = [this, key, callback](const Ref<T>& data) {
+        if (data) {
+            cache[key] = data;
         } else {
             Log::Error("resource {}({}) not found", key, TypeName(typeid(T)));
         }
-        callback(result.Data);
+        callback(data);
+    };
+    if constexpr (std::is_same_v<T, Texture>) {
+        LoadPicture(key, keep);
+    } else {
+        bundle.Load<T>(key, this, [keep](const LoadedResult<T>& result) { keep(result.Data); });
+    }
+}
+
+void CharacterResource::LoadPicture(const std::string& key, OnLoaded<Texture> callback) {
+    if (!bundle.IsReady()) {
+        // Answered as any load before the bundles are ready.
+        bundle.Load<Texture>(key, this,
+                             [callback](const LoadedResult<Texture>& result) { callback(result.Data); });
+        return;
+    }
+    Bundles::Fetch(key, this, [this, key, callback](bool mounted) {
+        if (mounted) {
+            Assets::FindOnWorker<Texture>(key, this, callback);
+        } else {
+            callback(nullptr);
+        }
     });
 }
 

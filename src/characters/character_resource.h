@@ -50,6 +50,8 @@ public:
 private:
     template <class T>
     void Get(const std::string& key, OnLoaded<T> callback);
+    /// Decodes on a worker thread: the cats of a match take more than a hundred pictures.
+    void LoadPicture(const std::string& key, OnLoaded<Texture> callback);
     void GetTextures(const std::vector<std::string>& keys, std::function<void(const Textures&)> callback);
 
     int ValidModel(int modelId) const;

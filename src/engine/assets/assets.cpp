@@ -9,18 +9,34 @@
 #include <malloc.h>
 #endif
 
+#include "engine/assets/decode_on_worker.h"
 #include "engine/assets/unload.h"
 #include "engine/base/run_state.h"
 
 namespace qf {
 namespace {
 
+using TypedKey = std::pair<std::string, std::type_index>;
+
 struct Library {
     std::vector<std::shared_ptr<const AssetSource>> sources;
     std::map<std::string, std::map<std::type_index, Ref<void>>, std::less<>> cache;
     /// Keys being decoded, to turn an asset that includes itself into an error.
-    std::set<std::pair<std::string, std::type_index>> decoding;
+    std::set<TypedKey> decoding;
+    /// Keys being decoded on worker threads, with those who wait for them.
+    std::map<TypedKey, std::vector<std::function<void(Ref<void>)>>> decodingOnWorker;
+    /// Drops the answers of worker decodings that end after the run.
+    Lifetime lifetime;
 };
+
+Ref<void> Cached(const Library& library, std::string_view key, std::type_index type) {
+    if (const auto cached = library.cache.find(key); cached != library.cache.end()) {
+        if (const auto typed = cached->second.find(type); typed != cached->second.end()) {
+            return typed->second;
+        }
+    }
+    return nullptr;
+}
 
 std::string_view FileKey(std::string_view key) {
     return key.substr(0, key.find('#'));
@@ -101,10 +117,8 @@ std::optional<AssetFile> Read(std::string_view key) {
 
 Ref<void> detail::Find(std::string_view key, std::type_index type, Decoder decode) {
     Library& library = RunState<Library>();
-    if (const auto cached = library.cache.find(key); cached != library.cache.end()) {
-        if (cached->second.contains(type)) {
-            return cached->second.at(type);
-        }
+    if (Ref<void> cached = Cached(library, key, type)) {
+        return cached;
     }
     const std::optional<AssetFile> file = Read(key);
     if (!file) {
@@ -122,6 +136,56 @@ Ref<void> detail::Find(std::string_view key, std::type_index type, Decoder decod
         library.decoding.erase(mark);
         Fail("{}: {}", key, error.what());
     }
+}
+
+void detail::FindOnWorker(const std::string& key, std::type_index type, Decoder decode,
+                          std::function<void(Ref<void>)> found) {
+    Library& library = RunState<Library>();
+    if (Ref<void> cached = Cached(library, key, type)) {
+        found(std::move(cached));
+        return;
+    }
+    auto& waiting = library.decodingOnWorker[{key, type}];
+    waiting.push_back(std::move(found));
+    if (waiting.size() > 1) {
+        return;
+    }
+    std::optional<AssetFile> file;
+    try {
+        file = Read(key);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    // Answered in the next frame, as any load, when there is nothing to decode.
+    const auto answer = [key, type](const Ref<void>& asset) {
+        Library& library = RunState<Library>();
+        if (asset && !Cached(library, key, type)) {
+            library.cache[key][type] = asset;
+        }
+        const Ref<void> kept = asset ? Cached(library, key, type) : nullptr;
+        const auto waiters = library.decodingOnWorker.extract({key, type});
+        if (!waiters) {
+            return;
+        }
+        for (const auto& waiter : waiters.mapped()) {
+            RunLogged([&] { waiter(kept); });
+        }
+    };
+    if (!file) {
+        Dispatcher::Post(library.lifetime, [answer] { answer(nullptr); });
+        return;
+    }
+    const auto work = [decode, file = std::move(*file)] {
+        try {
+            return decode(file);
+        } catch (const std::exception& error) {
+            Fail("{}: {}", file.key, error.what());
+        }
+    };
+    RunJob(library.lifetime, work, answer, [answer](const std::exception& error) {
+        Log::Exception(error);
+        answer(nullptr);
+    });
 }
 
 void UnloadUnused() {
