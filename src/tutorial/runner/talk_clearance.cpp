@@ -323,7 +323,15 @@ bool TalkClearance::SpeakerBehindBox(const std::vector<Rect>& kept, const Rect& 
     const Rect stands = ScreenBounds(*speakerHome.node);
     const float unit = stands.size.x / speakerHome.node->Size().x;
     const Vec2 made = speakerHome.size * unit;
-    const float height = std::min(made.y, ((screen.Max().y - gap) - plate.Max().y) / (1 - share));
+    // She reaches up to the screen's edge, or to the lowest of what she must leave free above the box.
+    float ceiling = screen.Max().y - gap;
+    const float left = plate.Center().x - made.x * 0.5F;
+    for (const Rect& one : kept) {
+        if (one.min.y >= plate.Max().y && one.min.x < left + made.x && one.Max().x > left) {
+            ceiling = std::min(ceiling, one.min.y);
+        }
+    }
+    const float height = std::min(made.y, (ceiling - plate.Max().y) / (1 - share));
     const Vec2 size = made * (height / made.y);
     const Rect behind{{plate.Center().x - size.x * 0.5F, plate.Max().y - share * size.y}, size};
     if (height < made.y * SMALLEST_SPEAKER || behind.min.x < screen.min.x ||
