@@ -10,6 +10,7 @@
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "devtools/log/log_controller.h"
+#include "engine/base/run_state.h"
 #include "engine/canvas/canvas_group.h"
 #include "lobby/header/header_controller.h"
 #include "ui/kit/transitions/show_hide_ui.h"
@@ -20,11 +21,46 @@ namespace qf {
 
 QF_COMPONENT(SceneLobby);
 
+SceneLobbyState::SceneLobbyState(StateParam param)
+    : gameState(param.GameState),
+      characterBuilder(std::move(param.CharacterBuilder)),
+      headerController(param.HeaderController),
+      remoteIap(param.RemoteIap),
+      dragCatInfo(std::move(param.UIDragCatInfo)),
+      onDemoScene(std::move(param.OnDemoScene)),
+      onHouseDemoScene(std::move(param.OnHouseDemoScene)),
+      onPlayTutorial(std::move(param.OnPlayTutorial)),
+      preloadParentObject(std::move(param.PreloadParentObject)),
+      initHouseData(std::move(param.InitHouseData)),
+      openUI(param.OpenUI),
+      suggestTypes(std::move(param.SuggestTypes)) {}
+
+SceneLobby::LobbyServices& SceneLobby::Services() {
+    return RunState<LobbyServices>();
+}
+
 void SceneLobby::LoadScene(Param param, OpenedUI openedUI) {
-    const auto state = std::make_shared<SceneLobbyState>();
-    state->param = std::move(param);
-    state->openUI = openedUI;
-    SceneLoader::LoadScene("Lobby", state);
+    Services() = {.Receiver = param.Receiver, .GameTimer = param.GameTimer};
+    SceneLobbyState::StateParam stateParam{.GameState = &Utility::CurrentGameState(),
+                                           .HeaderController = param.HeaderController,
+                                           .RemoteIap = param.RemoteIap,
+                                           .OnDemoScene = std::move(param.OnDemoScene),
+                                           .OnHouseDemoScene = std::move(param.OnHouseDemoScene),
+                                           .OnPlayTutorial = std::move(param.OnPlayTutorial),
+                                           .OpenUI = openedUI,
+                                           .SuggestTypes = std::move(param.SuggestTypes)};
+    TakeHousePreload(param.House.get(), stateParam);
+    SceneLoader::LoadScene("Lobby", std::make_shared<SceneLobbyState>(std::move(stateParam)));
+}
+
+SceneLobby::Param SceneLobby::ReentryParam() const {
+    return {.Receiver = Services().Receiver,
+            .GameTimer = Services().GameTimer,
+            .HeaderController = state->headerController,
+            .RemoteIap = state->remoteIap,
+            .OnDemoScene = state->onDemoScene,
+            .OnHouseDemoScene = state->onHouseDemoScene,
+            .OnPlayTutorial = state->onPlayTutorial};
 }
 
 void SceneLobby::OnCreated() {
@@ -42,7 +78,7 @@ void SceneLobby::SetupScene() {
     sceneFadeUp->StartFade();
     Utility::CheckAcceptPolicyRequest();
     Utility::SendActivity("enter_lobby");
-    header = state->param.HeaderController->Setup({CurrencyType::None});
+    header = state->headerController->Setup({CurrencyType::None});
     Utility::CurrentResourceLoader().LoadAndNewUI(UILogoOverlay, this, [this](const Handle<Node>& overlay) {
         logoOverlay = overlay->GetComponentInChildren<ShowHideUI>(Inactive::Include);
     });
@@ -97,8 +133,8 @@ void SceneLobby::ShowWindow(bool flag) {
 }
 
 void SceneLobby::PlayClientTutorial(const std::string& key) const {
-    if (Utility::CurrentGameState().IsClientTutorialActive(key)) {
-        CallIfSet(state->param.OnPlayTutorial, key);
+    if (state->gameState->IsClientTutorialActive(key)) {
+        CallIfSet(state->onPlayTutorial, key);
     }
 }
 
@@ -184,8 +220,8 @@ void SceneLobby::CreateMainMenu(UIMainMenu::Mode mode) {
                 .OnInventory = Guard(
                     [this] { CreateInventoryView([this] { CreateMainMenu(); }, UIInventory::Tab::Item); }),
                 .OnUpgrade = Guard([this] { CreateUpgradeView(); }),
-                .OnDemoScene = state->param.OnDemoScene,
-                .OnHouseDemoScene = state->param.OnHouseDemoScene,
+                .OnDemoScene = state->onDemoScene,
+                .OnHouseDemoScene = state->onHouseDemoScene,
                 .OnSelectRoom = Guard([this] { CreateSelectRoomView(); }),
                 .OnCapture = Guard([this] { CaptureScreen(); }),
                 .OnDestroy = Guard([this] { ClearMainMenu(); }),

@@ -80,9 +80,39 @@ struct SceneLobbyState : ISceneState {
         std::shared_ptr<LobbyHousePreload> House;
     };
 
-    Param param;
+    /// What the lobby is opened with besides its services: the preloaded room and card, when there are.
+    struct StateParam {
+        qf::GameState* GameState = nullptr;
+        Handle<qf::CharacterBuilder> CharacterBuilder;
+        qf::HeaderController* HeaderController = nullptr;
+        /// Holds the preloaded objects across the change of scene; none when nothing was preloaded.
+        Handle<Node> PreloadParentObject;
+        CatHouseInitData InitHouseData;
+        RemoteShopIap* RemoteIap = nullptr;
+        Handle<Node> UIDragCatInfo;
+        Action OnDemoScene;
+        Action OnHouseDemoScene;
+        std::function<void(const std::string& key)> OnPlayTutorial;
+        OpenedUI OpenUI = OpenedUI::MAIN;
+        std::optional<std::vector<MatchSuggestType>> SuggestTypes;
+    };
+
+    explicit SceneLobbyState(StateParam param);
+
+    qf::GameState* gameState = nullptr;
+    Handle<qf::CharacterBuilder> characterBuilder;
+    qf::HeaderController* headerController = nullptr;
+    RemoteShopIap* remoteIap = nullptr;
+    /// The card of a carried cat, not yet on a canvas.
+    Handle<Node> dragCatInfo;
+    Action onDemoScene;
+    Action onHouseDemoScene;
+    std::function<void(const std::string& key)> onPlayTutorial;
+    Handle<Node> preloadParentObject;
+    CatHouseInitData initHouseData;
     /// The window that `OpenUIReal` opens.
     OpenedUI openUI = OpenedUI::MAIN;
+    std::optional<std::vector<MatchSuggestType>> suggestTypes;
 };
 
 class SceneLobby : public Component, public ISceneStateReceiver<SceneLobbyState> {
@@ -108,6 +138,14 @@ public:
     static constexpr auto UISuggest = "MatchSuggest";
     static constexpr auto UIDragCatInfo = "DragCatInfo";
     static constexpr auto UILogoOverlay = "LogoOverlay";
+
+    /// The services of the lobby that is open, which `Utility` does not hold: those of the `Param` that it
+    /// was entered with.
+    struct LobbyServices {
+        DelegateReceiver* Receiver = nullptr;
+        qf::GameTimer* GameTimer = nullptr;
+    };
+    static LobbyServices& Services();
 
     /// The only way into the lobby.
     static void LoadScene(Param param, OpenedUI openedUI);
@@ -283,6 +321,10 @@ private:
     void Subscribe();
     void OpenTeamWindow(SetupTeamParam param, std::function<void(Handle<UISetupTeam>)> setUpHeader,
                         Action onClose);
+    /// The preloaded room and card go to the lobby's state; without them, the room that the lobby builds.
+    static void TakeHousePreload(LobbyHousePreload* preload, SceneLobbyState::StateParam& param);
+    /// A lobby like this one, to enter again: its services and actions, without a preloaded room.
+    Param ReentryParam() const;
 
     std::shared_ptr<SceneLobbyState> state;
     Handle<SceneFadeUp> sceneFadeUp;

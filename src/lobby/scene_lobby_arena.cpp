@@ -50,7 +50,7 @@ void SceneLobby::CreateArena() {
         window->Setup({
             .ResourceLoader = Utility::CurrentResourceLoader(),
             .Database = Utility::CurrentDatabase(),
-            .Receiver = *state->param.Receiver,
+            .Receiver = *Services().Receiver,
             .Slot = DEFENCE_PRESET,
             .PlayerName = user.GetDisplayName(),
             .BadgeData = user.GetBadge(),
@@ -78,7 +78,7 @@ void SceneLobby::CreateArena() {
 }
 
 void SceneLobby::PlayArena(ILocalizedString stageName, std::function<void(const SetupTeamData&)> callback) {
-    DelegateReceiver& receiver = *state->param.Receiver;
+    DelegateReceiver& receiver = *Services().Receiver;
     const Handle<UIBlockingScreen> blocker = UIBlockingScreen::Create();
     const auto stop = std::make_shared<std::function<void()>>();
     const Owner waiting = blocker;

@@ -35,7 +35,7 @@ void SceneLobby::LoadSceneLobbyWithOpenUI(Param param, OpenedUI openedUI) {
 }
 
 void SceneLobby::LoadSceneCatDetail(std::optional<uint32_t> catSlot, OpenedUI back) {
-    const Param lobby = state->param;
+    const Param lobby = ReentryParam();
     const auto backTo = [lobby](LobbyWindow screen) {
         LoadSceneLobbyWithOpenUI(lobby, static_cast<OpenedUI>(screen));
     };

@@ -92,15 +92,14 @@ void SceneLobby::CreateGachaView(int defaultIdx) {
                 param.GachaRate[id] = entry.Rate;
                 param.GachaImages.push_back(ImageOf(entry, active->remain));
             }
-            const Subscription results = state->param.Receiver->OnGachaResult.Add(
+            const Subscription results = Services().Receiver->OnGachaResult.Add(
                 this, [this](const auto& drawn) { OnGachaResult(drawn); });
             param.OnOpenGacha = [this](const std::string& id, uint32_t index, UIGacha::CostData cost,
                                        const Handle<BlockingButton>& button) {
                 currentOpenGachaId = id;
                 OpenGacha(index, cost.CurrencyType, cost.Cost, button);
             };
-            param.OnDestroy =
-                Guard([this, results] { state->param.Receiver->OnGachaResult.Remove(results); });
+            param.OnDestroy = Guard([results] { Services().Receiver->OnGachaResult.Remove(results); });
             param.OnReloadGacha = Guard([this] { CreateGachaView(0); });
             window->Setup(std::move(param));
             UserData& user = Utility::CurrentUserData();
@@ -156,7 +155,7 @@ void SceneLobby::CreateGachaResult(const std::vector<wire::GachaResultData>& res
                 database.GetGachaEntry().Contains(currentOpenGachaId)) {
                 costs = CostsOf(database.GetGacha(currentOpenGachaId));
             }
-            const Subscription again = state->param.Receiver->OnGachaResult.Add(
+            const Subscription again = Services().Receiver->OnGachaResult.Add(
                 this, [this](const auto& drawn) { OnGachaResult(drawn); });
             window->Setup({
                 .Database = &database,
@@ -166,7 +165,7 @@ void SceneLobby::CreateGachaResult(const std::vector<wire::GachaResultData>& res
                     [this](uint32_t index, UIGacha::CostData cost, const Handle<BlockingButton>& button) {
                         OpenGacha(index, cost.CurrencyType, cost.Cost, button);
                     },
-                .OnDestroy = Guard([this, again] { state->param.Receiver->OnGachaResult.Remove(again); }),
+                .OnDestroy = Guard([again] { Services().Receiver->OnGachaResult.Remove(again); }),
                 .OnReloadGacha = Guard([this] { CreateGachaView(0); }),
                 .gameState = &Utility::CurrentGameState(),
                 .activeWindow = Guard([this](bool flag) { ShowWindow(flag); }),

@@ -57,30 +57,38 @@ void SceneHelper::LoadSceneLobby(const SceneLobby::Param& param, SceneLoading::P
     SceneLoading::LoadScene(std::move(loadParam), {LoadingTaskAction::New(task)});
 }
 
+void SceneLobby::TakeHousePreload(LobbyHousePreload* preload, SceneLobbyState::StateParam& param) {
+    // A preload serves the one lobby it was made for; a lobby opened again builds its own house.
+    if (preload != nullptr && std::exchange(preload->Loaded, false)) {
+        param.CharacterBuilder = std::exchange(preload->CharacterBuilder, {});
+        param.PreloadParentObject = std::exchange(preload->PreloadParentObject, {});
+        param.InitHouseData = std::exchange(preload->InitData, {});
+        param.UIDragCatInfo = std::exchange(preload->UIDragCatInfo, {});
+        return;
+    }
+    param.InitHouseData.RoomData = preload != nullptr && preload->Room ? *preload->Room : CurrentRoom();
+}
+
 void SceneLobby::CreateCatHouse() {
     const ResourceLoader& loader = Utility::CurrentResourceLoader();
     catHouse = Instantiate("Prefabs/House/CatHouse")->GetComponent<CatHouse>();
-    // A preload serves the one lobby it was made for; a lobby opened again, on the way back from another
-    // scene, builds its own house.
-    if (const std::shared_ptr<LobbyHousePreload> preload = state->param.House;
-        preload && std::exchange(preload->Loaded, false) && preload->CharacterBuilder &&
-        preload->PreloadParentObject) {
+    if (state->characterBuilder && state->preloadParentObject) {
         Scene& scene = *GetNode().GetScene();
-        characterBuilder = preload->CharacterBuilder;
+        characterBuilder = state->characterBuilder;
         scene.Adopt(characterBuilder->GetNode());
-        scene.Adopt(*preload->PreloadParentObject);
-        SetupCatHouse(MakeHouseLoader(this, loader, characterBuilder), std::exchange(preload->InitData, {}));
-        CreateDragCatInfo(std::exchange(preload->UIDragCatInfo, {}));
+        scene.Adopt(*state->preloadParentObject);
+        SetupCatHouse(MakeHouseLoader(this, loader, characterBuilder),
+                      std::exchange(state->initHouseData, {}));
+        CreateDragCatInfo(std::exchange(state->dragCatInfo, {}));
         // The house and the card have taken every object they keep.
-        preload->PreloadParentObject->Destroy();
+        state->preloadParentObject->Destroy();
         return;
     }
     CreateDragCatInfo({});
     characterBuilder = CharacterBuilder::New(loader);
     characterBuilder->Initialize(Guard([this, &loader] {
         const CatHouse::Loader houseLoader = MakeHouseLoader(*this, loader, characterBuilder);
-        const std::shared_ptr<LobbyHousePreload>& preload = state->param.House;
-        LoadHouseInitData(houseLoader, preload && preload->Room ? *preload->Room : CurrentRoom(), this,
+        LoadHouseInitData(houseLoader, state->initHouseData.RoomData, this,
                           Guard([this, houseLoader](CatHouse::InitData init) {
                               SetupCatHouse(houseLoader, std::move(init));
                           }));

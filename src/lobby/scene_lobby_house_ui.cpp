@@ -45,10 +45,10 @@ void SceneLobby::UpdateCurrentHomeData(const wire::HomeData& home) {
 void SceneLobby::SubscribeHouseReplies() {
     Utility::CurrentUserData().SubscribeOnUpdateCurrentRoomData(
         this, [this](const wire::HomeData& home) { UpdateCurrentHomeData(home); });
-    if (state->param.Receiver == nullptr) {
+    if (Services().Receiver == nullptr) {
         return;
     }
-    state->param.Receiver->OnHomeGenResult.Add(
+    Services().Receiver->OnHomeGenResult.Add(
         this, [this](const wire::RewardResult& result) { OnHomeGenResult(result); });
 }
 
@@ -140,7 +140,7 @@ void SceneLobby::FramePlacing(bool placing) {
 void SceneLobby::OnGroundFurnitureFull() {
     constexpr auto FULL_TUTORIAL = "furniture_full_tutorial";
     if (Utility::CurrentGameState().IsClientTutorialActive(FULL_TUTORIAL)) {
-        CallIfSet(state->param.OnPlayTutorial, FULL_TUTORIAL);
+        CallIfSet(state->onPlayTutorial, FULL_TUTORIAL);
         return;
     }
     Utility::CurrentDialogBuilder().CreateNoticeDialog("notice", "not_enough_room_ground_space");

@@ -146,7 +146,7 @@ void SceneLobby::CreateFusionView(std::optional<uint32_t> selectedIndex) {
             }),
             .openGacha = GotoGachaView,
         });
-        window->FollowStacks(user, *state->param.Receiver);
+        window->FollowStacks(user, *Services().Receiver);
         PlayClientTutorial("tutorial_equipment_fusion");
     };
     const Action back = selectedIndex ? Action(Guard([this] {
@@ -163,12 +163,12 @@ void SceneLobby::OnRecvFusionResult(uint32_t effect, uint32_t id, uint32_t rank)
 }
 
 void SceneLobby::ListenForFullInventory() {
-    state->param.Receiver->OnEquipmentFusionResult.Add(
+    Services().Receiver->OnEquipmentFusionResult.Add(
         this, [](uint32_t effect, uint32_t id, uint32_t rank) { OnRecvFusionResult(effect, id, rank); });
-    state->param.Receiver->OnDialogInventoryFull.Add(this,
-                                                     [this](uint32_t item, uint32_t equipment, uint32_t cat) {
-                                                         OnFullInventoryDialog(item, equipment, cat);
-                                                     });
+    Services().Receiver->OnDialogInventoryFull.Add(this,
+                                                   [this](uint32_t item, uint32_t equipment, uint32_t cat) {
+                                                       OnFullInventoryDialog(item, equipment, cat);
+                                                   });
 }
 
 void SceneLobby::OnFullInventoryDialog(uint32_t /*itemFull*/, uint32_t equipmentFull, uint32_t catFull) {

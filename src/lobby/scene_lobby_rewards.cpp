@@ -12,7 +12,7 @@
 namespace qf {
 
 void SceneLobby::Subscribe() {
-    DelegateReceiver& receiver = *state->param.Receiver;
+    DelegateReceiver& receiver = *Services().Receiver;
     receiver.OnMissionReward.Add(this,
                                  [this](const wire::RewardResult& result) { OnRecvMissionReward(result); });
     receiver.OnInboxContent.Add(this, [this](uint32_t read, const std::vector<wire::InboxEntry>& content) {

@@ -22,11 +22,11 @@ void SceneLobby::SubscribeShop() {
         Utility::CurrentUserData().SubscribeCurrency(type, this,
                                                      [this](uint32_t amount) { OnCurrencyChange(amount); });
     }
-    DelegateReceiver& receiver = *state->param.Receiver;
+    DelegateReceiver& receiver = *Services().Receiver;
     receiver.OnShop.Add(this, [this](const auto&... shop) { OnShop(shop...); });
     receiver.OnShopPromotion.Add(this, [this](const auto&... shop) { OnShopPromotion(shop...); });
     receiver.OnBatch.Add(this, [this](const wire::RewardResult& result) { OnBatch(result); });
-    if (RemoteShopIap* const store = state->param.RemoteIap) {
+    if (RemoteShopIap* const store = state->remoteIap) {
         store->SubscribeShopBuyResult(
             this, [this](uint32_t shopId, bool result) { OnIapBuyResult(shopId, result); });
     }

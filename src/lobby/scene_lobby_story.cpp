@@ -86,8 +86,8 @@ void SceneLobby::CreateSinglePlayer() {
                                                       int stage, const SetSweepButton& setButton) {
                                     Sweep(stageData, isClear, stage, setButton);
                                 })};
-        state->param.Receiver->OnUpdateMap.Add(window, [window, play](const std::string& worldId,
-                                                                      uint32_t stage) {
+        Services().Receiver->OnUpdateMap.Add(window, [window, play](const std::string& worldId,
+                                                                    uint32_t stage) {
             window->UpdateMap(MapDataOf(worldId, ToInt(stage)), FunctionsFor(worldId, ToInt(stage), play));
         });
         const GameState& game = Utility::CurrentGameState();
@@ -124,7 +124,7 @@ void SceneLobby::Sweep(const Database::StageData& stageData, bool isClear, int s
             Ticket_Single, singleTickets, Guard([this, setButton, index, sweepTickets] {
                 Utility::CheckCurrencyExchange(
                     Ticket_Sweep, sweepTickets, Guard([this, setButton, index, sweepTickets] {
-                        state->param.Receiver->OnEndGameSweep.AddOnce(
+                        Services().Receiver->OnEndGameSweep.AddOnce(
                             this, [setButton](const wire::RewardResult& result) {
                                 UIReward::Create(Utility::CurrentResourceLoader(), Owner::Forever(),
                                                  [result](const Handle<UIReward>& popup) {

@@ -10,7 +10,7 @@
 namespace qf {
 
 void SceneLobby::OpenAfterSuggestions(Action open) {
-    const auto& suggests = state->param.SuggestTypes;
+    const auto& suggests = state->suggestTypes;
     if (suggests && !suggests->empty()) {
         CreateSuggestUI(*suggests, std::move(open));
     } else {
@@ -30,7 +30,7 @@ void SceneLobby::CreateSuggestUI(const std::vector<MatchSuggestType>& suggests, 
     }
     const auto onLoaded = [this, param](const Handle<Node>& overlay) {
         overlay->GetComponent<UIMatchSuggest>()->Setup(param);
-        state->param.SuggestTypes.reset();
+        state->suggestTypes.reset();
     };
     Utility::CurrentResourceLoader().LoadAndNewUI(UISuggest, this, onLoaded, {.isOverlay = true});
 }
