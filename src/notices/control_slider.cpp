@@ -1,7 +1,6 @@
 #include "notices/control_slider.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/base/clock.h"
@@ -121,10 +120,12 @@ void ControlSlider::UpdateSlots() {
     const float centre = Objs[1]->AnchoredPosition().x;
     const int index = IndexOf(*Objs[1]);
     if (centre > width / 2) {
+        --Shifted;
         Objs.insert(Objs.begin(), CreateObject(Wrap(index - 2), centre - 2 * width, 0));
         Objs.back()->DestroyNow();
         Objs.pop_back();
     } else if (centre < -width / 2) {
+        ++Shifted;
         Objs.push_back(CreateObject(Wrap(index + 2), centre + 2 * width, Rect->ChildCount()));
         Objs.front()->DestroyNow();
         Objs.erase(Objs.begin());
@@ -157,11 +158,16 @@ void ControlSlider::OnBeginDrag(const PointerEvent& event) {
     StopTasks();
     StartPosition = event.position;
     CurrentPosition = event.position;
+    Dragged = 0;
+    Shifted = 0;
 }
 
 void ControlSlider::OnDrag(const PointerEvent& event) {
     CurrentPosition = event.position;
-    const float moved = event.delta.x / ScaleFactor();
+    // The pages follow the finger for at most a page either way, so that one drag turns one page.
+    const float width = ViewWidth();
+    const float moved = std::clamp(Dragged + event.delta.x / ScaleFactor(), -width, width) - Dragged;
+    Dragged += moved;
     for (const Handle<Node>& page : Objs) {
         if (page) {
             page->SetAnchoredPosition(page->AnchoredPosition() + Vec2(moved, 0));
@@ -171,25 +177,24 @@ void ControlSlider::OnDrag(const PointerEvent& event) {
 }
 
 void ControlSlider::OnEndDrag(const PointerEvent&) {
-    Snap((CurrentPosition.x - StartPosition.x) / ScaleFactor());
+    const float width = ViewWidth();
+    Snap(std::clamp((CurrentPosition.x - StartPosition.x) / ScaleFactor(), -width, width), Shifted);
+    Shifted = 0;
+    Dragged = 0;
     StartPosition = {};
     CurrentPosition = {};
 }
 
-void ControlSlider::Snap(float drag) {
+void ControlSlider::Snap(float drag, int shifted) {
     if (Objs.size() != OBJECT_MAX) {
         return;
     }
     const float width = ViewWidth();
-    std::array<float, OBJECT_MAX> targets{-1, 0, 1};
-    int arriving = -1;
-    if (drag > width / 12) {
-        targets = {0, 1, 2};
-        arriving = 0;
-    } else if (drag < -width / 12) {
-        targets = {-2, -1, 0};
-        arriving = 2;
-    }
+    // The page to come to rest is the one beside the page that the drag began on, or that page again
+    // after a short drag, wherever the slots have moved meanwhile.
+    const int turn = drag > width / 12 ? -1 : drag < -width / 12 ? 1 : 0;
+    const int resting = std::clamp(1 + turn - shifted, 0, OBJECT_MAX - 1);
+    const int arriving = turn != 0 || shifted != 0 ? resting : -1;
     if (arriving >= 0 && Objs[arriving]) {
         CurIndex = IndexOf(*Objs[arriving]);
         MoveDot(CurIndex);
@@ -197,7 +202,8 @@ void ControlSlider::Snap(float drag) {
     StopTasks();
     for (int slot = 0; slot < OBJECT_MAX; ++slot) {
         if (Objs[slot]) {
-            Task.push_back(StartRoutine(Move(Objs[slot], width * targets[slot], slot == arriving)));
+            Task.push_back(
+                StartRoutine(Move(Objs[slot], width * static_cast<float>(slot - resting), slot == arriving)));
         }
     }
 }
@@ -267,6 +273,7 @@ void ControlSlider::OnDot(int index) {
         return;
     }
     UpdateSlots();
+    Shifted = 0;
     StopTasks();
     const float nudge = ViewWidth() / 12 + 1;
     if (index < CurIndex) {

@@ -58,7 +58,8 @@ private:
     void ReplaceLeft(int index);
     void ReplaceRight(int index);
     void StopTasks();
-    void Snap(float drag);
+    /// `shifted`: how many pages the slots moved on during the drag, right ones positive.
+    void Snap(float drag, int shifted = 0);
     Routine Move(Handle<Node> page, float target, bool arrives);
     void BuildDots();
     void MoveDot(int index);
@@ -72,6 +73,9 @@ private:
     Vec2 StartPosition{};
     Vec2 CurrentPosition{};
     int CurIndex = 0;
+    /// Since the drag began: how far the pages were moved, and how many pages the slots moved on.
+    float Dragged = 0;
+    int Shifted = 0;
     std::vector<RoutineHandle> Task;
     std::function<void(const std::string&)> _OnView;
     std::vector<Handle<Node>> Objs;

@@ -37,6 +37,19 @@ protected:
     /// A snap across a whole page takes about three seconds.
     void Rest() { journey->StepSeconds(4); }
 
+    /// Drags the pages by this many page widths, right for a positive share.
+    void DragPages(float share) {
+        journey->Drag("View", {ScreenBounds(*journey->Find("View")).size.x * share, 0});
+        Rest();
+    }
+
+    bool IsKept(const std::string& file) {
+        const std::string url =
+            journey.ClientDeployment().addresses.publisherData + "/qen/news/board/" + file;
+        return std::filesystem::exists(Folders::Cache() / "notices" /
+                                       Vusk::Notice::NoticeManager::CacheName(url));
+    }
+
     Journey journey;
 };
 
@@ -99,12 +112,18 @@ TEST_F(NoticeJourney, ThePagesAreDraggedAndTappedThroughAndMarkedRead) {
     journey->WaitUntilGone("UINotice");
 
     // Each picture is kept, under a name that the next run finds again.
-    const std::string frame =
-        journey.ClientDeployment().addresses.publisherData + "/qen/news/board/frame.png";
-    EXPECT_TRUE(std::filesystem::exists(Folders::Cache() / "notices" /
-                                        Vusk::Notice::NoticeManager::CacheName(frame)));
+    EXPECT_TRUE(IsKept("frame.png"));
     OpenBoard();
     EXPECT_EQ(Page(), 0);
+    // However far one drag goes, it turns one page; a drag of a few pixels springs back.
+    DragPages(-0.6F);
+    EXPECT_EQ(Page(), 1);
+    DragPages(-0.95F);
+    EXPECT_EQ(Page(), 2);
+    DragPages(0.03F);
+    EXPECT_EQ(Page(), 2);
+    DragPages(0.7F);
+    EXPECT_EQ(Page(), 1);
     journey->Click("frame/button0");
     journey->WaitUntilGone("UINotice");
 }
