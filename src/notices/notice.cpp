@@ -1,6 +1,9 @@
 #include "notices/notice.h"
 
 #include "core/state/services.h"
+#include "data/store/current_data.h"
+#include "data/store/user_data.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/canvas/button.h"
@@ -119,6 +122,8 @@ void Show(const DialogBuilder& dialogBuilder) {
         ShowError(dialogBuilder);
         return;
     }
+    // Each showing asks for the pages drawn in the language that the player reads now.
+    Vusk::Notice::NoticeManager::SetLanguage(std::string(EnumName(Utility::CurrentUserData().GetLanguage())));
     Notice::Show(
         [&dialogBuilder](const std::string& error) {
             if (const Handle<Node> board = World::Current().Find(Vusk::Notice::NoticeManager::ROOT_NAME)) {

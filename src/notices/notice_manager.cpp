@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "engine/animation/tweens.h"
@@ -52,6 +53,10 @@ struct State {
     bool isLoadReady = false;
     bool show = false;
     std::string basePath;
+    /// The reader's language code; empty for the board's own pictures only.
+    std::string language;
+    /// Pictures that the board has in no copy of their own for a language, so as not to ask again.
+    std::set<std::string> missing;
     std::optional<NoticeData> data;
     NoticeManager::OnComplete onComplete;
     /// File names in the order met.
@@ -300,9 +305,21 @@ void Deliver(int showing, const std::string& file, Ref<Sprite> sprite) {
     }
 }
 
+/// The places to ask for a picture, best first: the copy drawn in the reader's language, then the
+/// board's own, which a notice without that language falls back to.
+std::vector<std::string> Sources(const std::string& file) {
+    const std::string& language = S().language;
+    std::vector<std::string> urls;
+    if (!language.empty() && !S().missing.contains(language + "/" + file)) {
+        urls.push_back(S().basePath + "/" + language + "/" + file);
+    }
+    urls.push_back(S().basePath + "/" + file);
+    return urls;
+}
+
 /// A picture that cannot be had is left out of the board, rather than holding the showing up.
-void LoadImage(int showing, const std::string& file) {
-    const std::string url = S().basePath + "/" + file;
+void LoadImage(int showing, const std::string& file, std::vector<std::string> urls) {
+    const std::string url = urls.front();
     const std::filesystem::path cached = CacheFile(url);
     if (const std::optional<std::string> bytes = Files::Read(cached)) {
         try {
@@ -313,7 +330,7 @@ void LoadImage(int showing, const std::string& file) {
         }
     }
     Http::Send(HttpRequest::Get(url), Owner::Forever(),
-               [showing, file, cached](const HttpResponse& response) {
+               [showing, file, cached, urls = std::move(urls)](const HttpResponse& response) mutable {
                    Ref<Texture> texture;
                    if (response.Succeeded() && !response.body.empty()) {
                        try {
@@ -321,6 +338,14 @@ void LoadImage(int showing, const std::string& file) {
                        } catch (const std::exception& error) {
                            Log::Warning("Notice: {} is no picture: {}", file, error.what());
                        }
+                   }
+                   if (!texture && urls.size() > 1) {
+                       if (response.status == 404) {
+                           S().missing.insert(S().language + "/" + file);
+                       }
+                       urls.erase(urls.begin());
+                       LoadImage(showing, file, std::move(urls));
+                       return;
                    }
                    if (texture) {
                        try {
@@ -348,7 +373,7 @@ void RunShow() {
         return;
     }
     for (const std::string& file : std::vector(state.images)) {
-        LoadImage(showing, file);
+        LoadImage(showing, file, Sources(file));
     }
 }
 
@@ -469,6 +494,10 @@ Ref<Sprite> NoticeManager::GetDotBgImage() {
 
 std::string NoticeManager::CacheName(const std::string& url) {
     return std::to_string(Hash(url)) + ".png";
+}
+
+void NoticeManager::SetLanguage(std::string code) {
+    S().language = std::move(code);
 }
 
 void NoticeManager::Reset() {

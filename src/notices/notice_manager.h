@@ -61,6 +61,8 @@ public:
     /// Does nothing once the board is read, or an error is recorded.
     static void Setup(const std::string& sourcePath, Action onReady);
     static void Show(OnComplete onComplete);
+    /// The language whose copies of the pictures the next showings ask for first, such as "th".
+    static void SetLanguage(std::string code);
 
     static bool IsReady();
     static const NoticeData* Data();

@@ -112,7 +112,7 @@ TEST_F(NoticeJourney, ThePagesAreDraggedAndTappedThroughAndMarkedRead) {
     journey->WaitUntilGone("UINotice");
 
     // Each picture is kept, under a name that the next run finds again.
-    EXPECT_TRUE(IsKept("frame.png"));
+    EXPECT_TRUE(IsKept("en/frame.png"));
     OpenBoard();
     EXPECT_EQ(Page(), 0);
     // However far one drag goes, it turns one page; a drag of a few pixels springs back.
@@ -126,6 +126,34 @@ TEST_F(NoticeJourney, ThePagesAreDraggedAndTappedThroughAndMarkedRead) {
     EXPECT_EQ(Page(), 1);
     journey->Click("frame/button0");
     journey->WaitUntilGone("UINotice");
+}
+
+TEST_F(NoticeJourney, EveryPictureIsAskedForInTheReadersLanguage) {
+    journey.StartAsNewGuest("Thai");
+    OpenBoard();
+    EXPECT_TRUE(IsKept("th/welcome.png"));
+    EXPECT_TRUE(IsKept("th/frame.png"));
+    EXPECT_FALSE(IsKept("en/welcome.png"));
+    // Pictures that are the same in every language come from the board's own copy.
+    EXPECT_TRUE(IsKept("dot_bg.png"));
+    journey->Picture("thai");
+    journey->Click("frame/button0");
+    journey->WaitUntilGone("UINotice");
+
+    for (const char* language : {"Japanese", "English"}) {
+        journey->Click("HeaderSettingBtn");
+        journey->Click("Setting/Language");
+        journey->Click(fmt::format("SelectLanguage/{}", language));
+        journey->StepSeconds(2);
+        OpenBoard();
+        DragPages(-0.5F);
+        DragPages(-0.5F);
+        journey->Picture(language);
+        journey->Click("frame/button0");
+        journey->WaitUntilGone("UINotice");
+    }
+    EXPECT_TRUE(IsKept("ja/harvo_id.png"));
+    EXPECT_TRUE(IsKept("en/more.png"));
 }
 
 }  // namespace
