@@ -45,6 +45,12 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachLanguageAllows) {
     EXPECT_THAT(Lines("ดีขึ้นชั่วขณะ", "ดีขึ้นชั่วข"), ElementsAre("ดีขึ้นชั่ว", "ขณะ"));
     EXPECT_THAT(Lines("ดีขึ้นชั่ว\u2060ขณะ", "ดีขึ้นชั่วข"), ElementsAre("ดีขึ้น", "ชั่ว\u2060ขณะ"));
     EXPECT_THAT(Lines("ねこです。はい", "ねこです"), ElementsAre("ねこで", "す。はい"));
+    // Japanese lines end between kana, but not inside a loanword nor between a count and its counter.
+    EXPECT_THAT(Lines("ねこのフュージョンクリスタル", "ねこのフュージョンクリスタ"),
+                ElementsAre("ねこの", "フュージョンクリスタル"));
+    EXPECT_THAT(Lines("ストーリーチケット5枚", "ストーリーチケット5"),
+                ElementsAre("ストーリーチケット", "5枚"));
+    EXPECT_THAT(Lines("ゴールド・シルバー", "ゴールド・シル"), ElementsAre("ゴールド・", "シルバー"));
     EXPECT_THAT(Lines("", "a"), ElementsAre(""));
 }
 
