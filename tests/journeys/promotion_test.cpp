@@ -28,6 +28,11 @@ TEST_P(PromotionJourney, AnOfferIsBoughtOnceAndTheNextDayOffersAnother) {
     journey->WaitFor("promotion_9/Art/Mount/Picture");
     journey->StepSeconds(1);
     journey->Picture("offers");
+    journey->Resize({800, 600});
+    journey->StepSeconds(1);
+    journey->Picture("offers-800x600");
+    journey->Resize({1280, 720});
+    journey->StepSeconds(1);
     // Each banner's sticker is drawn in the player's language.
     const std::string sticker = LocalizedTextCenter::GetText("promotion_once_sprite");
     const std::map<std::string, std::string> codes{{"English", "en"}, {"Thai", "th"}, {"Japanese", "ja"}};

@@ -107,6 +107,13 @@ TEST_P(ShopJourney, APurchaseCutOffFromThePaymentServerArrivesOnceAfterARestart)
 TEST_P(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
     journey.StartAsNewGuest(GetParam());
     OpenShop();
+    // The box says how much the row gives (3,000 silver), as its card does.
+    journey->Click("shop_101/Button");
+    See("ConfirmDialog", "buy-box");
+    EXPECT_THAT(journey->TextOf("ConfirmDialog/Content"), testing::HasSubstr("3,000"));
+    EXPECT_THAT(journey->TextOf("shop_101/Title"), testing::HasSubstr("3,000"));
+    journey->Click("ConfirmDialog/Cancel");
+    journey->WaitUntilGone("ConfirmDialog");
     for (int bought = 1; bought <= 3; ++bought) {
         BuyRow("shop_103");
         CollectReward();
@@ -123,6 +130,10 @@ TEST_P(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
         EXPECT_EQ(common.x * common.y, 0) << part;
     }
     journey->Picture("sold-out");
+
+    journey->Click("TabFusion");
+    journey->StepSeconds(1);
+    journey->Picture("supplies");
 
     journey->Click("TabOutfit");
     journey->StepSeconds(1);
@@ -167,6 +178,11 @@ TEST_P(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
         }
     }
     journey->Picture("furniture");
+
+    journey->Resize({800, 600});
+    journey->Click("TabFusion");
+    journey->StepSeconds(1);
+    journey->Picture("supplies-800x600");
 }
 
 TEST_P(ShopJourney, ALateStoreAnswerCountsTheRowOfItsOwnProduct) {
