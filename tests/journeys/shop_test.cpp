@@ -1,6 +1,7 @@
 // Buying in the shop: with gold and silver, and from the store, whose purchases reach the player once.
 #include <gmock/gmock.h>
 
+#include "core/loading/format.h"
 #include "core/state/services.h"
 #include "engine/canvas/text.h"
 #include "net/client/network_helper.h"
@@ -115,8 +116,12 @@ TEST_P(ShopJourney, ADailyRowSellsOutAndTooLittleGoldLeadsToTheShop) {
     journey->Click("ConfirmDialog/Cancel");
     journey->WaitUntilGone("ConfirmDialog");
     for (int bought = 1; bought <= 3; ++bought) {
+        const uint32_t silver = Balance(CurrencyType::Silver);
         BuyRow("shop_103");
         CollectReward();
+        // The card says how much each buy gives.
+        EXPECT_THAT(journey->TextOf("shop_103/Title"),
+                    testing::HasSubstr(Utility::NumberFormat(Balance(CurrencyType::Silver) - silver)));
     }
     EXPECT_EQ(journey->TextOf("shop_103/Remain/Label"), LocalizedTextCenter::GetText("shop_item_soldout"));
     EXPECT_FALSE(journey->Find("shop_103/Button")->GetComponent<ButtonManager>()->IsInteractable());
