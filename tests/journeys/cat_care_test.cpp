@@ -406,12 +406,16 @@ TEST_P(CatCare, TheUpgradeHubLeadsToCatFusionWhichShowsItsCostAndSendsNothing) {
     EXPECT_FALSE(journey->Find("Materials/Detail#0/Lock/Switch")->GetComponent<Toggle>()->IsOn());
     EXPECT_TRUE(journey->Find("Materials/Detail#1/Lock/Switch")->GetComponent<Toggle>()->IsOn());
 
-    // The server makes no cat fusion yet: pressing the button spends nothing and changes no cat.
+    // The server makes no cat fusion yet: pressing the button says so, spends nothing and changes no cat.
     const auto cats = User().GetCatData();
     const uint32_t points = User().GetCurrency(CurrencyType::Fusion);
     journey->Click("FuseButton");
-    journey->StepSeconds(1);
+    See("NoticeDialog", "cat-fusion-not-open", 0.5F);
+    EXPECT_EQ(journey->TextOf("NoticeDialog/Content"),
+              LocalizedTextCenter::GetText("fusion_cat_closed_content"));
     EXPECT_FALSE(journey->Find("InsufficientCurrencyDialog"));
+    journey->Click("NoticeDialog/CloseButton");
+    journey->StepSeconds(0.5F);
     EXPECT_FALSE(journey->Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
     EXPECT_EQ(User().GetCurrency(CurrencyType::Fusion), points);
     EXPECT_EQ(User().GetCatData().size(), cats.size());

@@ -1,6 +1,7 @@
 #include "cats/fusion/cat_fusion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "cats/selection/select_inventory_helper.h"
@@ -17,6 +18,7 @@
 #include "engine/canvas/toggle.h"
 #include "engine/canvas_3d/camera_view.h"
 #include "shop/checks/currency_check.h"
+#include "ui/game/dialog_builder.h"
 #include "ui/kit/widgets/rader_chart.h"
 
 namespace qf {
@@ -33,12 +35,28 @@ void ShowStats(const Template<UICatStatDetailDialog>& dialogTemplate, const CatS
     dialog->Setup(stats, {});
 }
 
-void ShowChart(const Handle<RaderChart>& chart, CatStats stats) {
+std::array<float, 6> ChartValues(CatStats stats) {
+    // A short list counts the missing abilities as nothing.
+    stats.resize(std::max(stats.size(), CAT_STAT_COUNT));
+    return CombineData::NormalizeStatsToRadarChart(stats);
+}
+
+void ShowChart(const Handle<RaderChart>& chart, const CatStats& stats) {
     if (chart) {
-        // A short list counts the missing abilities as nothing.
-        stats.resize(std::max(stats.size(), CAT_STAT_COUNT));
-        const std::array<float, 6> values = CombineData::NormalizeStatsToRadarChart(stats);
-        chart->SetValues(values);
+        chart->SetValues(ChartValues(stats));
+    }
+}
+
+/// Writes each value out of 100 into the labels under `parent`, one a child in the chart's order.
+void ShowFigures(const Handle<Node>& parent, const std::array<float, 6>& values) {
+    if (!parent) {
+        return;
+    }
+    parent->SetActive(true);
+    for (size_t axis = 0; axis < values.size() && axis < static_cast<size_t>(parent->ChildCount()); ++axis) {
+        if (const auto label = parent->Child(static_cast<int>(axis))->GetComponent<LocalizedTextBase>()) {
+            label->SetNonLocalizedText(std::to_string(std::lround(values[axis] * 100)));
+        }
     }
 }
 
@@ -62,6 +80,7 @@ void UICatFusionDetail::Describe(Fields& fields) {
     fields("emptyObj", emptyObj);
     fields("panelBtn", panelBtn);
     fields("radarChart", radarChart);
+    fields("values", values);
     fields("lockToggle", lockToggle);
     fields("statDialogTemplate", statDialogTemplate);
 }
@@ -73,7 +92,11 @@ void UICatFusionDetail::Setup(const UserData::CatData& catData) {
     emptyObj->SetActive(false);
     detailBtn->GetNode().SetActive(true);
     detailBtn->AddListener([this, stats = catData.GetTotalStat()] { ShowStats(statDialogTemplate, stats); });
-    ShowChart(radarChart, catData.cat.stats);
+    const std::array<float, 6> chart = ChartValues(catData.cat.stats);
+    if (radarChart) {
+        radarChart->SetValues(chart);
+    }
+    ShowFigures(values, chart);
 }
 
 void UICatFusionDetail::Clear() {
@@ -88,6 +111,9 @@ void UICatFusionDetail::Clear() {
     detailBtn->GetNode().SetActive(false);
     if (radarChart) {
         radarChart->SetValues(NO_STATS);
+    }
+    if (values) {
+        values->SetActive(false);
     }
     if (lockToggle) {
         lockToggle->SetIsOnWithoutNotify(false);
@@ -289,6 +315,11 @@ void UICatFusion::LoadPortrait(const wire::CatAppearance& look, Owner owner,
 void UICatFusion::CheckUIState() {
     guide1->SetActive(false);
     guide2->SetActive(false);
+    const bool bothPlaced = selectedData[0] && selectedData[1];
+    // With both cats in, the first line says what comes next.
+    if (const auto guide = guide1->GetComponent<LocalizedTextBase>()) {
+        guide->SetText(bothPlaced ? "fusion_cat_guide_fuse" : "fusion_cat_guide_same_rank");
+    }
     costText->SetNonLocalizedText("0");
     fusionBtn->Interatable(false);
     if (!selectedData[0] || !selectedData[1]) {
@@ -395,11 +426,14 @@ void UICatFusion::SendCatCombineRequest(std::optional<uint32_t> slot1, std::opti
     if (!first || !second) {
         return;
     }
-    Utility::CheckCurrencyExchange(CurrencyType::Fusion, cellCost,
-                                   [this, a = first->cat.appearance, b = second->cat.appearance] {
-                                       appearanceForAnimation1 = a;
-                                       appearanceForAnimation2 = b;
-                                   });
+    Utility::CheckCurrencyExchange(
+        CurrencyType::Fusion, cellCost, [this, a = first->cat.appearance, b = second->cat.appearance] {
+            appearanceForAnimation1 = a;
+            appearanceForAnimation2 = b;
+            // The server fuses no cats yet: say so, rather than leave the
+            // press unanswered. Nothing is spent.
+            Utility::CurrentDialogBuilder().CreateNoticeDialog("fusion_cat", "fusion_cat_closed_content");
+        });
 }
 
 void UICatFusion::OnPreviewResult(const std::vector<uint32_t>& statsMin,

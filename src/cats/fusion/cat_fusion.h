@@ -41,6 +41,8 @@ private:
     Handle<Node> emptyObj;
     Handle<ButtonManager> panelBtn;
     Handle<RaderChart> radarChart;
+    /// One label a role, in the chart's order of axes: the chart's value out of 100.
+    Handle<Node> values;
     Handle<Toggle> lockToggle;
     Template<UICatStatDetailDialog> statDialogTemplate;
     std::vector<Handle<Node>> statObjs;

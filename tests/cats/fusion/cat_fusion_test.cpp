@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cats/fusion/cat_fusion.h"
 #include "cats/fusion/upgrade_hub.h"
+#include "data/formulas/power.h"
 #include "engine/canvas/text.h"
 #include "tests/support/game_stage/game_stage.h"
 
@@ -73,6 +76,51 @@ TEST_F(CatFusionTest, ACatsNameShowsAsThePlayerTypedIt) {
     EXPECT_EQ(label->GetComponent<Text>()->CharacterCount(), named.cat.name.size());
 }
 
+TEST_F(CatFusionTest, AnEmptyCardAsksForACatAndAChosenOneShowsItsFigures) {
+    const Handle<UICatFusion> window = Open();
+    EXPECT_TRUE(stage.Shows(stage.TextOf("Materials/Detail#0/Portrait/Empty/Caption")));
+    EXPECT_FALSE(stage.Find("Materials/Detail#0/Chart/Values"));  // an empty card shows no figures
+    UserData::CatData cat = Cat(0, 3);
+    cat.cat.stats[static_cast<size_t>(CatStatType::SAVING)] = 200;
+    window->OnSelectCat(0, cat);
+    stage.StepSeconds(0.2F);
+    EXPECT_FALSE(stage.Find("Materials/Detail#0/Portrait/Empty"));
+    const std::array<float, 6> chart = CombineData::NormalizeStatsToRadarChart(cat.cat.stats);
+    EXPECT_EQ(stage.TextOf("Materials/Detail#0/Chart/Values/gk"),
+              std::to_string(std::lround(chart[3] * 100)));
+    EXPECT_NE(stage.TextOf("Materials/Detail#0/Chart/Values/gk"),
+              stage.TextOf("Materials/Detail#0/Chart/Values/st"));
+    window->ClearSelectedCat(0);
+    stage.StepSeconds(0.2F);
+    EXPECT_FALSE(stage.Find("Materials/Detail#0/Chart/Values"));
+}
+
+TEST_F(CatFusionTest, FuseSaysThatFusionIsNotOpenAndSpendsNothing) {
+    const Handle<UICatFusion> window = Open();
+    window->OnSelectCat(0, Cat(0, 3));
+    stage.StepSeconds(0.2F);
+    const std::string choose = stage.TextOf("Ring/Guide1");
+    window->OnSelectCat(1, Cat(1, 3));
+    stage.StepSeconds(0.2F);
+    EXPECT_NE(stage.TextOf("Ring/Guide1"), choose);  // the line now says what comes next
+
+    // Short of points: the shortfall dialog, as for any price.
+    stage.game.userData.SetCurrency(CurrencyType::Fusion, 11);
+    stage.Click("Side/FuseButton");
+    stage.StepSeconds(0.3F);
+    EXPECT_TRUE(stage.Shows("You don't have enough Fusion Cells."));
+    stage.Click("CloseButton");
+    stage.StepSeconds(0.3F);
+
+    stage.game.userData.SetCurrency(CurrencyType::Fusion, 1500);
+    window->CheckUIState();
+    stage.Click("Side/FuseButton");
+    stage.StepSeconds(0.3F);
+    EXPECT_TRUE(stage.Shows("Cat fusion isn't open yet. Your cats and fusion points stay as they are."));
+    EXPECT_EQ(stage.game.userData.GetCurrency(CurrencyType::Fusion), 1500);
+    stage.Picture("fuse-not-open");
+}
+
 TEST_F(CatFusionTest, TheAddButtonGoesWithTheFifthItemAndComesBack) {
     const Handle<UICatFusion> window = Open();
     for (int item = 0; item < 5; ++item) {
@@ -112,6 +160,9 @@ TEST(CatFusionLook, InThaiAndJapanese) {
         window->OnPreviewResult(std::vector<uint32_t>(CAT_STAT_COUNT, 10), {40, 60, 80});  // a short list too
         stage.StepSeconds(0.5F);
         stage.Picture(language == Language::th ? "fusion-thai" : "fusion-japanese");
+        window->ClearUI();
+        stage.StepSeconds(0.5F);
+        stage.Picture(language == Language::th ? "empty-thai" : "empty-japanese");
         const Handle<UIUpgrade> hub = stage.Open<UIUpgrade>("Upgrade");
         hub->Setup({});
         stage.StepSeconds(0.5F);
