@@ -124,6 +124,42 @@ std::string BotName(const Call& call, uint32_t bot) {
     return names.empty() ? "Rival " + std::to_string(bot + 1) : names.at(bot % names.size()) + " FC";
 }
 
+/// A made-up club plays a story team's line-up, but as a coach's club: its players are cats of their
+/// archetypes, with cats' names, in one of the clubs' kits other than the challenger's.
+wire::InGameTeam ClubTeam(const Call& call, wire::InGameTeam team, uint32_t bot) {
+    std::vector<uint32_t> kits;
+    for (const auto& [id, unique] : call.database.GetTables().itemUniqueEntry) {
+        if (unique.Type == UniqueType::OUTFIT) {
+            kits.push_back(static_cast<uint32_t>(unique.Value));
+        }
+    }
+    const auto own = static_cast<uint32_t>(call.database.GetValueFromUniqueId(call.account.outfit));
+    std::erase(kits, own);
+    if (!kits.empty()) {
+        team.outfit = kits[bot % kits.size()];
+    }
+    const std::vector<std::string>& names = call.rules.catNames;
+    for (size_t i = 0; i < team.players.size(); ++i) {
+        wire::InGameCat& player = team.players[i];
+        const size_t turn = bot + i;
+        if (!names.empty()) {
+            player.name = names[(bot * 7 + i) % names.size()];
+        }
+        for (const auto& [id, kind] : call.database.GetTables().catData) {
+            if (kind.Archetype != player.archetype || kind.Appearance.empty() || id == "grunt_enemy") {
+                continue;
+            }
+            const table::CatAppearanceData& looks = kind.Appearance[turn % kind.Appearance.size()];
+            const auto pick = [turn](const std::vector<uint32_t>& options) {
+                return options.empty() ? 0 : static_cast<int32_t>(options[turn % options.size()]);
+            };
+            player.appearance = {static_cast<int32_t>(looks.Shape), pick(looks.Texture), pick(looks.Face)};
+            break;
+        }
+    }
+    return team;
+}
+
 uint32_t BotPoints(uint32_t bot) {
     return BOT_TOP_POINTS - bot * BOT_STEP;
 }
@@ -303,7 +339,8 @@ struct Opponent {
 /// Refuses an account whose defence can no longer be fielded.
 Opponent OpponentOf(Call& call, const Offer& offer) {
     if (offer.account == 0) {
-        return {BotName(call, offer.bot), Qen::Const::DEFAULT_PLAYER_BADGE, StoryTeams(call).at(offer.team)};
+        return {BotName(call, offer.bot), Qen::Const::DEFAULT_PLAYER_BADGE,
+                ClubTeam(call, StoryTeams(call).at(offer.team), offer.bot)};
     }
     Call other(call.realm, offer.account);
     std::optional<wire::InGameTeam> team = DefenceOf(other);

@@ -82,6 +82,23 @@ TEST_F(ServedArena, TheArenaOpensWithTheDefenceTeam) {
     EXPECT_EQ(Balance(Purse::Gold), gold - 10);
 }
 
+TEST_F(ServedArena, AMadeUpClubPlaysAsCatsInAKitOtherThanTheChallengers) {
+    Ask(Defence());
+    const auto list = Ask(request::MultiPlayerRequest{}).Get<reply::MultiPlayerMatchList>();
+    ASSERT_FALSE(list.players.empty());
+    // The story's opponents, which lend made-up clubs their line-ups, are aliens of shapes 115 and on.
+    constexpr int32_t FIRST_ALIEN_SHAPE = 115;
+    EXPECT_EQ(client->Ask(request::RequestPlayArena{0}).ids.back(), reply::PlayArena::KIND.id);
+    const auto start =
+        client->Ask(request::PlayArena{0, FIRST_SEVEN, FORMATION_2_3_1}).Get<reply::StartArena1stHalf>();
+    EXPECT_EQ(start.opponent_display_name, list.players[0].display_name);
+    ASSERT_FALSE(start.team2.players.empty());
+    for (const wire::InGameCat& player : start.team2.players) {
+        EXPECT_LT(player.appearance.shape, FIRST_ALIEN_SHAPE) << player.name;
+    }
+    EXPECT_NE(start.team2.outfit, start.team1.outfit);
+}
+
 TEST_F(ServedArena, AWinAgainstAnotherAccountMovesBothAndOffersRevenge) {
     Ask(Defence());
     Rival rival(server);
