@@ -97,10 +97,11 @@ void SceneSimulation::AdoptWorld() {
         }});
 }
 
-// From the back to the front
+// From the back to the front. The goal's flash and confetti pass behind the match's own buttons, whose
+// figures stay readable through a celebration.
 std::vector<Handle<Node>*> SceneSimulation::InterfaceLayers() {
-    return {&hudCanvas,         &state->MyItemNotice, &state->OpponentItemNotice, &state->GoalAnimation,
-            &kickoffFadeCanvas, &state->StartIntro,   &state->HalftimeCountdown};
+    return {&state->MyItemNotice, &state->OpponentItemNotice, &state->GoalAnimation,    &hudCanvas,
+            &kickoffFadeCanvas,   &state->StartIntro,         &state->HalftimeCountdown};
 }
 
 void SceneSimulation::AdoptInterface() {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/const_tables.h"
+#include "engine/assets/texture.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/routine.h"
 #include "match/hud/giveup.h"
 #include "match/hud/scoreline.h"
@@ -130,6 +132,31 @@ void PlayFastToAGoal(MatchStage& stage) {
     stage.game.userData.SetGameSpeed(4);
     stage.Play(stage.NewHalf(1));
     stage.WaitFor("Goal/Body", 240);
+}
+
+TEST(MatchScene, TheGoalsFlashAndConfettiPassBehindTheSpeedButton) {
+    MatchStage stage;
+    PlayFastToAGoal(stage);
+    stage.Step();
+    const Ref<Texture> flash = stage.Picture("goal-flash");
+    stage.StepSeconds(2.2F);
+    const Ref<Texture> confetti = stage.Picture("goal-confetti");
+    stage.StepUntil([&] { return !stage.Find("Goal/Body"); });
+    const Ref<Texture> after = stage.Picture("goal-over");
+    const Rect speed = ScreenBounds(*stage.Find("SpeedAdjust"));
+    for (const auto& [name, during] : {std::pair{"flash", flash}, std::pair{"confetti", confetti}}) {
+        int changed = 0;
+        // The face of the button and its figure, inside its rounded corners.
+        for (float u = 0.2F; u <= 0.8F; u += 0.05F) {
+            for (float v = 0.2F; v <= 0.8F; v += 0.05F) {
+                const Vec2 at = speed.min + speed.size * Vec2(u, v);
+                const Color32 a = after->Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+                const Color32 b = during->Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+                changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+            }
+        }
+        EXPECT_EQ(changed, 0) << name;
+    }
 }
 
 TEST(MatchScene, TheLoadingScreenBuildsFourteenNamedPlayersAndOnlyTheBadgesItIsGiven) {
