@@ -20,12 +20,16 @@ public:
     void Describe(Fields& fields) override;
     void Setup(const Param& param);
     void SetImage(Ref<Sprite> sprite) { slot->SetImage(std::move(sprite)); }
+    /// The count that the slot it was opened from shows, beside the picture; empty shows none.
+    void SetQuantity(const std::string& quantity);
 
 private:
     Handle<LocalizedTextBase> nameText;
     Handle<UIRank> uiRate;
     Handle<LocalizedTextBase> descText;
     Handle<SlotScript> slot;
+    /// May be missing.
+    Handle<LocalizedTextBase> amountText;
 };
 
 }  // namespace qf

@@ -53,7 +53,8 @@ void SlotScript::Start() {
 
 void SlotScript::Setup(const Param& param) {
     isSetedImg = true;
-    ShowFramed(quantityText, param.quantity > 1 ? Utility::NumberFormat(param.quantity) : "");
+    quantityShown = param.quantity > 1 ? Utility::NumberFormat(param.quantity) : "";
+    ShowFramed(quantityText, quantityShown);
     uiRank->Setup(param.rank);
     if (param.name && nameText) {
         nameText->SetPlayerText(*param.name);
@@ -94,6 +95,7 @@ void SlotScript::SetClass(std::optional<CatClass> catClass) {
 }
 
 void SlotScript::SetQuantityText(std::string text) {
+    quantityShown = text;
     ShowFramed(quantityText, std::move(text));
 }
 
@@ -109,6 +111,7 @@ void SlotScript::ClearSlot() {
         nameText->SetNonLocalizedText("");
     }
     itemImg->SetImage(nullptr);
+    quantityShown.clear();
     ShowFramed(quantityText, "");
     ShowFramed(levelText, "");
     uiRank->Clear();
@@ -152,6 +155,7 @@ void SlotScript::SetHoldToViewDetail(std::string name, std::string desc, uint32_
             Utility::MoveUIToMainCanvas(detailDialogTemplate.Instantiate())->GetComponent<UIDetailDialog>();
         dialog->Setup(param);
         dialog->SetImage(GetImage()->sprite);
+        dialog->SetQuantity(quantityShown);
     };
     Bind(open, useHold);
 }

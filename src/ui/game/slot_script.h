@@ -83,6 +83,8 @@ private:
     Handle<UIAssetLoading> itemImg;
     /// The parents of these two labels are their frames.
     Handle<LocalizedTextBase> quantityText;
+    /// What `quantityText` shows, which a detail dialog shows too.
+    std::string quantityShown;
     Handle<LocalizedTextBase> levelText;
     Handle<UIRank> uiRank;
     Ref<Sprite> addSprite;

@@ -49,6 +49,40 @@ TEST_F(RewardTest, ThePopupShowsEveryKindAndReportsItsClosingOnce) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST(RewardDetail, ATappedRewardShowsItsPictureLargeWithItsCount) {
+    struct Case {
+        Language language;
+        Vec2i size;
+        const char* picture;
+    };
+    for (const Case& shown :
+         {Case{Language::en, {1280, 720}, "english"}, Case{Language::th, {1280, 720}, "thai"},
+          Case{Language::ja, {800, 600}, "japanese-800x600"}}) {
+        GameStage stage(shown.language, {.size = shown.size});
+        const wire::RewardResult result{.gold = 20, .equipments = {{1, 3, 1}}};
+        UIReward::Create(stage.game.resourceLoader, Owner::Forever(), [&](const Handle<UIReward>& popup) {
+            popup->Setup(stage.game.database, result, {});
+        });
+        stage.StepSeconds(1);
+        stage.Click("GetRewardTemplate/Slot");  // the gold
+        stage.WaitFor("DetailDialog/Slot");
+        stage.StepSeconds(0.5F);
+        EXPECT_EQ(stage.TextOf("DetailDialog/About/Amount"), "\u00D7 20") << shown.picture;
+        EXPECT_EQ(stage.TextOf("DetailDialog/TitleText"), stage.game.database.GetText("gold"))
+            << shown.picture;
+        stage.Picture(std::string("gold-") + shown.picture);
+        stage.Click("DetailDialog/CloseButton");
+        stage.WaitUntilGone("DetailDialog");
+
+        stage.Click(stage.FindAll("GetRewardTemplate/Slot").at(1));  // one piece: no count, and its stars
+        stage.WaitFor("DetailDialog/Slot");
+        stage.StepSeconds(0.5F);
+        EXPECT_FALSE(stage.Find("DetailDialog/About/Amount")) << shown.picture;
+        EXPECT_TRUE(stage.Find("DetailDialog/About/Stars")) << shown.picture;
+        stage.Picture(std::string("equipment-") + shown.picture);
+    }
+}
+
 TEST_F(RewardTest, RowsOfNoKindOrAnUnknownKindGetNoSlotAndFillingTwiceKeepsBoth) {
     UIReward::Create(stage.game.resourceLoader, this, [&](const Handle<UIReward>& popup) {
         const Handle<RewardView> view = popup->GetNode().GetComponentInChildren<RewardView>();
