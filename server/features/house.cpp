@@ -65,6 +65,28 @@ std::vector<Reward> Times(const std::vector<Reward>& rewards, uint32_t times) {
     return total;
 }
 
+/// What a full generator holds for its claim: the silver of its yield for a silver one, which the lobby shows
+/// under its button, and one yield for any other.
+uint32_t Waiting(const table::HomeGenData& row, const Rules::HomeGenYield* yield) {
+    if (row.Type != "silver" || yield == nullptr) {
+        return 1;
+    }
+    uint64_t silver = 0;
+    for (const Reward& reward : yield->rewards) {
+        if (reward.Type == RewardTypeRaw::SILVER && reward.Quantity > 0) {
+            silver += static_cast<uint64_t>(reward.Quantity);
+        }
+    }
+    const uint64_t cap = row.ValueMax != 0 ? row.ValueMax : UINT16_MAX;
+    return static_cast<uint32_t>(std::clamp<uint64_t>(silver, 1, std::min<uint64_t>(cap, UINT16_MAX)));
+}
+
+/// A generator that waits for its claim holds something exactly when its bar is full.
+uint32_t ValueOf(const Call& call, const wire::HomeGenData& gen) {
+    const table::HomeGenData& row = call.database.GetHomeGenData(gen.id);
+    return row.PointMax > 0 && gen.point >= row.PointMax ? Waiting(row, YieldOf(call, gen.id)) : 0;
+}
+
 uint64_t Remain(const Call& call, const HomeGens& gens) {
     return gens.roundSince + call.rules.homeGens.roundSeconds -
            std::min(call.now, gens.roundSince + call.rules.homeGens.roundSeconds);
@@ -88,6 +110,12 @@ HomeGens& Generators(Call& call) {
             gens.generators.push_back({.id = id, .point_per_round = points.contains(id) ? points.at(id) : 0});
         }
     }
+    // Homes saved before a silver generator held its silver count one yield.
+    for (wire::HomeGenData& gen : gens.generators) {
+        if (!CollectsItself(gen.id) && gen.value != 0) {
+            gen.value = ValueOf(call, gen);
+        }
+    }
     const uint64_t seconds = call.rules.homeGens.roundSeconds;
     const uint64_t rounds = call.now > gens.roundSince ? (call.now - gens.roundSince) / seconds : 0;
     if (rounds == 0) {
@@ -109,7 +137,7 @@ HomeGens& Generators(Call& call) {
         } else {
             // A full bar waits for its claim.
             gen.point = static_cast<uint32_t>(std::min<uint64_t>(total, row.PointMax));
-            gen.value = gen.point >= row.PointMax && row.PointMax > 0 ? 1 : 0;
+            gen.value = ValueOf(call, gen);
         }
         gen.received_reward = gen.value > 0 ? 1 : 0;
         SendState(call, gens, gen);
@@ -212,7 +240,7 @@ void Claim(Call& call, const request::HomeGenClaim& claim) {
     const Rules::HomeGenYield* yield = YieldOf(call, claim.id);
     Require(yield != nullptr && !CollectsItself(claim.id));
     RequireRoom(call);
-    const wire::RewardResult result = Grant(call, Times(yield->rewards, found->value));
+    const wire::RewardResult result = Grant(call, yield->rewards);
     found->point = 0;
     found->value = 0;
     found->received_reward = 0;

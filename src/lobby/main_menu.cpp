@@ -1,5 +1,6 @@
 #include "lobby/main_menu.h"
 
+#include <memory>
 #include <utility>
 
 #include "data/store/user_data.h"
@@ -146,7 +147,12 @@ void UIMainMenu::CreateGenerateItems(const Param& param) {
         const Handle<GenerateItemEntry> entry = generateItemTemplate.Instantiate(generateItemParent);
         entry->GetNode().name = "GenItem_" + std::to_string(id);
         const Database::HomeGenData gen = param.OnLookupHomeGenData(id);
-        const auto update = [entry](const wire::HomeGenData& state) { entry->UpdateUI(state); };
+        // A silver generator's figure is the silver waiting for its claim, which its state carries.
+        const auto waiting = std::make_shared<uint32_t>(data.value);
+        const auto update = [entry, waiting](const wire::HomeGenData& state) {
+            *waiting = state.value;
+            entry->UpdateUI(state);
+        };
         entry->Setup({
             .ShowBubbleText = gen.Type != "item",
             .CollectRewardType = gen.Id == 1 ? GenerateItemEntry::CollectRewardType::Auto
@@ -165,10 +171,13 @@ void UIMainMenu::CreateGenerateItems(const Param& param) {
                         load(id, entry, std::move(done));
                     }
                 },
-            .GetCollectItemQuantity =
-                [heart = gen.Type == "heart", quantity = param.GetCollectItemQuantityById] {
-                    return heart && quantity ? quantity(HEART_ITEM_ID) : 0;
-                },
+            .GetCollectItemQuantity = [type = gen.Type, waiting,
+                                       quantity = param.GetCollectItemQuantityById]() -> uint32_t {
+                if (type == "silver") {
+                    return *waiting;
+                }
+                return type == "heart" && quantity ? quantity(HEART_ITEM_ID) : 0;
+            },
             .CanGenerateItem = nullptr,
             .CanQuickClaim = param.CanQuickClaim,
             .OnLookUpGenDataEntry = param.OnLookupHomeGenData,

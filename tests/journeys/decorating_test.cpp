@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "core/loading/format.h"
 #include "core/loading/main_canvas.h"
 #include "core/state/services.h"
 #include "data/store/user_data.h"
@@ -176,6 +177,16 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     journey->Click("MainMenu/GenItem_3/Bubble");
     See("GetRewardTemplate/Collect", "treats");
     journey->Click("GetRewardTemplate/Collect");
+    // The silver collector filled in the same hours: its figure is the silver it holds, and a tap gives that.
+    journey->WaitFor("MainMenu/GenItem_2/Bubble/Dot", 60);
+    const std::string waiting = journey->TextOf("MainMenu/GenItem_2/Bubble/Amount");
+    EXPECT_NE(waiting, "0");
+    const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
+    journey->Click("MainMenu/GenItem_2/Bubble");
+    See("GetRewardTemplate/Collect", "silver");
+    journey->Click("GetRewardTemplate/Collect");
+    EXPECT_EQ(Utility::NumberFormat(User().GetCurrency(CurrencyType::Silver) - silver), waiting);
+    journey->StepUntil([&] { return journey->TextOf("MainMenu/GenItem_2/Bubble/Amount") == "0"; });
 
     // The room is as the player left it after a restart.
     const wire::HomeData left = User().GetCurrentHomeData();

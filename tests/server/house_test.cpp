@@ -132,5 +132,20 @@ TEST_F(ServedHouse, GeneratorsFillWithTheRoundsAndAreClaimed) {
     EXPECT_EQ(Generator(Reconnect(), 3).point_per_round, 0U);
 }
 
+TEST_F(ServedHouse, AFullSilverCollectorHoldsTheSilverThatItsClaimGives) {
+    const uint32_t rate = Generator(snapshot, 2).point_per_round;
+    ASSERT_GT(rate, 0U) << "the starter room feeds the silver collector";
+    EXPECT_EQ(Generator(snapshot, 2).value, 0U);
+    now += static_cast<time_t>(test::GameDatabase().GetHomeGenData(2).PointMax / rate + 1) * 600;
+    const wire::HomeGenData full = Generator(Reconnect(), 2);
+    ASSERT_EQ(full.received_reward, 1U);
+    EXPECT_GT(full.value, 1U) << "the silver itself, not a count of yields";
+
+    const uint32_t silver = Balance(Purse::Silver);
+    const Replies claimed = Ask(request::HomeGenClaim{2});
+    EXPECT_EQ(claimed.Get<reply::UpdateHomeGenValue>().value, 0U);
+    EXPECT_EQ(Balance(Purse::Silver), silver + full.value);
+}
+
 }  // namespace
 }  // namespace qf::server
