@@ -186,8 +186,16 @@ TEST_F(StoryStage, TiredCatsAreRefilledBeforeTheMatch) {
     See("EnergyPenaltyDialog", "tired");
     journey->Click("EnergyPenaltyDialog/Refill");
     See("UseItemDialog", "items");
+    // Each figure is how many of that item the refill takes: the bottles first, then the saucers.
+    const uint32_t bottles = User().GetItemQuantityById(2002);
+    const uint32_t saucers = User().GetItemQuantityById(2001);
+    const std::string bottlesShown = journey->TextOf("UseItemDialog/Slot#0/Quantity/Label");
+    const std::string saucersShown = journey->TextOf("UseItemDialog/Slot#1/Quantity/Label");
     journey->Click("UseButton");
     journey->StepSeconds(1);
+    EXPECT_EQ(std::to_string(bottles - User().GetItemQuantityById(2002)), bottlesShown);
+    EXPECT_EQ(std::to_string(saucers - User().GetItemQuantityById(2001)), saucersShown);
+    EXPECT_GT(User().GetItemQuantityById(2001), 0U) << "only what the cats need is taken";
     EXPECT_FALSE(journey->Find("FillEnergy"));
     for (uint32_t slot = 0; slot < Qen::Const::MAX_PLAYER; ++slot) {
         EXPECT_EQ(User().GetCatSlotEnergy(slot), Qen::Const::CAT_MAX_ENERGY) << slot;

@@ -199,12 +199,14 @@ TEST_P(PickerTest, TheRefillWindowFollowsTheServer) {
 
 TEST_P(PickerTest, ItemsAreUsedOnlyOnConfirmation) {
     bool isUsed = false;
-    CreateUseItemDialog(stage.game.dialogBuilder, {"title_refill_energy", "refill_energy_hint",
+    CreateUseItemDialog(stage.game.dialogBuilder, {"notice", "dialog_use_energy_item_confirm",
                                                    EnergyItemsOf(user.GetItemData()), [&] { isUsed = true; },
                                                    [&](const std::string& image, SpriteSetter set) {
                                                        loader.LoadItemImage(image, user, std::move(set));
                                                    }});
     Picture("use-items");
+    stage.Resize({800, 600});
+    Picture("use-items-800x600");
     EXPECT_FALSE(isUsed);
     stage.Click("UseButton");
     EXPECT_TRUE(isUsed);
