@@ -195,7 +195,9 @@ void UIMission::SetupPointProgress() {
     Handle<Node> lastSeparator;
     for (std::size_t i = 0; i < tiers.size(); ++i) {
         lastSeparator = separatorTemplate.Instantiate(separatorParent);
-        conditionTemplate.Instantiate(conditionParent)->SetNonLocalizedText(std::to_string(shown.totals[i]));
+        const Handle<Node> condition = conditionTemplate.Instantiate(conditionParent);
+        condition->FindDeep("Label")->GetComponent<LocalizedTextBase>()->SetNonLocalizedText(
+            std::to_string(shown.totals[i]));
         const Handle<ButtonManager> chest = chestTemplate.Instantiate(chestParent);
         chest->GetNode().name += std::to_string(i);
         chest->AddAndReplaceListener([this, i] { CheckReward(i); });

@@ -95,7 +95,8 @@ private:
     Template<UIMissionList> missionTemplate;
     Template<ButtonManager> chestTemplate;
     Template<> separatorTemplate;
-    Template<LocalizedTextBase> conditionTemplate;
+    /// Holds its label in "Label".
+    Template<> conditionTemplate;
     Template<UIReward> rewardPreviewTemplate;
     Handle<Node> dailyList;
     Handle<Node> weeklyList;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/toggle.h"
 #include "lobby/missions/mission.h"
@@ -86,6 +87,37 @@ TEST_F(MissionTest, TheWeeklyTabHasItsOwnTrack) {
     stage.Click("Claim");
     stage.Step(2);
     EXPECT_TRUE(requests.Take().empty());
+}
+
+TEST_F(MissionTest, EachChestAndItsPointsStandOverTheTickOfItsTierAtEveryShape) {
+    const auto middle = [](const Handle<Node>& node) {
+        const Rect bounds = ScreenBounds(*node);
+        return (bounds.min.x + bounds.Max().x) / 2;
+    };
+    bool entered = false;
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{800, 600}, Vec2i{1560, 720}}) {
+        stage.Resize(size);
+        if (!entered) {
+            Enter(100, 0);
+            entered = true;
+        }
+        stage.Settle();
+        const std::vector<Handle<Node>> ticks = stage.FindAll("Track/Ticks/Tick");
+        const std::vector<Handle<Node>> chests = stage.FindAll("Track/Chests/Box");
+        const std::vector<Handle<Node>> points = stage.FindAll("Track/Points/Condition/Label");
+        ASSERT_EQ(ticks.size(), 5U);
+        ASSERT_EQ(chests.size(), ticks.size());
+        ASSERT_EQ(points.size(), ticks.size());
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_NEAR(middle(chests[i]), middle(ticks[i]), 1) << size.x << "x" << size.y << " chest " << i;
+            EXPECT_NEAR(middle(points[i]), middle(ticks[i]), 1) << size.x << "x" << size.y << " points " << i;
+        }
+        const std::vector<Handle<Node>> marks = stage.FindAll("Chests/Notify");
+        ASSERT_EQ(marks.size(), ticks.size()) << "every tier is reached";
+        EXPECT_LT(ScreenBounds(*marks.back()).Max().x, ScreenBounds(*stage.Find("Claim")).min.x)
+            << size.x << "x" << size.y;
+        stage.Picture(std::to_string(size.x) + "x" + std::to_string(size.y));
+    }
 }
 
 class MissionInThai : public MissionTest {
