@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "data/formulas/cat_classes.h"
 #include "match_engine/const.h"
@@ -15,6 +16,19 @@ constexpr uint32_t RIGHTMOST_SIDE = 80;
 const auto& Pick(Call& call, const auto& choices) {
     Require(!choices.empty());
     return choices[call.realm.Roll(choices.size())];
+}
+
+/// A name that none of the player's cats bears, while the list holds one; any name of it after that.
+const std::string& NewName(Call& call) {
+    const std::vector<std::string>& names = call.rules.catNames;
+    const std::vector<wire::Cat>& owned = call.account.inventory.cats;
+    std::vector<std::reference_wrapper<const std::string>> unused;
+    for (const std::string& name : names) {
+        if (std::ranges::find(owned, name, &wire::Cat::name) == owned.end()) {
+            unused.emplace_back(name);
+        }
+    }
+    return unused.empty() ? Pick(call, names) : Pick(call, unused).get();
 }
 
 int TalentBonus(const Call& call, Archetype archetype, const std::string& name) {
@@ -55,7 +69,7 @@ wire::Cat NewCat(Call& call, const std::string& templateId, uint32_t rank) {
     const table::CatAppearanceData& looks = Pick(call, kind->Appearance);
 
     wire::Cat cat{};
-    cat.name = Pick(call, call.rules.catNames);
+    cat.name = NewName(call);
     cat.energy = Qen::Const::CAT_MAX_ENERGY;
     cat.level = 1;
     cat.rank = rank;

@@ -1,4 +1,5 @@
 #include "match_engine/const.h"
+#include "server/game/rules.h"
 #include "tests/server/served.h"
 
 namespace qf::server {
@@ -98,6 +99,30 @@ TEST_F(Growth, DiscardingTakesNoMoreThanAStackHolds) {
     EXPECT_TRUE(Refused(Ask(request::RemoveInventoryEquipment{0, 2})));
     Ask(request::RemoveInventoryEquipment{0, 1});
     EXPECT_EQ(Inventory().equipments.size(), pieces - 1);
+}
+
+TEST_F(Growth, ANewCatTakesANameThatNoneOfThePlayersCatsBearsWhileOneIsLeft) {
+    const auto namesOf = [this] {
+        std::vector<std::string> names;
+        for (const wire::Cat& cat : Inventory().cats) {
+            names.push_back(cat.name);
+        }
+        return names;
+    };
+    const Rules rules = Rules::Load("config/server/rules.yaml");
+    const size_t starters = namesOf().size();
+    const size_t listed = rules.catNames.size();
+    Command("cat shot_stopper " + std::to_string(listed));
+    std::vector<std::string> names = namesOf();
+    ASSERT_EQ(names.size(), starters + listed);
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << "every name once";
+
+    // With every name taken, one is given again rather than none.
+    Command("cat shot_stopper");
+    names = namesOf();
+    ASSERT_EQ(names.size(), starters + listed + 1);
+    EXPECT_THAT(rules.catNames, Contains(names.back()));
 }
 
 TEST_F(Growth, FiveOfOneRankFuseIntoOneOfTheNextForSilver) {
