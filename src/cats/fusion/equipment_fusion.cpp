@@ -116,6 +116,7 @@ void UIFusion::Describe(Fields& fields) {
     fields("chaosWarningObj", chaosWarningObj);
     fields("background", background);
     fields("backgroundSprites", backgroundSprites);
+    fields("ownedText", ownedText);
 }
 
 void UIFusion::Setup(Param setup) {
@@ -144,7 +145,34 @@ void UIFusion::Setup(Param setup) {
             OnSelectEquipment(slot, *stack);
         }
     }
+    ShowOwned();
     DoPreviewResult();
+}
+
+void UIFusion::ShowOwned() {
+    if (!ownedText) {
+        return;
+    }
+    // The pieces of the top rank can't be fused, so they aren't counted.
+    std::map<uint32_t, uint32_t> byRank;
+    uint32_t pieces = 0;
+    for (const UserData::EquipmentData& stack : param.equipmentData) {
+        if (stack.Rank < TOP_RANK) {
+            byRank[stack.Rank] += stack.Quantity;
+            pieces += stack.Quantity;
+        }
+    }
+    uint32_t most = 0;
+    for (const auto& [rank, count] : byRank) {
+        most = std::max(most, count);
+    }
+    if (pieces == 0) {
+        ownedText->SetText("fusion_owned_none");
+    } else if (most >= maxSlot) {
+        ownedText->SetText("fusion_owned_enough", {Utility::NumberFormat(pieces)});
+    } else {
+        ownedText->SetText("fusion_owned_short", {Utility::NumberFormat(pieces), std::to_string(most)});
+    }
 }
 
 void UIFusion::UpdateEquipmentData(const std::vector<UserData::EquipmentData>& list) {
@@ -156,6 +184,7 @@ void UIFusion::UpdateEquipmentData(const std::vector<UserData::EquipmentData>& l
     };
     const bool kept = std::ranges::all_of(GetSelectedSlotAmount(), stillHeld);
     param.equipmentData = list;
+    ShowOwned();
     if (!kept) {
         ClearAllSlots();
     }

@@ -101,6 +101,8 @@ public:
 private:
     void DoFusion();
     void LoadImage(const UserData::EquipmentData& data, const Handle<SlotScript>& slot) const;
+    /// How many pieces the player could put in, and the most of any one rank.
+    void ShowOwned();
 
     Template<SlotScript> slotTemplate;
     Handle<Node> matPanel;
@@ -119,6 +121,8 @@ private:
     Handle<Node> chaosWarningObj;
     Handle<Image> background;
     std::vector<Ref<Sprite>> backgroundSprites;
+    /// May be missing.
+    Handle<LocalizedTextBase> ownedText;
 
     Param param;
     std::array<std::optional<uint32_t>, maxSlot> selectedData{};

@@ -53,5 +53,30 @@ TEST_F(FusionTest, FiveOfOneStackPreviewTheNextRankAndMixturesAreASurprise) {
     EXPECT_EQ(window->GetCurrentFusionRank(), std::nullopt);
 }
 
+TEST_F(FusionTest, TheEmptyWindowSaysWhatThePlayerHasToPutIn) {
+    struct Case {
+        std::vector<UserData::EquipmentData> stacks;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {{}, LocalizedTextCenter::GetText("fusion_owned_none")},
+        {{Stack(3, 3, 1, 20)},
+         LocalizedTextCenter::GetText("fusion_owned_none")},  // the top rank can't go in
+        {{Stack(3, 0, 2, 1), Stack(4, 1, 1, 1), Stack(5, 2, 2, 2)},
+         LocalizedTextCenter::GetText("fusion_owned_short", {"5", "3"})},
+        {{Stack(3, 0, 4, 2), Stack(4, 1, 1, 2)}, LocalizedTextCenter::GetText("fusion_owned_enough", {"5"})},
+    };
+    for (const Case& shown : cases) {
+        const Handle<UIFusion> window = Open(shown.stacks, std::nullopt);
+        EXPECT_EQ(stage.TextOf("Ring/Owned"), shown.says);
+        EXPECT_TRUE(stage.Shows(stage.TextOf("Unknown/Hint")));
+        stage.Picture("empty");
+        window->UpdateEquipmentData({Stack(3, 0, 5, 3)});
+        EXPECT_EQ(stage.TextOf("Ring/Owned"), LocalizedTextCenter::GetText("fusion_owned_enough", {"5"}));
+        window->DestroyNode();
+        stage.StepSeconds(0.2F);
+    }
+}
+
 }  // namespace
 }  // namespace qf
