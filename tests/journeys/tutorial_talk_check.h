@@ -43,7 +43,7 @@ public:
             if (subject.furniture != 0) {
                 EXPECT_FALSE(shown.empty()) << "no furniture " << subject.furniture << " at " << where;
             } else if (!subject.whenOpen || !shown.empty()) {
-                EXPECT_EQ(shown.size(), subject.targets.size())
+                EXPECT_EQ(shown.size(), subject.targets.size() + (subject.model.empty() ? 0 : 1))
                     << "what " << key << " speaks of is not all shown at " << where;
             }
             for (const Rect& rect : shown) {

@@ -38,13 +38,15 @@ struct TalkSubject {
     std::vector<std::string> targets;
     std::vector<std::string> parent;
     /// Its shown children make it up, as the rewards of a reward window or the buttons round a piece of
-    /// furniture being placed do.
+    /// furniture being placed do; a target without children is its own part.
     bool byParts = false;
     /// Its parts are rows of a list: only what its view shows of them counts.
     bool inView = false;
     /// A piece of furniture standing in the room, by its item id, rather than something on the canvas.
     uint32_t furniture = 0;
-    /// Shown only when the player has opened it just before: a restart closes it, and the line comes
+    /// Something that the scene draws below the node of this name, such as the cat on its stand.
+    std::string model;
+    /// Shown only while the window that holds it is still open: a restart closes it, and the line comes
     /// without it.
     bool whenOpen = false;
 };

@@ -18,6 +18,8 @@ constexpr float NARROWEST_BOX = 0.55F;
 constexpr float NARROWEST_TALL_BOX = 0.3F;
 /// The share of its area that a box grown taller keeps: about what its text takes up as made.
 constexpr float TALL_BOX_AREA = 0.55F;
+/// Less than a pixel, which rounding may leave between two rectangles that meet.
+constexpr float HAIR = 0.01F;
 
 float Gap(const Rect& screen) {
     return GAP * screen.size.y / 720;
@@ -155,8 +157,8 @@ void TalkClearance::Keep(const std::vector<Rect>& spoken, const Handle<Node>& sp
             KeepBoxClear(boxHome, *covered, kept, screen, gap);
         }
         for (const Rect& one : kept) {
-            if (Overlap(Shown(boxHome), one)) {
-                Rise(boxHome, one, kept, screen, gap);
+            if (Overlap(Shown(boxHome), one) && !Rise(boxHome, one, kept, screen, gap)) {
+                Sink(boxHome, one, kept, gap);
             }
         }
     }
@@ -225,6 +227,26 @@ bool TalkClearance::Rise(Home& home, const Rect& kept, const std::vector<Rect>& 
     }
     // The pivot moves, not the box's place, so that its slide in and out goes on as made.
     home.node->SetPivot(home.node->Pivot() - Vec2(0, rise / plate.size.y));
+    home.moved = true;
+    return true;
+}
+
+bool TalkClearance::Sink(Home& home, const Rect& kept, const std::vector<Rect>& all, float gap) {
+    const Rect plate = Shown(home);
+    // Down to the thing itself, which then keeps less of its gap above the box: by no more than a gap, which
+    // the box's plate leaves empty below it.
+    const Rect thing{kept.min + gap, kept.size - 2 * gap};
+    // A hair more, so that rounding leaves no sliver of the two on each other.
+    const float sink = plate.Max().y - thing.min.y + HAIR;
+    if (sink <= HAIR || sink > gap || thing.min.y <= plate.Center().y) {
+        return false;
+    }
+    // Nor does a hair of what it stands beside keep it where it is.
+    const Rect sunk{{plate.min.x + HAIR, plate.min.y - sink}, {plate.size.x - 2 * HAIR, plate.size.y}};
+    if (std::ranges::any_of(all, [&](const Rect& one) { return &one != &kept && Overlap(sunk, one); })) {
+        return false;
+    }
+    home.node->SetPivot(home.node->Pivot() + Vec2(0, sink / plate.size.y));
     home.moved = true;
     return true;
 }

@@ -50,6 +50,9 @@ private:
     /// The box rises above `kept` where the screen has room and it meets none of `all` there.
     static bool Rise(Home& home, const Rect& kept, const std::vector<Rect>& all, const Rect& screen,
                      float gap);
+    /// The box sinks below `kept`, one of `all`, which reaches down onto its top by less than the gap round
+    /// it, where it meets none of the others there.
+    static bool Sink(Home& home, const Rect& kept, const std::vector<Rect>& all, float gap);
     /// Where the box covers more of the speaker than the lower `share` of her that it covers as made.
     void KeepApart(const std::vector<Rect>& kept, const Rect& screen, float gap, float share);
     /// The box beside the speaker standing at `stands`, on the side with more room; false where it does not

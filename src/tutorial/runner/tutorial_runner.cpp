@@ -88,6 +88,31 @@ std::vector<Rect> TutorialRunner::SpokenOf() const {
     return SubjectOf(talkMessage);
 }
 
+namespace {
+
+/// The screen rectangle round a box of the scene, as the main camera sees it.
+Rect OnScreen(const Camera& camera, const Bounds& bounds) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : bounds.Corners()) {
+        const Vec3 pixel = camera.WorldToScreenPoint(corner);
+        low = glm::min(low, Vec2(pixel.x, pixel.y));
+        high = glm::max(high, Vec2(pixel.x, pixel.y));
+    }
+    return {low, high - low};
+}
+
+bool Below(const Node& node, std::string_view name) {
+    for (const Node* up = &node; up != nullptr; up = up->Parent().Get()) {
+        if (up->name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<Rect> TutorialRunner::FurnitureOnScreen(const FurnitureData* furniture) {
     std::vector<Rect> pieces;
     const Handle<Camera> camera = Camera::Main();
@@ -99,19 +124,25 @@ std::vector<Rect> TutorialRunner::FurnitureOnScreen(const FurnitureData* furnitu
             continue;
         }
         const Bounds bounds = WorldBoundsOf(piece->GetNode());
-        if (bounds.IsEmpty()) {
-            continue;
+        if (!bounds.IsEmpty()) {
+            pieces.push_back(OnScreen(*camera, bounds));
         }
-        Vec2 low(std::numeric_limits<float>::max());
-        Vec2 high(std::numeric_limits<float>::lowest());
-        for (const Vec3& corner : bounds.Corners()) {
-            const Vec3 pixel = camera->WorldToScreenPoint(corner);
-            low = glm::min(low, Vec2(pixel.x, pixel.y));
-            high = glm::max(high, Vec2(pixel.x, pixel.y));
-        }
-        pieces.push_back({low, high - low});
     }
     return pieces;
+}
+
+std::optional<Rect> TutorialRunner::ModelOnScreen(std::string_view name) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) {
+        return std::nullopt;
+    }
+    Bounds bounds;
+    for (const Handle<MeshRenderer>& renderer : World::Current().FindComponents<MeshRenderer>()) {
+        if (renderer->IsRunning() && Below(renderer->GetNode(), name)) {
+            bounds.Include(renderer->WorldBounds(), Mat4(1));
+        }
+    }
+    return bounds.IsEmpty() ? std::nullopt : std::optional(OnScreen(*camera, bounds));
 }
 
 std::vector<Rect> TutorialRunner::SubjectOf(const std::string& message) const {
@@ -133,6 +164,11 @@ std::vector<Rect> TutorialRunner::SubjectOnScreen(const TalkSubject& subject, co
     if (subject.furniture != 0 && database != nullptr) {
         // Every piece of it in the room: the one just placed may not be the only one.
         rects = FurnitureOnScreen(database->GetFurnitureDataByItemId(subject.furniture));
+    }
+    if (!subject.model.empty()) {
+        if (const std::optional<Rect> model = ModelOnScreen(subject.model)) {
+            rects.push_back(*model);
+        }
     }
     for (const std::string& target : subject.targets) {
         // A path names the parents below the subject's own on the way to it.
@@ -166,6 +202,11 @@ std::optional<Rect> TutorialRunner::PartsOnScreen(const Node& shown, bool inView
     // Rows of a list count only as far as its view shows them.
     const std::optional<Rect> view =
         inView && shown.Parent() ? std::optional(ScreenBounds(*shown.Parent())) : std::nullopt;
+    if (shown.Children().empty()) {
+        // Something without parts is its own.
+        const Rect rect = view ? ScreenBounds(shown).Intersect(*view) : ScreenBounds(shown);
+        return rect.size.x > 0 && rect.size.y > 0 ? std::optional(rect) : std::nullopt;
+    }
     std::optional<Rect> parts;
     for (const Handle<Node>& part : shown.Children()) {
         if (!part->IsActive()) {

@@ -78,6 +78,8 @@ public:
     static std::vector<Rect> SubjectOnScreen(const TalkSubject& subject, const Database* database);
     /// Where each piece of this furniture standing in the room shows on the screen.
     static std::vector<Rect> FurnitureOnScreen(const FurnitureData* furniture);
+    /// Where what the scene draws below the nodes of this name shows on the screen, when it draws anything.
+    static std::optional<Rect> ModelOnScreen(std::string_view name);
     /// The screen rectangles of the header's parts on show, which a talk with a subject stands clear of too.
     static std::vector<Rect> HeaderOnScreen();
     /// What the pointer and its dialog stand clear of: the subject of the dialog's talk, or of the talk

@@ -135,6 +135,14 @@ TEST_F(TalkClearanceTest, StandsClearOfWhatItSpeaksOfAndTheBoxCoversNoMoreOfEveT
              EXPECT_GT(placed.box.min.y, 140);
              EXPECT_GT(placed.box.min.x, 760);
          }},
+        {"a tall panel that reaches a little way down onto the box: the box sinks below it, as it is",
+         {1920, 1080},
+         {{{0, 320}, {1920, 560}}},
+         [gap](const Placed& made, const Placed& placed) {
+             EXPECT_NEAR(placed.box.Max().y, 320, 0.5);
+             EXPECT_GT(placed.box.min.y, made.box.min.y - gap);
+             EXPECT_EQ(placed.box.size, made.box.size);
+         }},
         {"a panel that leaves too little room: Eve does not show",
          {1920, 1080},
          {{{0, 0}, {1920, 900}}},

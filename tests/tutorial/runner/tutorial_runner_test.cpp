@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state/services.h"
+#include "engine/canvas/canvas.h"
 #include "engine/io/prefs.h"
 #include "story/novel_runner.h"
 #include "tests/support/game_stage/game_stage.h"
@@ -279,6 +280,59 @@ TEST_F(TutorialRunnerTest, AStepMessageShowsOnTheRunnersOwnScreenAndItsSpeakerDe
     stage.Step();
     EXPECT_FALSE(stage.Find("NovelScreen(Clone)"));
     EXPECT_EQ(completions, 0);
+}
+
+/// A window with a row of tabs, a badge without parts of its own, and a list whose view shows only its first
+/// rows; one pixel to the unit.
+constexpr auto SUBJECTS = R"(
+anchor: stretch
+children:
+  - name: Tabs
+    anchor: top-left
+    at: [100, -100]
+    size: [600, 100]
+    children:
+      - {name: One, anchor: left, size: [200, 80]}
+      - {name: Two, anchor: left, at: [300, 0], size: [200, 80]}
+      - {name: Hidden, active: false, anchor: left, at: [500, 0], size: [400, 80]}
+  - {name: Badge, anchor: bottom-left, at: [200, 200], size: [300, 300]}
+  - name: View
+    anchor: bottom-right
+    at: [-100, 100]
+    size: [400, 300]
+    children:
+      - name: Rows
+        anchor: stretch
+        children:
+          - {name: Row, anchor: top, size: [400, 200]}
+          - {name: Row, anchor: top, at: [0, -200], size: [400, 200]}
+          - {name: Row, anchor: top, at: [0, -400], size: [400, 200]}
+)";
+
+TEST_F(TutorialRunnerTest, ASubjectIsMadeOfItsShownPartsOrIsItsOwnPartAndRowsCountAsFarAsTheyShow) {
+    stage.Resize({1920, 1080});
+    const Handle<Node> window = stage.Build(SUBJECTS, stage.CanvasNode());
+    stage.Step();
+    const auto bounds = [&window](std::string_view path) { return ScreenBounds(*window->Find(path)); };
+    const auto shown = [&window](std::vector<std::string> targets, bool inView) {
+        return TutorialRunner::SubjectOnScreen(
+            {.targets = std::move(targets), .parent = {window->name}, .byParts = true, .inView = inView},
+            nullptr);
+    };
+    // The tabs as far as their shown children reach, not their hidden one; the badge, which has no parts,
+    // as it stands.
+    const std::vector<Rect> parts = shown({"Tabs", "Badge"}, false);
+    ASSERT_EQ(parts.size(), 2U);
+    const Rect one = bounds("Tabs/One");
+    const Rect two = bounds("Tabs/Two");
+    EXPECT_EQ(parts[0], (Rect{one.min, two.Max() - one.min}));
+    EXPECT_EQ(parts[1], bounds("Badge"));
+    // Of the list's rows only what its view shows: the first two fill it, the third lies below it.
+    const std::vector<Rect> rows = shown({"View/Rows"}, true);
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0], bounds("View"));
+    // A target that is not there is left out.
+    EXPECT_EQ(shown({"Tabs", "Nothing"}, false).size(), 1U);
 }
 
 TEST_F(TutorialRunnerTest, ANewStepMessageReplacesTheOneStillShowing) {
