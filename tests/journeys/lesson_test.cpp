@@ -255,6 +255,20 @@ struct ScreenLesson {
     }
 };
 
+/// The lesson's picture, when it has one, until the player closes it.
+void PastThePicture(Journey& journey, const ScreenLesson& lesson) {
+    if (!lesson.picture) {
+        return;
+    }
+    journey->StepUntil([&] {
+        const Handle<Node> shown = journey->Find("Image(Clone)/Shown");
+        return shown && shown->GetComponent<Image>()->sprite && journey->CanTouch("Image(Clone)/Close");
+    });
+    journey->Picture(std::string(lesson.lesson) + "_picture");
+    journey->Click("Image(Clone)/Close");
+    journey->WaitUntilGone("Image(Clone)");
+}
+
 const ScreenLesson MISSION_LESSON{"tutorial_mission", "Mission", false,
                                   [](Journey& journey) { journey->Click("MainMenu/Mission"); }};
 const ScreenLesson FUSION_LESSON{"tutorial_equipment_fusion", "FuseButton", false, [](Journey& journey) {
@@ -267,6 +281,12 @@ const ScreenLesson UP_RANK_LESSON{"tutorial_up_rank", "CatUpRank", false, [](Jou
                                       journey->Click("CatInventory/=Mochi");
                                       journey->Click("UpRankButton");
                                   }};
+const ScreenLesson BADGE_EDITOR_LESSON{"tutorial_badge", "BadgeEditor", false,
+                                       [](Journey& journey) { journey->Click("MainMenu/Badge"); }};
+// The room selector opens from the house's menu; the journey opens it directly.
+const ScreenLesson ROOM_SELECTOR_LESSON{
+    "tutorial_select_cat_room", "SelectRoom", true,
+    [](Journey&) { World::Current().FindComponent<SceneLobby>()->CreateSelectRoomView(); }};
 
 class ScreenLessons : public Lesson,
                       public testing::WithParamInterface<std::tuple<ScreenLesson, const char*>> {};
@@ -281,15 +301,7 @@ TEST_P(ScreenLessons, AreShownOnceAndTheServerRemembersThem) {
 
     lesson.open(journey);
     journey->WaitFor(lesson.screen);
-    if (lesson.picture) {
-        journey->StepUntil([&] {
-            const Handle<Node> shown = journey->Find("Image(Clone)/Shown");
-            return shown && shown->GetComponent<Image>()->sprite && journey->CanTouch("Image(Clone)/Close");
-        });
-        journey->Picture(std::string(lesson.lesson) + "_picture");
-        journey->Click("Image(Clone)/Close");
-        journey->WaitUntilGone("Image(Clone)");
-    }
+    PastThePicture(journey, lesson);
     ReadAndTap(lesson.Line(0), lesson.lesson);
     ReadAndTap(lesson.Line(1));
     journey->StepUntil([&] { return !Utility::CurrentGameState().IsClientTutorialActive(lesson.lesson); });
@@ -320,19 +332,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      ClearTheStagesBeforeTheArena},
                         // A team that goes into a match tired is told of it at the team window.
                         ScreenLesson{"tutorial_energy", "SetupTeam", true, OpenKickOff, {}, TireTheTeam},
-                        // The room selector opens from the house's menu; the journey opens it directly.
-                        ScreenLesson{"tutorial_select_cat_room", "SelectRoom", true,
-                                     [](Journey&) {
-                                         World::Current().FindComponent<SceneLobby>()->CreateSelectRoomView();
-                                     }}),
+                        ROOM_SELECTOR_LESSON),
         testing::Values("English", "Thai")),
     [](const auto& info) {
         return fmt::format("{}_{}", std::get<0>(info.param).lesson, std::get<1>(info.param));
     });
 
-// At each screen shape, Eve and her box stand clear of the missions' list, track and first mission, of the
-// fusion's pieces, preview, cost and button, and of the rank-up sheet while she speaks of them, and of the
-// header with its back button and title.
+// At each screen shape, Eve and her box stand clear of the missions' track and first mission, of the
+// fusion's pieces, preview, cost and button, of the rank-up sheet, of the badge, its tabs and shapes, and of
+// the rooms to choose from while she speaks of them, and of the header with its back button and title.
 class LessonTalkOnScreen : public Lesson,
                            public testing::WithParamInterface<std::tuple<ScreenLesson, Vec2i>> {};
 
@@ -342,6 +350,7 @@ TEST_P(LessonTalkOnScreen, StandsClearOfWhatItSpeaksOf) {
     journey->Resize(size);
     lesson.open(journey);
     journey->WaitFor(lesson.screen);
+    PastThePicture(journey, lesson);
     for (size_t line = 0; line < 2; ++line) {
         Read(lesson.Line(line), fmt::format("{} {}", lesson.lesson, line + 1));
         EXPECT_TRUE(talks.checked.contains(lesson.Line(line))) << lesson.Line(line);
@@ -350,7 +359,8 @@ TEST_P(LessonTalkOnScreen, StandsClearOfWhatItSpeaksOf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, LessonTalkOnScreen,
-                         testing::Combine(testing::Values(MISSION_LESSON, FUSION_LESSON, UP_RANK_LESSON),
+                         testing::Combine(testing::Values(MISSION_LESSON, FUSION_LESSON, UP_RANK_LESSON,
+                                                          BADGE_EDITOR_LESSON, ROOM_SELECTOR_LESSON),
                                           testing::Values(Vec2i{1280, 720}, Vec2i{1920, 1080},
                                                           Vec2i{2520, 1080}, Vec2i{1024, 768},
                                                           Vec2i{800, 600})),

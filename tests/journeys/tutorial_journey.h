@@ -147,12 +147,20 @@ protected:
         }
     }
 
-    /// The keys of the talks of the new player's road that speak of something on the screen.
+    /// The keys of the talks of the new player's road that speak of something on the screen: not those of
+    /// the lessons that a screen shows by itself.
     static std::set<std::string> RoadTalksThatSpeakOfSomething() {
+        std::set<std::string> screens;
+        for (const table::Tutorial& tutorial : Utility::CurrentDatabase().GetTutorials()) {
+            for (const table::TutorialAction& action : tutorial.Action) {
+                if (tutorial.Condition == "client_tutorial") {
+                    screens.insert(action.Message);
+                }
+            }
+        }
         std::set<std::string> keys;
         for (const auto& [key, subject] : LobbyTalkSubjects()) {
-            if (!key.starts_with("tutorial_up_rank") && !key.starts_with("tutorial_equipment_fusion") &&
-                !key.starts_with("tutorial_mission")) {
+            if (!screens.contains(key)) {
                 keys.insert(key);
             }
         }

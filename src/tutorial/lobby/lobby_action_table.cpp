@@ -136,10 +136,71 @@ TalkSubject On(std::string target, std::string parent) {
 
 const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
     static const TalkSubject bed{.furniture = LobbyTutorialNames::FurnitureId};
-    static const TalkSubject sheet = On("Sheet", "CatDetailView(Clone)");
+    static const TalkSubject toy{.furniture = LobbyTutorialNames::FurnitureId2};
+    // The cat on its stand, its name, and on its sheet its role, stats and gear.
+    static const TalkSubject sheet{.targets = {"NamePlate", "Archetype", "Condition", "Talents", "Worn"},
+                                   .parent = {"CatDetailView(Clone)"},
+                                   .byParts = true,
+                                   .model = "Stand"};
+    // What a won stage gave, while its window is still open.
+    static const TalkSubject rewards{.targets = {"Content"},
+                                     .parent = {"GetRewardTemplate(Clone)", "Rewards"},
+                                     .byParts = true,
+                                     .whenOpen = true};
+    // The team's cards on the pitch of the set-up screen; and the power of both sides above them.
+    static const TalkSubject cards{.targets = {"Players"}, .parent = {SetupTeam}, .byParts = true};
+    static const TalkSubject cardsAndPower{
+        .targets = {"Players", "PowerVs"}, .parent = {SetupTeam}, .byParts = true};
+    // The rooms to choose from, under the dialog's title.
+    static const TalkSubject rooms{
+        .targets = {"Rooms", "Title"}, .parent = {"SelectRoom(Clone)"}, .byParts = true};
     // The header of the half-time panel: what is chosen and what it does.
     static const TalkSubject chosen = On("Detail", InventoryPanel);
     static const std::map<std::string, TalkSubject> subjects{
+        {"story_start_item", cards},
+        {"story_start_plan", cards},
+        {"story_start_formation", cards},
+        {"story_start_plan_reply", cards},
+        {"beginning_1_1_lineup", cards},
+        {"beginning_1_1_bench", cards},
+        {"beginning_1_1_power", cardsAndPower},
+        {"beginning_1_1_ticket", cards},
+        {"beginning_1_1_ticket_reply", cards},
+        {"beginning_1_1_first", cards},
+        {"beginning_1_1_first_reply", cards},
+        {"beginning_1_2_2_new", cards},
+        {"beginning_1_2_2_much", cards},
+        {"beginning_1_2_2_auto", cards},
+        {"beginning_1_2_2_rival", cardsAndPower},
+        {"beginning_1_2_2_rival_reply", cards},
+        {"beginning_1_2_2_pick", cards},
+        {"beginning_1_2_2_pick_reply", cards},
+        {"beginning_1_2_2_go", cards},
+        {"tutorial_after_save_team", cards},
+        {"tutorial_energy_1", cards},
+        {"tutorial_energy_2", cards},
+        {"tutorial_arena_locked", cards},
+        {"tutorial_arena_defence", cards},
+        {"beginning_1_5_well", rewards},
+        {"beginning_1_5_grow", rewards},
+        {"beginning_1_5_grow_reply", rewards},
+        {"after_1_5_chapter", rewards},
+        {"after_1_5_arena", rewards},
+        {"tutorial_select_cat_room_1", rooms},
+        {"tutorial_select_cat_room_2", rooms},
+        // The badge as it stands, and the tabs and shapes that make it.
+        {"tutorial_badge_1",
+         {.targets = {"Preview/Heading", "Preview/Badge", "Tabs", "Pages/Background/Parts/Viewport/Content"},
+          .parent = {"BadgeEditor(Clone)"},
+          .byParts = true,
+          .inView = true}},
+        // The tabs, the shapes to choose from, the chosen one's colour and the badge that shows them.
+        {"tutorial_badge_2",
+         {.targets = {"Tabs", "Pages/Background/Parts/Viewport/Content", "Pages/Background/Colour",
+                      "Preview/Heading", "Preview/Badge"},
+          .parent = {"BadgeEditor(Clone)"},
+          .byParts = true,
+          .inView = true}},
         {"tutorial_end_match_result_1_1",
          {.targets = {"Content"}, .parent = {"GetRewardTemplate(Clone)", "Rewards"}, .byParts = true}},
         // The reward that the player has just tapped: its name, its picture and what it is.
@@ -160,6 +221,9 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
         {"tutorial_cat_room_bed", bed},
         {"tutorial_cat_room_bed_reply", bed},
         {"tutorial_cat_room_secret", bed},
+        // The toy just placed, which can be moved again, and the button that clears the room.
+        {"tutorial_cat_room_move", toy},
+        {"tutorial_cat_room_clear", On("Clear", "FurnitureInventory(Clone)")},
         // The cat's sheet: its role, stats and gear, and the level it grows by.
         {"beginning_1_5_detail", sheet},
         {"beginning_1_5_stats", sheet},
@@ -173,7 +237,9 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
         // "...then fuse": the pieces in the ring, what comes out, what it costs and the button that fuses.
         {"tutorial_equipment_fusion_2",
          {.targets = {"Materials", "Side"}, .parent = {"Fusion(Clone)"}, .byParts = true}},
-        {"tutorial_mission_1", On("DailyList", "Mission(Clone)")},
+        // The points of the track, and those that the first mission gives.
+        {"tutorial_mission_1",
+         {.targets = {"Track", "DailyList/Name", "DailyList/Points"}, .parent = {"Mission(Clone)"}}},
         // The track of chests, and the first mission, whose points fill it.
         {"tutorial_mission_2", {.targets = {"Track", "DailyList/Name"}, .parent = {"Mission(Clone)"}}},
     };
