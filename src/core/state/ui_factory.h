@@ -29,7 +29,9 @@ public:
         resource.LoadAndNewUI(name, std::move(owner), handOver, {parent, ignoreMoveToMainCanvas});
     }
 
-    void NewSelectLanguageDialog();
+    /// `covered`, when given, is a window that the dialog stands in front of: it is faded out while
+    /// the dialog is open, so that only the dialog's title and close button show.
+    void NewSelectLanguageDialog(Handle<Node> covered = {});
 
 private:
     const ResourceLoader& resource;

@@ -33,7 +33,7 @@ void HeaderController::OpenSetting() {
             return;
         }
         UISetting::Param param = UISetting::ParamOf(userData);
-        param.OnLanguage = [] { Utility::CurrentUIFactory().NewSelectLanguageDialog(); };
+        param.OnLanguage = [node] { Utility::CurrentUIFactory().NewSelectLanguageDialog(node); };
         param.OnPolicy = OpenPrivacyPolicy();
         param.OnLogout = window->ThenClose(ConfirmLogout);
         param.OnBindAccount =

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/toggle.h"
 #include "lobby/settings/setting_window.h"
@@ -34,6 +35,18 @@ TEST_F(LobbySettingTest, TheOpenWindowFollowsANewLanguage) {
     EXPECT_EQ(stage.TextOf("UserId"), fmt::format("User ID {}", stage.game.userData.GetUserId()));
     stage.Picture("english");
 
+    // The language box stands in for the settings, with one title and one close button.
+    const auto settingsShown = [this] {
+        const Handle<CanvasGroup> group = stage.Find("Setting")->GetComponent<CanvasGroup>();
+        return !group || group->alpha == 1;
+    };
+    stage.Click("Setting/Language");
+    stage.Settle();
+    EXPECT_FALSE(settingsShown());
+    stage.Picture("languages");
+    stage.Click("SelectLanguage/CloseButton");
+    stage.Settle();
+    EXPECT_TRUE(settingsShown());
     stage.Click("Setting/Language");
     stage.Click("SelectLanguage/Thai");
     stage.Settle();
