@@ -2,6 +2,7 @@
 #include "core/state/services.h"
 #include "core/state/window_controller.h"
 #include "lobby/scene_lobby.h"
+#include "ui/game/dialog_builder.h"
 
 namespace qf {
 
@@ -23,9 +24,25 @@ void SceneLobby::CreateBadgeEditorView() {
                        .resourceLoader = &Utility::CurrentResourceLoader(),
                        .database = &Utility::CurrentDatabase(),
                        .isEditorMode = false});
+        // Going back with a change that was not saved asks first, as the change would be lost. Once the
+        // editor has gone, back closes whatever window stands in its place.
+        header->SetBackAction(Guard([window] {
+            if (!window || !window->HasUnsavedChange()) {
+                WindowController::DoClose();
+                return;
+            }
+            Utility::CurrentDialogBuilder().CreateConfirmDialog({.Title = "badge_leave_title",
+                                                                 .Content = "badge_leave_desc",
+                                                                 .Confirm = "badge_leave",
+                                                                 .Close = "badge_stay",
+                                                                 .OnConfirm = WindowController::DoClose});
+        }));
         PlayClientTutorial("tutorial_badge");
     };
-    WindowController::CreateUI<BadgeEditor>(UIBadgeEditor, this, onLoaded, [this] { CreateMainMenu(); });
+    WindowController::CreateUI<BadgeEditor>(UIBadgeEditor, this, onLoaded, [this] {
+        header->ClearBackAction();
+        CreateMainMenu();
+    });
 }
 
 }  // namespace qf

@@ -54,7 +54,9 @@ TEST_F(BadgeEditorTest, APlayerWithoutColoursGetsTheDefaultsAndSavesTheirSlots) 
     EXPECT_THAT(editor->GetSaveSlots(),
                 testing::ElementsAre(56102, 56002, 56201, 65535, 65535, 56001, 65535, 56001));
 
+    EXPECT_FALSE(editor->HasUnsavedChange());
     editor->SetCurrentBackground({.id = 6103});
+    EXPECT_TRUE(editor->HasUnsavedChange());
     editor->SetCurrentHeader({.id = 6301});
     EXPECT_THAT(editor->GetSaveSlots(),
                 testing::ElementsAre(56103, 56002, 56201, 65535, 9, 56001, 65535, 56001));

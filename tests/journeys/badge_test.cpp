@@ -38,8 +38,23 @@ TEST_P(BadgeJourney, APlayerEditsTheBadgeAndItIsKept) {
     EXPECT_EQ(saved.foreground_color, 6003U);
     EXPECT_EQ(saved.header, 0U);
 
+    // Saved, the editor is left at once; a change made after the save is lost only when the player says so.
     journey->Click("HeaderBackBtn");
     journey->WaitFor("MainMenu");
+    journey->Click("MainMenu/Badge");
+    journey->WaitFor("BadgeEditor");
+    journey->Click("Pages/Background/Part 6102");
+    journey->Click("HeaderBackBtn");
+    journey->WaitFor("ConfirmDialog");
+    journey->StepSeconds(0.5F);
+    journey->Picture("leave");
+    journey->Click("ConfirmDialog/Cancel");
+    journey->WaitUntilGone("ConfirmDialog");
+    EXPECT_TRUE(journey->Find("BadgeEditor"));
+    journey->Click("HeaderBackBtn");
+    journey->Click("ConfirmDialog/Confirm");
+    journey->WaitFor("MainMenu");
+    EXPECT_EQ(Utility::CurrentUserData().GetBadge(), saved);
     journey.Start();
     journey.WaitForLobby();
     EXPECT_EQ(Utility::CurrentUserData().GetBadge(), saved);

@@ -226,6 +226,7 @@ void BadgeEditor::Setup(Param param) {
     footerPartList->Setup(
         footers, colorIds, BadgePartType::FOOTER, currentFooter, color4,
         [this](const auto& entry) { SetCurrentFooter(entry); }, refresh(color4), *resourceLoader);
+    savedChoice = Choice();
     UpdateBadgeImg();
     saveBtn->AddAndReplaceListener([this] { Save(); });
 }
@@ -298,10 +299,16 @@ BadgeEditor::SaveSlots BadgeEditor::GetSaveSlots() const {
             GetSlotFromId(currentFooter),     GetSlotFromId(color4)};
 }
 
-void BadgeEditor::Save() const {
+void BadgeEditor::Save() {
     const SaveSlots slots = GetSaveSlots();
     NetworkHelper::SendChangeTeamBadge(slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6],
                                        slots[7]);
+    savedChoice = Choice();
+}
+
+std::array<uint32_t, 8> BadgeEditor::Choice() const {
+    return {currentBackground, color1, currentForeground, color2,
+            currentHeader,     color3, currentFooter,     color4};
 }
 
 void SceneBadgeEditor::Describe(Fields& fields) {

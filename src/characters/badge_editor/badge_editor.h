@@ -1,6 +1,7 @@
 /// The team badge editor: four lists of parts with a colour each, the composed preview, and saving it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,10 +102,14 @@ public:
 
     /// What saving sends now; throws for an id that is neither 0, a default nor offered.
     SaveSlots GetSaveSlots() const;
+    /// Whether a part or colour was changed since the editor opened or last saved.
+    bool HasUnsavedChange() const { return Choice() != savedChoice; }
 
 private:
     void Start() override;
-    void Save() const;
+    void Save();
+    /// The four parts and their colours, in the order of the save.
+    std::array<uint32_t, 8> Choice() const;
     void ShowPreview(Ref<Sprite> sprite);
 
     Handle<BadgePartList> backgroundPartList;
@@ -128,6 +133,7 @@ private:
     const Database* database = nullptr;
     std::vector<UserData::UniqueData> uniqueList;
     std::vector<UniqueSelectionEntry> allDefaultUnique;
+    std::array<uint32_t, 8> savedChoice{};
     /// Owns the preview being composed, so that one overtaken by a newer choice never shows.
     Lifetime previewLoad;
 };
