@@ -82,9 +82,16 @@ TEST_F(BadgeEditorTest, ChoosingPartsAndColoursChangesWhatIsSaved) {
     stage.Picture("crest");
     EXPECT_THAT(editor->GetSaveSlots(), testing::ElementsAre(56101, 3, 56201, 65535, 4, 3, 65535, 3));
 
+    // White, which leaves a part as it is drawn, says so; a colour or no part at all says nothing.
+    const auto hint = [this] { return static_cast<bool>(stage.Find("Pages/Crest/WhiteHint")); };
+    EXPECT_FALSE(hint());
+    stage.Click("Pages/Crest/Colour");
+    stage.Click("Item 1");
+    EXPECT_TRUE(hint());
     stage.Click("Pages/Crest/Part 0");
     EXPECT_FALSE(stage.Find("Pages/Crest/Colour")->GetComponent<Dropdown>()->Interactable());
     EXPECT_EQ(editor->GetSaveSlots()[4], 65535U);
+    EXPECT_FALSE(hint());
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ void BadgePartList::Describe(Fields& fields) {
     fields("badgePartTemplate", badgePartTemplate);
     fields("badgePartParent", badgePartParent);
     fields("colorSelection", colorSelection);
+    fields("whiteHint", whiteHint);
+}
+
+void BadgePartList::ShowWhiteHint() {
+    if (whiteHint) {
+        whiteHint->SetActive(shownPart != 0 && Database::GetColorFromId(shownColor) == Color::WHITE);
+    }
 }
 
 void BadgePartList::Setup(const std::vector<UniqueSelectionEntry>& badgePartList,
@@ -96,6 +103,8 @@ void BadgePartList::Setup(const std::vector<UniqueSelectionEntry>& badgePartList
                           uint32_t currentPartId, uint32_t currentColorId, OnSelectPart onSelectPart,
                           std::function<void(uint32_t)> onSelectColor, const ResourceLoader& resourceLoader) {
     const std::string folder = Lower(EnumName(partType));
+    shownPart = currentPartId;
+    shownColor = currentColorId;
     for (const UniqueSelectionEntry& entry : badgePartList) {
         const Handle<Node> part = badgePartTemplate.Instantiate(badgePartParent);
         const Handle<Toggle> toggle = part->GetComponentInChildren<Toggle>();
@@ -126,10 +135,18 @@ void BadgePartList::Setup(const std::vector<UniqueSelectionEntry>& badgePartList
             if (on) {
                 onSelectPart(entry);
                 colorSelection->SetInteractable(entry.id != 0);
+                shownPart = entry.id;
+                ShowWhiteHint();
             }
         });
     }
-    colorSelection->Setup(currentColorId, colorList, std::move(onSelectColor));
+    colorSelection->Setup(currentColorId, colorList,
+                          [this, onSelectColor = std::move(onSelectColor)](uint32_t color) {
+                              onSelectColor(color);
+                              shownColor = color;
+                              ShowWhiteHint();
+                          });
+    ShowWhiteHint();
 }
 
 void BadgeEditor::Describe(Fields& fields) {

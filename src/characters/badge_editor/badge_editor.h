@@ -55,9 +55,16 @@ public:
                const ResourceLoader& resourceLoader);
 
 private:
+    /// Shows the line on white, which leaves the part in its own colours, while a part is chosen.
+    void ShowWhiteHint();
+
     Template<> badgePartTemplate;
     Handle<Node> badgePartParent;
     Handle<BadgePartColorSelection> colorSelection;
+    /// Optional.
+    Handle<Node> whiteHint;
+    uint32_t shownPart = 0;
+    uint32_t shownColor = 0;
 };
 
 class BadgeEditor : public Component {
