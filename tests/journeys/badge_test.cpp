@@ -3,6 +3,7 @@
 
 #include "core/state/services.h"
 #include "engine/canvas/dropdown.h"
+#include "tests/journeys/tutorial_journey.h"
 #include "tests/support/journey/journey.h"
 
 namespace qf {
@@ -11,15 +12,18 @@ namespace {
 class BadgeJourney : public testing::TestWithParam<Language> {};
 
 TEST_P(BadgeJourney, APlayerEditsTheBadgeAndItIsKept) {
-    const bool thai = GetParam() == Language::th;
     Journey journey;
-    journey.StartAsNewGuest(thai ? "Thai" : "English");
+    journey.StartAsNewGuest(LanguageButton(GetParam()));
     journey->StepSeconds(1);
     journey->Picture("lobby");
     journey->Click("MainMenu/Badge");
     journey->WaitFor("BadgeEditor");
     journey->StepSeconds(1);
     journey->Picture("editor");
+    journey->Resize({800, 600});
+    journey->StepSeconds(0.5F);
+    journey->Picture("editor-800x600");
+    journey->Resize({1280, 720});
 
     journey->Click("Pages/Background/Part 6104");
     journey->Click("Tabs/EmblemTab");
@@ -60,8 +64,8 @@ TEST_P(BadgeJourney, APlayerEditsTheBadgeAndItIsKept) {
     EXPECT_EQ(Utility::CurrentUserData().GetBadge(), saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(In, BadgeJourney, testing::Values(Language::en, Language::th),
-                         [](const auto& info) { return info.param == Language::en ? "English" : "Thai"; });
+INSTANTIATE_TEST_SUITE_P(In, BadgeJourney, testing::Values(Language::en, Language::th, Language::ja),
+                         [](const auto& info) { return std::string(LanguageButton(info.param)); });
 
 }  // namespace
 }  // namespace qf

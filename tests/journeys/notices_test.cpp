@@ -43,6 +43,15 @@ protected:
         Rest();
     }
 
+    void PictureAtTwoShapes(const std::string& name) {
+        journey->Picture(name);
+        journey->Resize({800, 600});
+        journey->StepSeconds(0.5F);
+        journey->Picture(name + "-800x600");
+        journey->Resize({1280, 720});
+        journey->StepSeconds(0.5F);
+    }
+
     bool IsKept(const std::string& file) {
         const std::string url =
             journey.ClientDeployment().addresses.publisherData + "/qen/news/board/" + file;
@@ -136,7 +145,7 @@ TEST_F(NoticeJourney, EveryPictureIsAskedForInTheReadersLanguage) {
     EXPECT_FALSE(IsKept("en/welcome.png"));
     // Pictures that are the same in every language come from the board's own copy.
     EXPECT_TRUE(IsKept("dot_bg.png"));
-    journey->Picture("thai");
+    PictureAtTwoShapes("Thai");
     journey->Click("frame/button0");
     journey->WaitUntilGone("UINotice");
 
@@ -148,7 +157,7 @@ TEST_F(NoticeJourney, EveryPictureIsAskedForInTheReadersLanguage) {
         OpenBoard();
         DragPages(-0.5F);
         DragPages(-0.5F);
-        journey->Picture(language);
+        PictureAtTwoShapes(language);
         journey->Click("frame/button0");
         journey->WaitUntilGone("UINotice");
     }

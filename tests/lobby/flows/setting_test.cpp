@@ -44,6 +44,10 @@ TEST_F(LobbySettingTest, TheOpenWindowFollowsANewLanguage) {
     stage.Settle();
     EXPECT_FALSE(settingsShown());
     stage.Picture("languages");
+    stage.Resize({800, 600});
+    stage.Settle();
+    stage.Picture("languages-800x600");
+    stage.Resize({1280, 720});
     stage.Click("SelectLanguage/CloseButton");
     stage.Settle();
     EXPECT_TRUE(settingsShown());
