@@ -38,7 +38,8 @@ struct Screen {
     Vec2i size;
 };
 
-const Screen SCREENS[] = {{"16x9", {1280, 720}}, {"21x9", {1680, 720}}, {"4x3", {960, 720}}};
+const Screen SCREENS[] = {
+    {"16x9", {1280, 720}}, {"21x9", {1680, 720}}, {"4x3", {960, 720}}, {"800x600", {800, 600}}};
 
 void WaitForHouse(Journey& journey) {
     journey->StepUntil([] {
@@ -177,6 +178,19 @@ TEST_P(MainMenuLayout, EveryButtonShowsItsWholeLabelAroundAClearRoom) {
                 EXPECT_FALSE(Overlap(rect, drawn[j].extent)) << NameOf(other);
             }
         }
+    }
+    // What a collector holds reads under its circle: white on the circle's face would be lost.
+    for (const Handle<Text>& figure :
+         journey->Find("MainMenu/Left/GenItems")->GetComponentsInChildren<Text>()) {
+        const Node& node = figure->GetNode();
+        if (node.name != "Amount" || figure->GetText().empty()) {
+            continue;
+        }
+        const Rect line = figure->CaretAt(0);
+        const float top =
+            std::max(node.TransformPoint(Vec3(line.min, 0)).y, node.TransformPoint(Vec3(line.Max(), 0)).y);
+        const float bottom = node.Parent()->Find("Face")->WorldRect().min.y;
+        EXPECT_LE(top, bottom) << figure->GetText() << " overlaps its circle";
     }
     for (const Handle<Text>& label : journey->Find("MainMenu")->GetComponentsInChildren<Text>()) {
         if (!label->GetText().empty()) {
