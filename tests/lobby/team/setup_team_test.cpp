@@ -317,6 +317,19 @@ TEST_P(SetupTeamFits, TheSavedNoteTakesOneLineAndThePickersTitleClearsItsCloseBu
     EXPECT_EQ(note->CaretAt(0).min.y, note->CaretAt(note->CharacterCount()).min.y) << note->GetText();
 
     Open();
+    Picture("own");
+    // Every card, its name plate too, stays within the pitch's lines: past them it hangs over the edge.
+    const Handle<Node> pitch = stage.Find("Board/Pitch");
+    const Rect pitchRect = ScreenBounds(*pitch);
+    const Vec2 lines = Vec2(52, 28) * pitchRect.size.y / pitch->Size().y;
+    const Rect lawn{pitchRect.min + lines, pitchRect.size - 2.0F * lines};
+    for (const Handle<Node>& card : stage.Find("Players")->Children()) {
+        for (const std::string_view part : {"SmallSlot", "Plate"}) {
+            const Rect drawn = ScreenBounds(*card->Find(part));
+            EXPECT_EQ(drawn.Intersect(lawn), drawn) << card->name << " " << part << " leaves the pitch";
+        }
+    }
+
     stage.Click("FormationButton");
     // The longest of the formations' names.
     stage.Click("Item_3103");
@@ -331,7 +344,8 @@ TEST_P(SetupTeamFits, TheSavedNoteTakesOneLineAndThePickersTitleClearsItsCloseBu
 INSTANTIATE_TEST_SUITE_P(Screens, SetupTeamFits,
                          testing::Combine(testing::Values(Language::en, Language::th, Language::ja),
                                           testing::Values(Vec2i(1280, 720), Vec2i(1920, 1080),
-                                                          Vec2i(800, 600), Vec2i(1176, 664))));
+                                                          Vec2i(800, 600), Vec2i(1024, 768),
+                                                          Vec2i(1176, 664))));
 
 }  // namespace
 }  // namespace qf
