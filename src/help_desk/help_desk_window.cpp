@@ -18,10 +18,18 @@ Handle<Zendesk>& Current() {
     return current;
 }
 
+/// A panel stands in for the window under it until it goes, so that only one title and one close button show.
 template <class Panel>
-Handle<Panel> OpenPanel() {
+Handle<Panel> OpenPanel(Node& under) {
     const Handle<Node> node = Instantiate(Panel::TEMPLATE);
-    return node->GetComponent<Panel>();
+    const Handle<Panel> panel = node->GetComponent<Panel>();
+    under.SetActive(false);
+    panel->AddCleanupEvent([window = Handle<Node>(under)] {
+        if (window) {
+            window->SetActive(true);
+        }
+    });
+    return panel;
 }
 
 }  // namespace
@@ -65,11 +73,11 @@ void Zendesk::ShowBadge(std::optional<int> newComments) {
 
 void Zendesk::OpenZendeskHelpCenter() {
     const Language language = Utility::CurrentUserData().GetLanguage();
-    OpenPanel<HelpCenterPanel>()->Setup(std::string(EnumName(language)));
+    OpenPanel<HelpCenterPanel>(GetNode())->Setup(std::string(EnumName(language)));
 }
 
 void Zendesk::OpenZendeskRequests() {
-    OpenPanel<RequestsPanel>()->Setup();
+    OpenPanel<RequestsPanel>(GetNode())->Setup();
 }
 
 void Zendesk::Close() {

@@ -25,11 +25,15 @@ TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
     journey->Click("Setting/Contact");
     See("ZenUI/HelpCenter", "window");
     EXPECT_FALSE(journey->Find("ZenUI/Requests/Badge"));
+    // Each window stands in for the one that opened it: one title and one close button show at a time.
+    EXPECT_FALSE(journey->Find("Setting/Frame"));
 
     journey->Click("ZenUI/HelpCenter");
     journey->StepUntil([&] { return journey->Shows("Why are my cats tired?"); });
     EXPECT_FALSE(journey->Shows("ทำไมแมวถึงเหนื่อย"));
     See("HelpCenter/List", "articles");
+    EXPECT_FALSE(journey->Find("ZenUI/Frame"));
+    EXPECT_FALSE(journey->Find("Setting/Frame"));
     ExpectListFitsItsRows(*journey->Find("HelpCenter/List"),
                           journey->FindAll("HelpCenter/ArticleRow(Clone)"));
     journey->Click("HelpCenter/ArticleRow#1/Open");
@@ -45,6 +49,7 @@ TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
     journey->WaitFor("HelpCenter/List");
     journey->Click("HelpCenter/CloseButton");
     journey->WaitUntilGone("HelpCenter/List");
+    EXPECT_TRUE(journey->Find("ZenUI/Frame"));
 
     journey->Click("ZenUI/Requests");
     See("Requests/Empty", "no-requests");
@@ -55,11 +60,12 @@ TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
     // The list is as tall as its one row, and the field to ask again is right below it.
     ExpectListFitsItsRows(*journey->Find("Requests/List"),
                           journey->FindAll("Requests/List/Content/RequestRow(Clone)"));
+    journey->Click("Requests/CloseButton");
     journey->WaitFor("ZenUI/Requests/Badge");
     EXPECT_EQ(journey->TextOf("ZenUI/Requests/Badge/Count"), "0");
-    journey->Click("Requests/CloseButton");
     journey->Click("ZenUI/CloseButton");
     journey->WaitUntilGone("ZenUI");
+    See("Setting/Frame", "settings-again");
 
     journey->Click("Setting/Contact");
     journey->WaitFor("ZenUI/Requests/Badge");
@@ -79,6 +85,8 @@ TEST_P(HelpDeskAtTheTitle, OffersTheHelpDeskInTheChosenLanguage) {
                                                                 : "ネコが疲れているのはなぜ？");
     });
     See("HelpCenter/List", "articles");
+    EXPECT_FALSE(journey->Find("ZenUI/Frame"));
+    EXPECT_FALSE(journey->Find("Setting/Frame"));
     journey->Click("HelpCenter/CloseButton");
     journey->Click("ZenUI/CloseButton");
     journey->WaitUntilGone("ZenUI");
