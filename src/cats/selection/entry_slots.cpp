@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "data/store/current_data.h"
 #include "engine/base/clock.h"
 #include "engine/base/screen.h"
 #include "engine/canvas/canvas.h"
 #include "match_engine/const.h"
+#include "ui/kit/localization/localized_string.h"
 
 namespace qf {
 
@@ -90,7 +93,8 @@ void ShowEntry(SlotScript& slot, const ItemSelectionEntry& item, const ResourceL
 }
 
 void ShowEntry(SlotScript& slot, const UniqueSelectionEntry& unique, const ResourceLoader& loader) {
-    slot.Setup({});
+    // Only a slot with a label for it shows the name, as the kits' list does.
+    slot.Setup({.name = LocalizedTextCenter::GetText(fmt::format("item_name_{}", unique.id))});
     loader.LoadUniqueImage(unique.image, slot, slot.ImageSetter());
     slot.SetHoldToViewDetailById(SlotType::Item, unique.id);
 }

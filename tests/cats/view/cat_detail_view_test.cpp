@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "cats/selection/energy_refill_window.h"
 #include "cats/view/cat_detail_view.h"
+#include "engine/canvas/text.h"
 #include "net/wire/requests.h"
 #include "tests/support/game_stage/game_stage.h"
 #include "tests/support/request_recorder.h"
@@ -105,9 +107,16 @@ TEST_P(CatDetailViewIn, TheDialogsNameTheCatAndTheOutfitsLeaveOutTheWornOne) {
     stage.Click("OutfitButton");
     stage.StepSeconds(0.5F);
     stage.Picture("outfits");
-    // The built-in one that is not worn, then the one the player owns.
-    const auto outfits = stage.FindAll("OutfitSelectionWindow(Clone)/Content/Slot(Clone)");
+    // The built-in one that is not worn, then the one the player owns, each by its name.
+    const auto outfits = stage.FindAll("OutfitSelectionWindow(Clone)/Content/CatSlot(Clone)");
     ASSERT_EQ(outfits.size(), 2U);
+    const std::map<Language, std::string> homeKit{
+        {Language::en, "Home Kit"}, {Language::th, "ชุดเหย้า"}, {Language::ja, "ホームユニフォーム"}};
+    const auto names = stage.FindAll("OutfitSelectionWindow(Clone)/Content/CatSlot(Clone)/Name");
+    ASSERT_EQ(names.size(), 2U);
+    EXPECT_EQ(names.front()->GetComponent<Text>()->GetText(), homeKit.at(GetParam()));
+    const std::string owned = names.back()->GetComponent<Text>()->GetText();
+    EXPECT_FALSE(owned.empty() || owned.starts_with("item_name_")) << owned;
     stage.Click(outfits.front());
     stage.WaitUntilGone("OutfitSelectionWindow(Clone)");
     EXPECT_EQ(requests.Take(), (std::vector<test::RequestRecorder::Request>{
