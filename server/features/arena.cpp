@@ -143,7 +143,7 @@ wire::InGameTeam ClubTeam(const Call& call, wire::InGameTeam team, uint32_t bot)
         wire::InGameCat& player = team.players[i];
         const size_t turn = bot + i;
         if (!names.empty()) {
-            player.name = names[(bot * 7 + i) % names.size()];
+            player.name = names[(static_cast<size_t>(bot) * 7 + i) % names.size()];
         }
         for (const auto& [id, kind] : call.database.GetTables().catData) {
             if (kind.Archetype != player.archetype || kind.Appearance.empty() || id == "grunt_enemy") {
