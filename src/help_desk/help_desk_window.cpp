@@ -8,6 +8,7 @@
 #include "platform/deployment/deployment.h"
 #include "services/device/device_info.h"
 #include "services/support/help_desk_session.h"
+#include "ui/kit/dialogs/stand_in.h"
 
 namespace qf::Vusk {
 namespace {
@@ -18,18 +19,12 @@ Handle<Zendesk>& Current() {
     return current;
 }
 
-/// A panel stands in for the window under it until it goes, so that only one title and one close button show.
+/// A panel stands in for the help desk until it goes.
 template <class Panel>
-Handle<Panel> OpenPanel(Node& under) {
+Handle<Panel> OpenPanel(Node& desk) {
     const Handle<Node> node = Instantiate(Panel::TEMPLATE);
-    const Handle<Panel> panel = node->GetComponent<Panel>();
-    under.SetActive(false);
-    panel->AddCleanupEvent([window = Handle<Node>(under)] {
-        if (window) {
-            window->SetActive(true);
-        }
-    });
-    return panel;
+    StandIn(*node, desk);
+    return node->GetComponent<Panel>();
 }
 
 }  // namespace
@@ -40,12 +35,13 @@ QF_COMPONENT(RequestsPanel);
 QF_COMPONENT(HelpArticleRow);
 QF_COMPONENT(HelpRequestRow);
 
-void Zendesk::Create(const std::string& zendeskURL, std::string spec) {
+Handle<Zendesk> Zendesk::Create(const std::string& zendeskURL, std::string spec) {
     const Handle<Zendesk> front = Instantiate(TEMPLATE)->GetComponent<Zendesk>();
     Current() = front;
     front->newCommentCounterGO->SetActive(false);
     HelpDeskSession::Open(zendeskURL, std::move(spec), front.Get(),
                           [front](std::optional<int> newComments) { front->ShowBadge(newComments); });
+    return front;
 }
 
 void Zendesk::Describe(Fields& fields) {
@@ -152,7 +148,11 @@ void RequestsPanel::Setup() {
         row.question->SetPlayerText(comments.empty() ? "" : comments.front().text);
         const auto reply = std::find_if(comments.rbegin(), comments.rend(),
                                         [](const auto& comment) { return comment.fromStaff; });
-        row.answer->SetPlayerText(reply == comments.rend() ? "" : reply->text);
+        if (reply == comments.rend()) {
+            row.answer->SetText("help_awaiting_reply");
+        } else {
+            row.answer->SetPlayerText(reply->text);
+        }
         row.newTag->SetActive(request.HasUpdates());
     });
     const auto refresh = [this](const std::string& text) { send->Interatable(!text.empty()); };
@@ -179,7 +179,8 @@ void RequestsPanel::Load() {
 void RequestsPanel::Send() {
     const std::string text = input->GetText();
     send->Interatable(false);
-    HelpDeskSession::SubmitRequest(text, this, [this](const auto& answer) {
+    const Language language = Utility::CurrentUserData().GetLanguage();
+    HelpDeskSession::SubmitRequest(text, std::string(EnumName(language)), this, [this](const auto& answer) {
         if (answer.Succeeded()) {
             input->SetText("");
             Load();
@@ -194,9 +195,13 @@ void RequestsPanel::Send() {
 
 namespace qf::Utility {
 
-void Contact() {
+void Contact(const Handle<Node>& openedFrom) {
     const std::string userId = std::to_string(CurrentUserData().GetUserId());
-    Vusk::Zendesk::Create(Deployment::Current().addresses.helpDesk, DeviceInfo::GetInfo(userId));
+    const Handle<Vusk::Zendesk> desk =
+        Vusk::Zendesk::Create(Deployment::Current().addresses.helpDesk, DeviceInfo::GetInfo(userId));
+    if (desk && openedFrom) {
+        StandIn(desk->GetNode(), *openedFrom);
+    }
 }
 
 }  // namespace qf::Utility

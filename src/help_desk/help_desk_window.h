@@ -19,7 +19,7 @@ public:
     static constexpr const char* TEMPLATE = "Prefabs/ZenUI";
 
     /// Opens the window; `spec` is the device report that new requests carry.
-    static void Create(const std::string& zendeskURL, std::string spec);
+    static Handle<Zendesk> Create(const std::string& zendeskURL, std::string spec);
 
     void Describe(Fields& fields) override;
     void OpenZendeskHelpCenter();
@@ -104,7 +104,7 @@ private:
 
 namespace qf::Utility {
 
-/// The help desk, with the player's device report.
-void Contact();
+/// The help desk, with the player's device report. It stands in for `openedFrom`, when given.
+void Contact(const Handle<Node>& openedFrom = {});
 
 }  // namespace qf::Utility

@@ -110,6 +110,10 @@ std::string WhyUntouchable(const Node& node) {
            (hit ? " is not what a touch there lands on, but " + hit->Path() : " catches no touches");
 }
 
+bool IsShown(const Node& node) {
+    return IsAnyDrawnOf(node);
+}
+
 std::vector<std::string> ShownTexts() {
     std::vector<std::string> texts;
     for (const PlacedGraphic& placed : PlaceGraphics()) {

@@ -20,6 +20,10 @@ std::optional<Vec2> TouchPoint(const Node& node);
 /// Why `TouchPoint` found none.
 std::string WhyUntouchable(const Node& node);
 
+/// Whether anything at or below the node is drawn within the screen: a window that another stands in for
+/// is not.
+bool IsShown(const Node& node);
+
 /// What the labels say that are drawn within the screen, back to front.
 std::vector<std::string> ShownTexts();
 

@@ -176,6 +176,11 @@ bool Stage::Shows(std::string_view text) const {
     });
 }
 
+bool Stage::ShowsWindow(std::string_view path) const {
+    const Handle<Node> node = Find(path);
+    return node && ScreenSearch::IsShown(*node);
+}
+
 Ref<Texture> Stage::Picture(std::string_view name) {
     Ref<Texture> picture = SavePicture(name);
     for (const std::string& text : ScreenSearch::ShownTexts()) {

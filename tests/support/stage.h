@@ -86,6 +86,9 @@ public:
     std::string TextOf(std::string_view path);
     /// Whether a label that is drawn contains `text`.
     bool Shows(std::string_view text) const;
+    /// Whether the window or part that the path names is there and drawn, not covered by one that stands in
+    /// for it.
+    bool ShowsWindow(std::string_view path) const;
     bool CanTouch(std::string_view path) const;
 
     /// Writes "NN-name.png" into `TestFolder`. A label that reads like_a_key is logged as a missing text.

@@ -60,7 +60,7 @@ void SceneLogin::CreateLoginOverlay() {
         overlay->GetComponent<LoginOverlay>()->Setup({
             .MuteState = user->GetMasterMute(),
             .CurrentLanguage = user->GetLanguage(),
-            .OnSupport = Utility::Contact,
+            .OnSupport = [] { Utility::Contact(); },
             .OnMuteSound = [user](bool mute) { user->SetMasterMute(mute); },
             .OnSelectLanguage = [factory] { factory->NewSelectLanguageDialog(); },
         });

@@ -29,8 +29,7 @@ public:
         resource.LoadAndNewUI(name, std::move(owner), handOver, {parent, ignoreMoveToMainCanvas});
     }
 
-    /// `covered`, when given, is a window that the dialog stands in front of: it is faded out while
-    /// the dialog is open, so that only the dialog's title and close button show.
+    /// `covered`, when given, is the window that the dialog was opened from, and that it stands in for.
     void NewSelectLanguageDialog(Handle<Node> covered = {});
 
 private:

@@ -40,7 +40,7 @@ void HeaderController::OpenSetting() {
             window->ThenClose([] { CreateBindAccountDialog(Utility::CurrentDialogBuilder()); });
         param.OnDeleteAccount = [] { OpenDeleteAccount(Utility::CurrentDialogBuilder()); };
         param.OnNews = window->ThenClose([] { News::Show(Utility::CurrentDialogBuilder()); });
-        param.OnContact = Utility::Contact;
+        param.OnContact = [node] { Utility::Contact(node); };
         window->Setup(param);
         window->AddCleanupEvent(Guard([this] { userData.SaveSetting(); }));
     });

@@ -13,10 +13,6 @@ QF_COMPONENT(UISetting);
 namespace {
 
 constexpr float FULL_VOLUME = 100;
-/// The window of the help desk, which the contact button opens over this one.
-bool IsHelpDesk(std::string_view window) {
-    return window == "ZenUI" || window == "ZenUI(Clone)";
-}
 
 void Bind(const Handle<ButtonManager>& button, const Action& action) {
     if (button) {
@@ -163,25 +159,6 @@ void UISetting::SetupButtons(const Param& param) {
     Bind(giveup, param.OnGiveup);
     if (deleteAccount) {
         deleteAccount->AddAndReplaceListener(param.OnDeleteAccount);
-    }
-}
-
-void UISetting::OnWindowOpen(const std::string& winname, Handle<Node> /*obj*/) {
-    if (IsHelpDesk(winname)) {
-        ShowLook(false);
-    }
-}
-
-void UISetting::OnWindowClose(const std::string& winname, Handle<Node> /*obj*/) {
-    if (IsHelpDesk(winname)) {
-        ShowLook(true);
-    }
-}
-
-/// The node itself stays, so that it still hears when the help desk goes.
-void UISetting::ShowLook(bool shown) {
-    for (const Handle<Node>& part : GetNode().Children()) {
-        part->SetActive(shown);
     }
 }
 

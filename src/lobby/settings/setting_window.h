@@ -9,14 +9,12 @@
 #include "engine/canvas/toggle.h"
 #include "ui/kit/buttons/button_manager.h"
 #include "ui/kit/dialogs/dialog.h"
-#include "ui/kit/overlays/window_tracker.h"
 
 namespace qf {
 
 class UserData;
 
-/// While the help desk that it opened is up, the window steps out of sight, so that the two read as one.
-class UISetting : public CloseUIEvent, public IWindowTrackerReceiver {
+class UISetting : public CloseUIEvent {
 public:
     /// Volumes run from 0 to 100; the flags of the setters are 0 or 1.
     struct Param {
@@ -51,16 +49,12 @@ public:
     void Describe(Fields& fields) override;
     void Setup(const Param& param);
 
-    void OnWindowOpen(const std::string& winname, Handle<Node> obj) override;
-    void OnWindowClose(const std::string& winname, Handle<Node> obj) override;
-
 private:
     void SetupVolume(const Handle<Toggle>& toggle, const Handle<Node>& toggleBG, const Handle<Slider>& slider,
                      bool isMuted, float volume, std::function<void(int)> setMute,
                      std::function<void(float)> setVolume);
     void SetupVibrate(bool isVibrate, std::function<void(int)> setVibrate);
     void SetupButtons(const Param& param);
-    void ShowLook(bool shown);
 
     /// A mute toggle is on while muted; its background shows while it is off. The sliders run from 0 to 1.
     Handle<Toggle> musicToggle;

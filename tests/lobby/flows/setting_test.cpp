@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/toggle.h"
 #include "lobby/settings/setting_window.h"
@@ -36,13 +35,9 @@ TEST_F(LobbySettingTest, TheOpenWindowFollowsANewLanguage) {
     stage.Picture("english");
 
     // The language box stands in for the settings, with one title and one close button.
-    const auto settingsShown = [this] {
-        const Handle<CanvasGroup> group = stage.Find("Setting")->GetComponent<CanvasGroup>();
-        return !group || group->alpha == 1;
-    };
     stage.Click("Setting/Language");
     stage.Settle();
-    EXPECT_FALSE(settingsShown());
+    EXPECT_FALSE(stage.ShowsWindow("Setting"));
     stage.Picture("languages");
     stage.Resize({800, 600});
     stage.Settle();
@@ -50,10 +45,12 @@ TEST_F(LobbySettingTest, TheOpenWindowFollowsANewLanguage) {
     stage.Resize({1280, 720});
     stage.Click("SelectLanguage/CloseButton");
     stage.Settle();
-    EXPECT_TRUE(settingsShown());
+    EXPECT_TRUE(stage.ShowsWindow("Setting"));
+    // Out of sight meanwhile, the settings follow the new language.
     stage.Click("Setting/Language");
     stage.Click("SelectLanguage/Thai");
     stage.Settle();
+    EXPECT_TRUE(stage.ShowsWindow("Setting"));
     EXPECT_EQ(stage.TextOf("Logout"), "ออกจากระบบ");
     EXPECT_TRUE(stage.Shows("ไทย"));
     EXPECT_FALSE(stage.Shows("English"));
