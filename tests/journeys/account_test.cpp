@@ -16,6 +16,7 @@
 #include "engine/io/prefs.h"
 #include "tests/support/journey/journey.h"
 #include "ui/kit/buttons/button_manager.h"
+#include "ui/kit/buttons/grey_look.h"
 
 namespace qf {
 namespace {
@@ -108,6 +109,11 @@ protected:
         }
     }
 
+    bool LooksDone(std::string_view button) {
+        const Handle<GreyLook> look = journey->Find(button)->GetComponent<GreyLook>();
+        return look && look->Enabled();
+    }
+
     bool IsBound(BindAccounts kind) const {
         return Utility::CurrentUserData().GetAllBindAccount().at(static_cast<size_t>(kind));
     }
@@ -136,11 +142,17 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
     journey->Click("SignInPrompt/Cancel");
     Dismiss("The Google sign-in was cancelled.");
     journey->Click("Google/Bind");
+    See("SignInPrompt/Confirm", "sign-in");
+    EXPECT_EQ(journey->TextOf("SignInPrompt/Confirm"), "Sign in");
     SignInWithStandIn("Tofu Cat");
     Dismiss(BOUND);
     EXPECT_TRUE(IsBound(BindAccounts::Google));
     EXPECT_TRUE(journey->Find("Google/Status/Bound"));
     EXPECT_TRUE(journey->Find("Google/Bind")->GetComponent<ButtonManager>()->IsInteractable());
+    // A bound kind's button greys, and still answers a press.
+    EXPECT_TRUE(LooksDone("Google/Bind"));
+    EXPECT_FALSE(LooksDone("Line/Bind"));
+    journey->Picture("bind-google");
 
     journey->Click("Line/Bind");
     SignInWithStandIn("Tofu");
@@ -162,6 +174,7 @@ TEST_F(AccountJourney, AGuestBindsEachProviderAndReachesTheSameAccountWithEach) 
     Dismiss(BOUND);
     EXPECT_TRUE(IsBound(BindAccounts::HarvoID));
     journey->Picture("bind-all");
+    EXPECT_TRUE(LooksDone("HarvoID/Bind") && LooksDone("Line/Bind") && LooksDone("Google/Bind"));
     EXPECT_FALSE(Prefs::HasKey("userlogin"));
 
     journey->Click("Line/Bind");

@@ -8,6 +8,7 @@
 #include "services/sign_in/apple_id.h"
 #include "services/sign_in/line_login.h"
 #include "ui/game/dialog_builder.h"
+#include "ui/kit/buttons/grey_look.h"
 #include "ui/kit/overlays/loading.h"
 #include "ui/kit/selection/page_selecter.h"
 
@@ -136,6 +137,15 @@ void UIBindAccount::UpdateStatus(const UserData::BindFlags& flags) {
     for (std::size_t index = 0; index < flags.size() && index < status.size(); ++index) {
         if (status[index]) {
             status[index]->SetSelectPage(flags[index] ? 1 : 0);
+        }
+    }
+    // A bound kind's button greys; pressed, it still says that the kind is bound.
+    for (const auto& [kind, button] : {std::pair{BindAccounts::HarvoID, harvoIDButton},
+                                       {BindAccounts::Line, lineButton},
+                                       {BindAccounts::Apple, appleButton},
+                                       {BindAccounts::Google, googleButton}}) {
+        if (button) {
+            button->GetNode().GetOrAddComponent<GreyLook>()->SetEnabled(GetStatus(kind));
         }
     }
 }
