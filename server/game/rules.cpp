@@ -1,5 +1,6 @@
 #include "server/game/rules.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -98,6 +99,11 @@ static void Describe(table::RecordFields& fields, Rules::Article& article) {
     fields.Required("body", article.body);
 }
 
+static void Describe(table::RecordFields& fields, Rules::HelpAnswer& answer) {
+    fields.Required("language", answer.language);
+    fields.Required("text", answer.text);
+}
+
 static void Describe(table::RecordFields& fields, Rules& rules) {
     fields.Required("story_ticket", rules.storyTicket);
     fields.Required("arena_ticket", rules.arenaTicket);
@@ -119,7 +125,8 @@ static void Describe(table::RecordFields& fields, Rules& rules) {
     fields.Required("shop_store_rows", rules.shopStoreRows);
     fields.Required("promotion_rows", rules.promotionRows);
     fields.Required("help_articles", rules.helpArticles);
-    fields.Required("help_answer", rules.helpAnswer);
+    fields.Required("help_answers", rules.helpAnswers);
+    fields.Required("help_answer_seconds", rules.helpAnswerSeconds);
 }
 
 Rules Rules::Load(const std::filesystem::path& file) try {
@@ -133,9 +140,20 @@ Rules Rules::Load(const std::filesystem::path& file) try {
             throw std::runtime_error("shop row " + std::to_string(row.id) + " costs neither gold nor silver");
         }
     }
+    if (std::ranges::none_of(rules.helpAnswers, [](const auto& answer) { return answer.language == "en"; })) {
+        throw std::runtime_error("the help desk needs an answer in English for the other languages");
+    }
     return rules;
 } catch (const std::exception& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
+}
+
+const std::string& Rules::HelpAnswerIn(const std::string& language) const {
+    const auto in = [this](const std::string& wanted) {
+        return std::ranges::find(helpAnswers, wanted, &HelpAnswer::language);
+    };
+    const auto found = in(language);
+    return (found != helpAnswers.end() ? found : in("en"))->text;
 }
 
 }  // namespace qf::server

@@ -107,6 +107,12 @@ struct Rules {
         std::string body;
     };
 
+    /// What the help desk answers a question asked in `language`.
+    struct HelpAnswer {
+        std::string language;
+        std::string text;
+    };
+
     /// Throws std::runtime_error, naming the file.
     static Rules Load(const std::filesystem::path& file);
 
@@ -130,7 +136,13 @@ struct Rules {
     std::vector<uint32_t> shopStoreRows;
     std::vector<uint32_t> promotionRows;
     std::vector<Article> helpArticles;
-    std::string helpAnswer;
+    /// One for each language, English among them.
+    std::vector<HelpAnswer> helpAnswers;
+    /// How long a question waits for its answer.
+    uint32_t helpAnswerSeconds = 0;
+
+    /// The answer in `language`, or else the English one.
+    const std::string& HelpAnswerIn(const std::string& language) const;
 };
 
 }  // namespace qf::server

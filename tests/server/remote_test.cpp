@@ -1,4 +1,5 @@
 #include "engine/io/url.h"
+#include "server/game/rules.h"
 #include "tests/server/served.h"
 
 namespace qf::server {
@@ -92,21 +93,69 @@ TEST_F(ServedRemote, CollectorsCheckTheirKeys) {
     }
 }
 
-TEST_F(ServedRemote, AHelpRequestIsAnsweredToItsRequesterOnly) {
-    const auto ask = [this](const std::string& path, const char* requester, Json::Object body = {}) {
+class ServedHelpDesk : public ServedRemote {
+protected:
+    Json Ask(const std::string& path, const char* requester, Json::Object body = {}) {
         const Deployment::Keys& keys = server.ClientDeployment().keys;
         body.insert(
             body.end(),
             {{"app_id", keys.helpDeskAppId}, {"client_id", keys.helpDeskClientId}, {"requester", requester}});
         return Post("/helpdesk/api/" + path, body).json;
+    }
+
+    std::vector<Json> Requests(const char* requester) {
+        return Ask("requests", requester)["requests"].Items();
+    }
+
+    const uint32_t wait = Rules::Load("config/server/rules.yaml").helpAnswerSeconds;
+};
+
+TEST_F(ServedHelpDesk, AQuestionIsAnsweredToItsRequesterOnlyOnceItHasWaited) {
+    EXPECT_FALSE(Ask("articles", "me", {{"language", "th"}})["articles"].Items().empty());
+    Ask("requests/create", "me", {{"text", "Help"}, {"language", "en"}});
+    EXPECT_TRUE(Requests("you").empty());
+
+    // Nothing has come yet, so there is nothing to read.
+    ASSERT_GT(wait, 1U);
+    now += wait - 1;
+    const Json waiting = Requests("me").at(0);
+    EXPECT_EQ(waiting["new_comments"].Integer(), 0);
+    EXPECT_EQ(waiting["comments"].Items().size(), 1U);
+    Ask("requests/read", "me", {{"id", waiting["id"]}});
+
+    now += 1;
+    const Json answered = Requests("me").at(0);
+    EXPECT_EQ(answered["new_comments"].Integer(), 1);
+    ASSERT_EQ(answered["comments"].Items().size(), 2U);
+    EXPECT_EQ(answered["comments"].Items()[1]["from_staff"].Bool(), true);
+    Ask("requests/read", "you", {{"id", answered["id"]}});
+    EXPECT_EQ(Requests("me").at(0)["new_comments"].Integer(), 1);
+    Ask("requests/read", "me", {{"id", answered["id"]}});
+    EXPECT_EQ(Requests("me").at(0)["new_comments"].Integer(), 0);
+}
+
+TEST_F(ServedHelpDesk, EachQuestionIsAnsweredInTheLanguageItWasAskedIn) {
+    const std::vector<std::pair<Json::Object, const char*>> asked{
+        {{{"language", "th"}}, "ขอบคุณ"},
+        {{{"language", "ja"}}, "ありがとう"},
+        {{{"language", "en"}}, "Thank you"},
+        {{{"language", "de"}}, "Thank you"},
+        {{}, "Thank you"},
     };
-    EXPECT_FALSE(ask("articles", "me", {{"language", "th"}})["articles"].Items().empty());
-    ask("requests/create", "me", {{"text", "Help"}});
-    EXPECT_TRUE(ask("requests", "you")["requests"].Items().empty());
-    const Json request = ask("requests", "me")["requests"].Items().at(0);
-    EXPECT_EQ(request["new_comments"].Integer(), 1);
-    ask("requests/read", "me", {{"id", request["id"]}});
-    EXPECT_EQ(ask("requests", "me")["requests"].Items().at(0)["new_comments"].Integer(), 0);
+    for (const auto& [language, _] : asked) {
+        Json::Object body = language;
+        body.push_back({"text", "Why?"});
+        Ask("requests/create", "me", body);
+    }
+    now += wait;
+    const std::vector<Json> requests = Requests("me");
+    ASSERT_EQ(requests.size(), asked.size());
+    for (size_t i = 0; i < asked.size(); ++i) {
+        const std::string answer =
+            requests[asked.size() - 1 - i]["comments"].Items().at(1)["text"].Text().value();
+        EXPECT_THAT(answer, HasSubstr(asked[i].second)) << i;
+        EXPECT_THAT(answer, Not(HasSubstr("\n"))) << i;
+    }
 }
 
 }  // namespace

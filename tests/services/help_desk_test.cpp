@@ -45,10 +45,11 @@ TEST_F(HelpDeskTest, AFailedOrClosedClientIsReplacedAndRequestsCarryTheLatestRep
     Open("latest");
     EXPECT_EQ(Posts(SETTINGS).size(), 3);
 
-    HelpDeskSession::SubmitRequest("My cat is offside", Owner::Forever(), {});
+    HelpDeskSession::SubmitRequest("My cat is offside", "th", Owner::Forever(), {});
     Settle();
     EXPECT_THAT(Posts(REQUESTS + "/create"),
-                ElementsAre(testing::HasSubstr(R"([{"id":900014047443,"value":"latest"}])")));
+                ElementsAre(testing::AllOf(testing::HasSubstr(R"("language":"th")"),
+                                           testing::HasSubstr(R"([{"id":900014047443,"value":"latest"}])"))));
 }
 
 }  // namespace

@@ -57,13 +57,14 @@ void HelpDeskStandIn::GetRequests(Owner owner, sdk::AnswerCallback<std::vector<R
             }));
 }
 
-void HelpDeskStandIn::CreateRequest(const std::string& text, const std::vector<CustomField>& fields,
-                                    Owner owner, Done done) {
+void HelpDeskStandIn::CreateRequest(const std::string& text, const std::string& language,
+                                    const std::vector<CustomField>& fields, Owner owner, Done done) {
     Json::Array customFields;
     for (const CustomField& field : fields) {
         customFields.push_back(Json::Object{{"id", field.id}, {"value", field.value}});
     }
-    CallApi("requests/create", {{"text", text}, {"custom_fields", customFields}}, Reporting(owner, done));
+    CallApi("requests/create", {{"text", text}, {"language", language}, {"custom_fields", customFields}},
+            Reporting(owner, done));
 }
 
 void HelpDeskStandIn::MarkRead(int64_t requestId, Owner owner, Done done) {

@@ -14,8 +14,8 @@ public:
     void GetArticles(const std::string& language, Owner owner,
                      sdk::AnswerCallback<std::vector<Article>> done) override;
     void GetRequests(Owner owner, sdk::AnswerCallback<std::vector<Request>> done) override;
-    void CreateRequest(const std::string& text, const std::vector<CustomField>& fields, Owner owner,
-                       Done done) override;
+    void CreateRequest(const std::string& text, const std::string& language,
+                       const std::vector<CustomField>& fields, Owner owner, Done done) override;
     void MarkRead(int64_t requestId, Owner owner, Done done) override;
 
 private:

@@ -61,8 +61,9 @@ public:
 
     /// Newest first.
     virtual void GetRequests(Owner owner, AnswerCallback<std::vector<Request>> done) = 0;
-    virtual void CreateRequest(const std::string& text, const std::vector<CustomField>& fields, Owner owner,
-                               Done done) = 0;
+    /// Support answers in `language`, as for the articles.
+    virtual void CreateRequest(const std::string& text, const std::string& language,
+                               const std::vector<CustomField>& fields, Owner owner, Done done) = 0;
     virtual void MarkRead(int64_t requestId, Owner owner, Done done) = 0;
 };
 

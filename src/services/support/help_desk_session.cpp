@@ -74,9 +74,9 @@ HelpDesk& Client() {
     return *client;
 }
 
-void SubmitRequest(const std::string& text, Owner owner, HelpDesk::Done done) {
-    Client().CreateRequest(text, {{USER_SPEC_FIELD_ID, RunState<Session>().userSpec}}, std::move(owner),
-                           std::move(done));
+void SubmitRequest(const std::string& text, const std::string& language, Owner owner, HelpDesk::Done done) {
+    Client().CreateRequest(text, language, {{USER_SPEC_FIELD_ID, RunState<Session>().userSpec}},
+                           std::move(owner), std::move(done));
 }
 
 void Close() {

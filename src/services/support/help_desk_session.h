@@ -22,8 +22,10 @@ void RefreshBadge();
 /// For articles and requests; not to be kept. Throws unless the session is open.
 sdk::HelpDesk& Client();
 
-/// Sends a question to support, with the device report as a hidden field.
-void SubmitRequest(const std::string& text, Owner owner, sdk::HelpDesk::Done done);
+/// Sends a question to support, to be answered in `language` ("th", "en" or "ja"), with the device report as
+/// a hidden field.
+void SubmitRequest(const std::string& text, const std::string& language, Owner owner,
+                   sdk::HelpDesk::Done done);
 
 /// Destroys the client; its outstanding requests are never answered.
 void Close();
