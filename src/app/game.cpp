@@ -13,6 +13,7 @@
 #include "net/client/network_helper.h"
 #include "notices/notice.h"
 #include "platform/deployment/deployment.h"
+#include "services/device/open_url.h"
 #include "ui/game/scene_loading.h"
 
 namespace qf {
@@ -50,6 +51,15 @@ void Game::Initialize() {
     dialogBuilder.emplace(*resourceLoader, database, userData, gameState, network->GetReceiver());
     shopIap.emplace(database, *dialogBuilder, network->GetReceiver(), iap);
     Prefs::OnSaveFailed(this, [this] { dialogBuilder->MessageDialog("save_failed"); });
+    // Over the windows, as the policy dialog that may have asked for the page is.
+    OpenUrlExtension::OnUnopened(this, [this](const std::string& url) {
+        const UITextCustom::Param param{
+            .Title = "link_not_opened", .Content = "link_not_opened_desc", .Confirm = "ok", .args = {url}};
+        dialogBuilder->Load<UITextCustom>(
+            DialogBuilder::Prefix + "TextCustomDialog",
+            [param](UITextCustom& dialog) { dialog.Setup(param); },
+            /*isOverlay=*/true);
+    });
 
     // The log button: always on developers' servers, elsewhere as the hidden gesture left it.
     if (const Handle<Vusk::LogController> logWindow = Vusk::LogController::Instance()) {

@@ -26,13 +26,24 @@ private:
 
 struct DesktopLinks : testing::Test, Sandbox {};
 
-TEST_F(DesktopLinks, ALinkThatNoProgramCanOpenIsNamedInTheLog) {
+TEST_F(DesktopLinks, ALinkThatNoProgramCanOpenIsNamedInTheLogAndReportedUnopened) {
     const SearchPath nothingToRun("/no-such-folder");
     desktop::DesktopDevice device(desktop::Session::Windowed);
-    device.OpenUrl("https://a.example");
-    EXPECT_THAT(device.openedUrls, testing::ElementsAre("https://a.example"));
+    EXPECT_FALSE(device.OpenUrl("https://a.example"));
+    EXPECT_THAT(device.openedUrls, testing::IsEmpty());
     EXPECT_THAT(Logged(LogType::Warning),
                 testing::Contains(testing::HasSubstr("https://a.example could not be opened")));
+}
+
+TEST_F(DesktopLinks, AHeadlessDesktopTakesLinksUnlessItIsGivenAnOpenerThatIsMissing) {
+    desktop::DesktopDevice device(desktop::Session::Headless);
+    EXPECT_TRUE(device.OpenUrl("https://a.example"));
+    EXPECT_FALSE(device.OpenUrl("--help"));
+    device.opener = "no-such-opener";
+    EXPECT_FALSE(device.OpenUrl("https://b.example"));
+    device.opener = "sh";
+    EXPECT_TRUE(device.OpenUrl("https://c.example"));
+    EXPECT_THAT(device.openedUrls, testing::ElementsAre("https://a.example", "https://c.example"));
 }
 
 }  // namespace

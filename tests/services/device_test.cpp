@@ -76,12 +76,23 @@ TEST_F(DeviceTest, VibratesOnlyWhileTheSettingIsKnownAndOn) {
     EXPECT_EQ(Sdks().device.vibrations, 1);
 }
 
-TEST_F(DeviceTest, PathsAndOptionsAreNotOpenedAsLinks) {
+TEST_F(DeviceTest, PathsAndOptionsAreNotOpenedAsLinksAndThePlayerHearsOfEachLinkNotOpened) {
+    std::vector<std::string> unopened;
+    Lifetime game;
+    OpenUrlExtension::OnUnopened(game, [&](const std::string& url) { unopened.push_back(url); });
     for (const char* url :
          {"", "/bin/sh", "--help", "./a:b", "FILE:///etc/passwd", "https://a.example", "line://ti/p"}) {
         OpenUrlExtension::OpenUrl(url);
     }
     EXPECT_THAT(Sdks().device.openedUrls, ElementsAre("https://a.example", "line://ti/p"));
+    EXPECT_THAT(unopened, ElementsAre("", "/bin/sh", "--help", "./a:b", "FILE:///etc/passwd"));
+
+    Sdks().device.opener = "no-such-opener";
+    OpenUrlExtension::OpenUrl("https://b.example");
+    EXPECT_EQ(unopened.back(), "https://b.example");
+    game.Renew();
+    OpenUrlExtension::OpenUrl("https://c.example");
+    EXPECT_EQ(unopened.size(), 6U);
 }
 
 TEST_F(DeviceTest, TheReportLeavesOutWhatTheDeviceDoesNotReveal) {

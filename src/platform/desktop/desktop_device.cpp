@@ -31,8 +31,7 @@ std::string SystemValue(const char* file, std::string_view label = "") {
     return DeviceFacts::UNAVAILABLE;
 }
 
-/// Whether a program of this name can be run from the search path. The desktop opens links through one, and
-/// gives no word when it is missing.
+/// Whether a program of this name can be run from the search path.
 bool OnPath(std::string_view program) {
     const char* path = std::getenv("PATH");
     std::istringstream folders(path != nullptr ? path : "");
@@ -91,6 +90,12 @@ bool IsLink(const std::string& url) {
 }  // namespace
 
 DesktopDevice::DesktopDevice(Session session) : facts(ReadFacts()), session(session) {
+#ifdef __linux__
+    // SDL hands links to it, and gives no word when it is missing.
+    if (session == Session::Windowed) {
+        opener = "xdg-open";
+    }
+#endif
     // SDL keeps the screen on unless told otherwise.
     DesktopDevice::SetSleepTimeout(SleepTimeout::SystemSetting);
 }
@@ -102,24 +107,21 @@ void DesktopDevice::SetSleepTimeout(SleepTimeout timeout) {
     }
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
+bool DesktopDevice::OpenUrl(const std::string& url) {
     if (!IsLink(url)) {
         Log::Warning("\"{}\" is not a link, and was not opened", url);
-        return;
+        return false;
+    }
+    if (!opener.empty() && !OnPath(opener)) {
+        Log::Warning("{} could not be opened: this desktop has no {} to open links with", url, opener);
+        return false;
+    }
+    if (session == Session::Windowed && SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("{} could not be opened: {}", url, SDL_GetError());
+        return false;
     }
     openedUrls.push_back(url);
-    if (session != Session::Windowed) {
-        return;
-    }
-#ifdef __linux__
-    if (!OnPath("xdg-open")) {
-        Log::Warning("{} could not be opened: this desktop has no xdg-open to open links with", url);
-        return;
-    }
-#endif
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning("{} could not be opened: {}", url, SDL_GetError());
-    }
+    return true;
 }
 
 }  // namespace qf::desktop

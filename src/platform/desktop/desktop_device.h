@@ -18,11 +18,15 @@ public:
     SleepTimeout GetSleepTimeout() const override { return sleepTimeout; }
     void SetSleepTimeout(SleepTimeout timeout) override;
     void Vibrate() override { ++vibrations; }
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
 
     sdk::DeviceFacts facts;
     int vibrations = 0;
+    /// The links handed over, or that would have been when headless.
     std::vector<std::string> openedUrls;
+    /// The program on the search path that links are handed to, where the desktop needs one; a headless
+    /// session needs none.
+    std::string opener;
 
 private:
     const Session session;

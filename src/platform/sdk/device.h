@@ -44,8 +44,9 @@ public:
 
     virtual void Vibrate() = 0;
 
-    /// Hands the address to the browser, or to the program that owns such links.
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Hands the address to the browser, or to the program that owns such links. False when nothing on the
+    /// device could take it, or it is not a link.
+    virtual bool OpenUrl(const std::string& url) = 0;
 };
 
 }  // namespace qf::sdk
