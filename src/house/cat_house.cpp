@@ -3,6 +3,7 @@
 #include "core/loading/main_canvas.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "house/dragging.h"
 #include "house/furniture_object.h"
 #include "house/room_objects.h"
@@ -106,6 +107,11 @@ void CatHouse::Setup(Param param, std::function<void()> callback) {
                                      .OnAccept = Guard([this] { PlaceObject(); }),
                                      .OnRotate = Guard([this] { RotateObject(); })});
             furnitureOverlay->SetPreset(FurnitureOverlayPreset::NONE);
+            furnitureOverlay->KeepClearOf(
+                [this, house = Owner(this)] { return house.IsAlive() ? PlacedBounds() : Bounds{}; },
+                [this, house = Owner(this)] {
+                    return house.IsAlive() ? OtherBounds() : std::vector<Bounds>{};
+                });
         }
         SpawnDefaultCat();
         if (callback) {
@@ -381,6 +387,31 @@ void CatHouse::SetupFurniture(const Handle<Node>& object, const FurnitureData& d
         }
         callback(object);
     }));
+}
+
+Bounds CatHouse::PlacedBounds() const {
+    const Handle<FurnitureProperty> property = DraggedFurniture();
+    return property ? WorldBoundsOf(property->GetNode()) : Bounds{};
+}
+
+std::vector<Bounds> CatHouse::OtherBounds() const {
+    std::vector<Bounds> boxes;
+    const FurnitureRoomController* controller = GetController();
+    if (controller == nullptr) {
+        return boxes;
+    }
+    const Handle<FurnitureProperty> placed = DraggedFurniture();
+    for (const Handle<Node>& piece : controller->GetFurnitures()) {
+        if (!piece || !piece->IsActive() || (placed && piece.Get() == &placed->GetNode())) {
+            continue;
+        }
+        // A rug hides nothing under the buttons.
+        const Handle<FurnitureProperty> property = piece->GetComponent<FurnitureProperty>();
+        if (!property || property->GetFurnitureType() != FurnitureType::CARPET) {
+            boxes.push_back(WorldBoundsOf(*piece));
+        }
+    }
+    return boxes;
 }
 
 Handle<FurnitureProperty> CatHouse::DraggedFurniture() const {

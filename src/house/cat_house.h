@@ -104,6 +104,9 @@ private:
     void RefreshPlacement(FurnitureProperty& property);
     void LiftFurniture(FurnitureProperty& property) const;
     Handle<FurnitureProperty> DraggedFurniture() const;
+    /// Where the piece being placed and the other pieces of the room stand, for the buttons to keep clear of.
+    Bounds PlacedBounds() const;
+    std::vector<Bounds> OtherBounds() const;
     void SpawnDefaultCat();
     void RemoveDefaultCat();
     void ReportHome();

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/bounds.h"
 
 namespace qf {
 
@@ -27,6 +29,9 @@ public:
     virtual void SetCanPlace(bool canPlace) = 0;
     /// Keeps the buttons beside a point of the scene.
     virtual void SetRelativeWorldPosition(Vec3 world) = 0;
+    /// The boxes in the scene of the piece being placed and of the others, which the buttons stand clear of
+    /// where the screen has room.
+    virtual void KeepClearOf(std::function<Bounds()> placed, std::function<std::vector<Bounds>()> others) = 0;
 };
 
 }  // namespace qf

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -11,12 +12,14 @@
 #include "core/state/services.h"
 #include "data/store/user_data.h"
 #include "engine/assets/texture.h"
+#include "engine/base/screen.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/text.h"
 #include "engine/io/folders.h"
 #include "engine/io/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "house/cat_house.h"
 #include "house/cat_model.h"
@@ -196,6 +199,139 @@ TEST_P(DecoratingJourney, APlayerDecoratesTheRoomAndFindsItAgain) {
     See("MainMenu/EditRoom", "after restart");
     EXPECT_EQ(User().GetCurrentHomeData(), left);
     EXPECT_EQ(left.prop, furnished.prop);
+}
+
+/// The pixels of the screen that a box of the room covers.
+Rect OnScreen(const Bounds& box) {
+    Vec2 min{std::numeric_limits<float>::max()};
+    Vec2 max{std::numeric_limits<float>::lowest()};
+    for (const Vec3& corner : box.Corners()) {
+        min = glm::min(min, OnScreen(corner));
+        max = glm::max(max, OnScreen(corner));
+    }
+    return {min, max - min};
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    const float width = std::min(a.Max().x, b.Max().x) - std::max(a.min.x, b.min.x);
+    const float height = std::min(a.Max().y, b.Max().y) - std::max(a.min.y, b.min.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+/// How far apart two rectangles are: 0 where they meet.
+float Apart(const Rect& a, const Rect& b) {
+    const Vec2 between = glm::max(glm::max(a.min - b.Max(), b.min - a.Max()), Vec2{0});
+    return glm::length(between);
+}
+
+/// The header's back button, title and money on show.
+std::vector<Rect> HeaderParts(Journey& journey) {
+    std::vector<Rect> parts;
+    for (const char* name : {"Header(Clone)/HeaderBackBtn", "Header(Clone)/HeaderTitle"}) {
+        if (const Handle<Node> part = journey->Find(name); part && part->IsActive()) {
+            parts.push_back(ScreenBounds(*part));
+        }
+    }
+    if (const Handle<Node> money = journey->Find("Header(Clone)/HeaderRight")) {
+        for (const Handle<Node>& box : money->Children()) {
+            if (box->IsActive()) {
+                parts.push_back(ScreenBounds(*box));
+            }
+        }
+    }
+    return parts;
+}
+
+/// The pieces of the starter room around which the screen has no room for the buttons' two columns, nor
+/// for them closed up above or below, clear of the others: there the buttons stay near the piece and cover
+/// as little as they can.
+struct Cramped {
+    uint32_t furniture;
+    Vec2i size;
+    const char* why;
+};
+constexpr std::array CRAMPED{
+    Cramped{41,
+            {1280, 720},
+            "the window: the sofa below, the top of the screen above, the lamp close on its "
+            "right and the header's title and the cat tree on its left"},
+    Cramped{41, {800, 600}, "the window, as at 1280x720"},
+    Cramped{24,
+            {1280, 720},
+            "the pennant: the top of the screen above, the lamp and the plant close on "
+            "either side and the bed below the plant"},
+    Cramped{24, {800, 600}, "the pennant, as at 1280x720"},
+    Cramped{33,
+            {800, 600},
+            "the plant: the screen's edge on its right; on its left the pennant above "
+            "and the bed below leave a gap a little shorter than the two buttons"},
+};
+
+// Each piece of the starter room is taken in hand in turn, at two screen shapes: its buttons stand beside
+// it, on the screen and off the header, and cover none of the other pieces (rugs aside, which they hide
+// nothing of) where the screen has room.
+TEST_P(DecoratingJourney, TheButtonsBesideAPieceInHandCoverNoOtherPieceWhereTheScreenHasRoom) {
+    journey.StartAsNewGuest(GetParam());
+    WaitForHouse();
+    journey->Click("MainMenu/EditRoom");
+    See("FurnitureInventory/item_10001", "inventory");
+    const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
+    const std::vector<Handle<Node>> pieces = house->GetController()->GetFurnitures();
+    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{800, 600}}) {
+        journey->Resize(size);
+        journey->StepSeconds(0.5F);
+        const Rect screen{{0, 0}, Vec2(size)};
+        const std::vector<Rect> header = HeaderParts(journey);
+        EXPECT_FALSE(header.empty());
+        size_t picked = 0;
+        for (const Handle<Node>& piece : pieces) {
+            journey->HoldAt(OnScreen(piece->Position()), 0.2F);
+            if (house->GetDragging()->draggingObject != piece) {
+                continue;  // a cat or a piece in front of it was nearer
+            }
+            ++picked;
+            journey->StepSeconds(0.5F);
+            const uint32_t id = piece->GetComponent<FurnitureProperty>()->GetFurnitureId();
+            const std::string where = fmt::format("furniture {} at {}x{}", id, size.x, size.y);
+            journey->Picture(where);
+            const Rect own = OnScreen(WorldBoundsOf(*piece));
+            const auto cramped = std::ranges::find_if(
+                CRAMPED, [&](const Cramped& one) { return one.furniture == id && one.size == size; });
+            float covered = 0;
+            for (const char* name : {"Accept", "Cancel", "Remove", "Rotate"}) {
+                const Handle<Node> button = journey->Find(std::string("FurnitureOverlay/Overlay/") + name);
+                if (!button || !button->IsActive()) {
+                    continue;
+                }
+                const Rect bounds = ScreenBounds(*button);
+                EXPECT_NEAR(Overlap(bounds, screen), bounds.size.x * bounds.size.y, 1)
+                    << name << " off the screen for " << where;
+                for (const Rect& part : header) {
+                    EXPECT_EQ(Overlap(bounds, part), 0) << name << " on the header for " << where;
+                }
+                EXPECT_EQ(Overlap(bounds, own), 0) << name << " on its own piece, " << where;
+                if (cramped == CRAMPED.end()) {
+                    EXPECT_LE(Apart(bounds, own), 2 * bounds.size.y) << name << " far from " << where;
+                }
+                for (const Handle<Node>& other : pieces) {
+                    const Handle<FurnitureProperty> kind = other->GetComponent<FurnitureProperty>();
+                    if (other != piece && other->IsActive() &&
+                        kind->GetFurnitureType() != FurnitureType::CARPET) {
+                        covered += Overlap(bounds, OnScreen(WorldBoundsOf(*other)));
+                    }
+                }
+            }
+            if (cramped == CRAMPED.end()) {
+                EXPECT_EQ(covered, 0)
+                    << "the buttons cover other pieces by " << covered << " pixels for " << where;
+            } else {
+                EXPECT_GT(covered, 0) << "there is room round " << cramped->why;
+            }
+            house->CancelObject();
+            journey->StepSeconds(0.5F);
+        }
+        EXPECT_GT(picked, pieces.size() / 2);
+    }
 }
 
 TEST_P(DecoratingJourney, ACarriedCatShowsItsCard) {

@@ -1,6 +1,9 @@
 /// The buttons that float beside a piece of furniture while it is placed: accept, cancel, remove and turn.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "house/furniture_overlay_api.h"
 #include "ui/kit/buttons/button_manager.h"
 
@@ -16,10 +19,41 @@ public:
     void SetCanPlace(bool canPlace) override;
     /// The buttons' group follows the point's place on the screen, also when the camera moves.
     void SetRelativeWorldPosition(Vec3 world) override;
+    /// Of their layouts, the buttons take the one that covers least of the pieces while they keep off the
+    /// header and a talk on show and stay on the screen: beside the piece in hand as the template has them or
+    /// mirrored, or above it, or below it, and slid along that side.
+    void KeepClearOf(std::function<Bounds()> placed, std::function<std::vector<Bounds>()> others) override;
 
 private:
+    struct Area {
+        Vec2 min{0};
+        Vec2 max{0};
+    };
+    /// Around the point, in the overlay's units.
+    struct Surroundings {
+        std::optional<Area> own;
+        std::vector<Area> pieces;
+        /// The header and a talk on show.
+        std::vector<Area> kept;
+        Area screen;
+    };
+    /// Where each of accept, cancel, remove and rotate stands, around the point.
+    using Layout = std::array<Vec2, 4>;
+
     void LateUpdate() override;
     void Place();
+    void Arrange(const Surroundings& around);
+    std::vector<Layout> Layouts(const std::optional<Area>& own) const;
+    /// How much the buttons cover where they must not; what they cover of the header or a talk, or leave off
+    /// the screen, weighs the most.
+    float Covered(const Layout& at, const Surroundings& around) const;
+    std::array<Handle<ButtonManager>, 4> Buttons() const;
+
+    std::function<Bounds()> placedBounds;
+    std::function<std::vector<Bounds>()> otherBounds;
+    /// Where the template puts each button.
+    std::optional<Layout> authored;
+    size_t layout = 0;
 
     /// The point in the room that the buttons stand beside.
     Vec3 followed{0};
