@@ -43,13 +43,18 @@ public:
             if (subject.furniture != 0) {
                 EXPECT_FALSE(shown.empty()) << "no furniture " << subject.furniture << " at " << where;
             } else if (!subject.whenOpen || !shown.empty()) {
-                EXPECT_EQ(shown.size(), subject.targets.size() + (subject.model.empty() ? 0 : 1))
+                EXPECT_EQ(shown.size(),
+                          subject.targets.size() + subject.whole.size() + (subject.model.empty() ? 0 : 1))
                     << "what " << key << " speaks of is not all shown at " << where;
             }
             for (const Rect& rect : shown) {
                 EXPECT_TRUE(rect.size.x > 0 && rect.size.y > 0)
                     << key << " speaks of nothing seen at " << where;
                 ExpectClearOf(key, rect, where);
+            }
+            // The rest of a list whose first row she speaks of: the box may have to stand over it, Eve not.
+            for (const Rect& rect : TutorialRunner::AsideOnScreen(subject)) {
+                ExpectClearOf(key + "'s list", rect, where, true);
             }
             // The player can still read the header and press its back button.
             for (const Rect& rect : TutorialRunner::HeaderOnScreen()) {
@@ -162,9 +167,13 @@ public:
         }
     }
 
-    /// Eve's picture and the box of either layer, where they show, leave the rectangle free.
-    void ExpectClearOf(std::string_view what, const Rect& spoken, const std::string& where) {
+    /// Eve's picture and the box of either layer, where they show, leave the rectangle free; or only Eve.
+    void ExpectClearOf(std::string_view what, const Rect& spoken, const std::string& where,
+                       bool onlyEve = false) {
         for (const Handle<Node>& part : ShownParts()) {
+            if (onlyEve && part->name != "Picture") {
+                continue;
+            }
             const Rect common = ScreenBounds(*part).Intersect(spoken);
             EXPECT_TRUE(common.size.x <= 0 || common.size.y <= 0)
                 << part->Path() << " covers " << what << " by " << common.size.x << "x" << common.size.y

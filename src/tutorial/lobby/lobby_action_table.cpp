@@ -149,6 +149,9 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
                                      .whenOpen = true};
     // The team's cards on the pitch of the set-up screen; and the power of both sides above them.
     static const TalkSubject cards{.targets = {"Players"}, .parent = {SetupTeam}, .byParts = true};
+    // The cards, and the panel of the formation and tactics beside them.
+    static const TalkSubject cardsAndChoices{
+        .targets = {"Players"}, .parent = {SetupTeam}, .byParts = true, .whole = {"Choices"}};
     static const TalkSubject cardsAndPower{
         .targets = {"Players", "PowerVs"}, .parent = {SetupTeam}, .byParts = true};
     // The rooms to choose from, under the dialog's title.
@@ -159,7 +162,7 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
     static const std::map<std::string, TalkSubject> subjects{
         {"story_start_item", cards},
         {"story_start_plan", cards},
-        {"story_start_formation", cards},
+        {"story_start_formation", cardsAndChoices},
         {"story_start_plan_reply", cards},
         {"beginning_1_1_lineup", cards},
         {"beginning_1_1_bench", cards},
@@ -177,6 +180,11 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
         {"beginning_1_2_2_pick_reply", cards},
         {"beginning_1_2_2_go", cards},
         {"tutorial_after_save_team", cards},
+        // The energy bars on the cards.
+        {"beginning_1_3_2_energy", cards},
+        {"beginning_1_3_2_tired", cards},
+        {"beginning_1_3_2_milk", cards},
+        {"beginning_1_3_2_reply", cards},
         {"tutorial_energy_1", cards},
         {"tutorial_energy_2", cards},
         {"tutorial_arena_locked", cards},
@@ -237,11 +245,17 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
         // "...then fuse": the pieces in the ring, what comes out, what it costs and the button that fuses.
         {"tutorial_equipment_fusion_2",
          {.targets = {"Materials", "Side"}, .parent = {"Fusion(Clone)"}, .byParts = true}},
-        // The points of the track, and those that the first mission gives.
+        // The points of the track, and those that the first mission gives; Eve leaves the other missions
+        // free too.
         {"tutorial_mission_1",
-         {.targets = {"Track", "DailyList/Name", "DailyList/Points"}, .parent = {"Mission(Clone)"}}},
+         {.targets = {"Track", "DailyList/Name", "DailyList/Points"},
+          .parent = {"Mission(Clone)"},
+          .aside = {"DailyList/Content"}}},
         // The track of chests, and the first mission, whose points fill it.
-        {"tutorial_mission_2", {.targets = {"Track", "DailyList/Name"}, .parent = {"Mission(Clone)"}}},
+        {"tutorial_mission_2",
+         {.targets = {"Track", "DailyList/Name"},
+          .parent = {"Mission(Clone)"},
+          .aside = {"DailyList/Content"}}},
     };
     return subjects;
 }

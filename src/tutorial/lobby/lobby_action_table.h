@@ -42,6 +42,9 @@ struct TalkSubject {
     bool byParts = false;
     /// Its parts are rows of a list: only what its view shows of them counts.
     bool inView = false;
+    /// Things under the same parent that count as they stand, though the targets count by their parts: a
+    /// panel beside the cards.
+    std::vector<std::string> whole;
     /// A piece of furniture standing in the room, by its item id, rather than something on the canvas.
     uint32_t furniture = 0;
     /// Something that the scene draws below the node of this name, such as the cat on its stand.
@@ -49,6 +52,10 @@ struct TalkSubject {
     /// Shown only while the window that holds it is still open: a restart closes it, and the line comes
     /// without it.
     bool whenOpen = false;
+    /// Lists under the same parent, each a name or a path, whose rows in view the speaker leaves free too,
+    /// though the box may stand over them where the screen has no other room for it: the rest of a list
+    /// whose first row the talk speaks of.
+    std::vector<std::string> aside;
 };
 
 /// The talks that speak of something on the screen without lighting it up, by text key.

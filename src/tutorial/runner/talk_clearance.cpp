@@ -1,8 +1,12 @@
 #include "tutorial/runner/talk_clearance.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
+#include "engine/text/text_layout.h"
+#include "ui/kit/text/text_helper.h"
 
 namespace qf {
 
@@ -52,6 +56,17 @@ float CoveredShare(const Rect& box, const Rect& speaker) {
         return 0;
     }
     return (common.Max().y - speaker.min.y) / speaker.size.y;
+}
+
+/// How tall a label's line stands `width` wide, in its own units: wrapped as the box wraps it, and again by
+/// the label where a word is wider than the line.
+float WrappedHeight(const std::string& line, const Text& label, float width) {
+    const CharacterStyle style{.bold = label.bold, .italic = label.italic, .size = label.size};
+    const std::string wrapped = TextHelper::GetArrangeText(line, width, style, label.bestFit);
+    return LayOutText(
+               ShapeText(ParseRichText(wrapped, style), FontFamily::Default()),
+               {.box = {width, INFINITY}, .emptyLineSize = label.size, .lineSpacing = label.lineSpacing})
+        .size.y;
 }
 
 }  // namespace
@@ -115,23 +130,29 @@ void TalkClearance::Hide(Home& home) {
     home.moved = true;
 }
 
-void TalkClearance::Keep(const std::vector<Rect>& spoken, const Handle<Node>& speaker,
-                         const Handle<Node>& box) {
+void TalkClearance::Keep(const TalkSpace& space, const Handle<Node>& speaker, const Handle<Node>& box) {
     Remember(speakerHome, speaker, false);
     Remember(boxHome, box, true);
     PutBack(speakerHome);
     PutBack(boxHome);
     const bool hasSpeaker = Placeable(speakerHome);
     const bool hasBox = Placeable(boxHome);
-    if (spoken.empty() || (!hasSpeaker && !hasBox)) {
+    if (space.spoken.empty() || (!hasSpeaker && !hasBox)) {
         return;
     }
     const Rect screen = ScreenBounds(*(hasSpeaker ? speakerHome : boxHome).node->Parent());
     const float gap = Gap(screen);
-    std::vector<Rect> kept;
-    for (const Rect& rect : spoken) {
-        kept.push_back({rect.min - gap, rect.size + 2 * gap});
-    }
+    const auto widened = [gap](const std::vector<Rect>& rects) {
+        std::vector<Rect> wide;
+        for (const Rect& rect : rects) {
+            wide.push_back({rect.min - gap, rect.size + 2 * gap});
+        }
+        return wide;
+    };
+    const std::vector<Rect> kept = widened(space.spoken);
+    // The speaker leaves free what the box may stand over as well.
+    std::vector<Rect> free = kept;
+    std::ranges::copy(widened(space.aside), std::back_inserter(free));
     // How much of the speaker the box covers as made: her feet stand behind it.
     const float share = hasSpeaker && hasBox && speakerHome.node->IsActive()
                             ? CoveredShare(Shown(boxHome), ScreenBounds(*speakerHome.node))
@@ -140,12 +161,12 @@ void TalkClearance::Keep(const std::vector<Rect>& spoken, const Handle<Node>& sp
         // She stands aside from the first thing that she would cover; where she then still covers something,
         // she shrinks beneath it, or else does not show.
         const auto covered = std::ranges::find_if(
-            kept, [this](const Rect& one) { return Overlap(ScreenBounds(*speakerHome.node), one); });
-        if (covered != kept.end()) {
+            free, [this](const Rect& one) { return Overlap(ScreenBounds(*speakerHome.node), one); });
+        if (covered != free.end()) {
             KeepSpeakerClear(speakerHome, *covered, screen, gap);
         }
-        if (speakerHome.node->IsActive() && !ClearOfAll(ScreenBounds(*speakerHome.node), kept) &&
-            !ShrinkBeneath(speakerHome, kept, screen)) {
+        if (speakerHome.node->IsActive() && !ClearOfAll(ScreenBounds(*speakerHome.node), free) &&
+            !ShrinkBeneath(speakerHome, free, screen)) {
             Hide(speakerHome);
         }
     }
@@ -161,9 +182,13 @@ void TalkClearance::Keep(const std::vector<Rect>& spoken, const Handle<Node>& sp
                 Sink(boxHome, one, kept, gap);
             }
         }
+        // Where it covers something still, it takes what room the screen has left, if any holds its line.
+        if (!ClearOfAll(Shown(boxHome), kept)) {
+            IntoRoom(boxHome, kept, screen, gap, space.line);
+        }
     }
     if (hasSpeaker && hasBox) {
-        KeepApart(kept, screen, gap, share);
+        KeepApart(kept, free, screen, gap, share);
     }
 }
 
@@ -283,7 +308,82 @@ void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const std::vector
     home.node->SetPivot({pivot.x, pivot.y * plate.size.y / height});
 }
 
-void TalkClearance::KeepApart(const std::vector<Rect>& kept, const Rect& screen, float gap, float share) {
+bool TalkClearance::IntoRoom(Home& home, const std::vector<Rect>& kept, const Rect& screen, float gap,
+                             const std::string& line) {
+    const Handle<Node> message = home.node->Find("Message");
+    const Handle<Text> label = message ? message->GetComponent<Text>() : nullptr;
+    if (!label || line.empty()) {
+        return false;
+    }
+    const Rect plate = Shown(home);
+    const float unit = plate.size.x / home.node->Size().x;
+    // The margins round the message, which stretches with the box.
+    const Vec2 frame = home.node->Size() - message->Size();
+    // The rooms between the edges of the screen and of what the box must leave free.
+    const Rect inner{screen.min + gap, screen.size - 2 * gap};
+    std::vector<float> xs{inner.min.x, inner.Max().x};
+    std::vector<float> ys{inner.min.y, inner.Max().y};
+    for (const Rect& one : kept) {
+        xs.push_back(std::clamp(one.min.x, inner.min.x, inner.Max().x));
+        xs.push_back(std::clamp(one.Max().x, inner.min.x, inner.Max().x));
+        ys.push_back(std::clamp(one.min.y, inner.min.y, inner.Max().y));
+        ys.push_back(std::clamp(one.Max().y, inner.min.y, inner.Max().y));
+    }
+    std::optional<Rect> best;
+    // A line is wrapped once for each width that it is measured at.
+    std::vector<std::pair<float, float>> heights;
+    const auto heightAt = [&](float width) {
+        const auto known = std::ranges::find(heights, width, &std::pair<float, float>::first);
+        if (known != heights.end()) {
+            return known->second;
+        }
+        const float height = (frame.y + WrappedHeight(line, *label, width / unit - frame.x)) * unit;
+        heights.emplace_back(width, height);
+        return height;
+    };
+    // The widest, and of those the nearest to where the box stands.
+    const auto distance = [&plate](const Rect& one) { return glm::length(one.Center() - plate.Center()); };
+    for (const float left : xs) {
+        for (const float right : xs) {
+            const float width = std::min(right - left, home.size.x * unit);
+            if (width < home.size.x * unit * NARROWEST_TALL_BOX || (best && width < best->size.x - HAIR)) {
+                continue;
+            }
+            for (const float bottom : ys) {
+                for (const float top : ys) {
+                    const Rect room{{left, bottom}, {right - left, top - bottom}};
+                    if (room.size.y <= 0 || !ClearOfAll(room, kept)) {
+                        continue;
+                    }
+                    // The box's plate leaves a gap empty below it: its foot may reach down onto the gap
+                    // kept round what stands below.
+                    const float height = heightAt(width);
+                    if (height > room.size.y + gap - HAIR) {
+                        continue;
+                    }
+                    const float half = width * 0.5F;
+                    const float centre = Between(plate.Center().x, room.min.x + half, room.Max().x - half);
+                    const Rect box{{centre - half, room.min.y - gap + HAIR}, {width, height}};
+                    if (!best || width > best->size.x + HAIR || distance(box) < distance(*best)) {
+                        best = box;
+                    }
+                }
+            }
+        }
+    }
+    if (!best) {
+        return false;
+    }
+    Shift(home, best->Center().x - plate.Center().x, best->size, unit);
+    // The pivot moves, not the box's place, so that its slide in and out goes on as made.
+    const float pivot = home.node->Pivot().y;
+    home.node->SetPivot(
+        {home.node->Pivot().x, (plate.min.y + pivot * plate.size.y - best->min.y) / best->size.y});
+    return true;
+}
+
+void TalkClearance::KeepApart(const std::vector<Rect>& kept, const std::vector<Rect>& free,
+                              const Rect& screen, float gap, float share) {
     if (!speakerHome.moved && !boxHome.moved) {
         return;
     }
@@ -297,7 +397,7 @@ void TalkClearance::KeepApart(const std::vector<Rect>& kept, const Rect& screen,
         // she stands.
         const Rect atLeft{{AtLeftEnd(stands.size.x, screen, gap) - stands.size.x * 0.5F, stands.min.y},
                           stands.size};
-        if (ClearOfAll(atLeft, kept) && BoxBeside(atLeft, kept, screen, gap)) {
+        if (ClearOfAll(atLeft, free) && BoxBeside(atLeft, kept, screen, gap)) {
             Place(speakerHome, atLeft);
             return;
         }
@@ -308,7 +408,7 @@ void TalkClearance::KeepApart(const std::vector<Rect>& kept, const Rect& screen,
         // Not shown by the talk itself.
         return;
     }
-    if (!SpeakerBehindBox(kept, screen, gap, share)) {
+    if (!SpeakerBehindBox(free, screen, gap, share)) {
         Hide(speakerHome);
     }
 }
@@ -335,7 +435,7 @@ bool TalkClearance::BoxBeside(const Rect& stands, const std::vector<Rect>& kept,
     return true;
 }
 
-bool TalkClearance::SpeakerBehindBox(const std::vector<Rect>& kept, const Rect& screen, float gap,
+bool TalkClearance::SpeakerBehindBox(const std::vector<Rect>& free, const Rect& screen, float gap,
                                      float share) {
     if (share >= 1) {
         return false;
@@ -348,7 +448,7 @@ bool TalkClearance::SpeakerBehindBox(const std::vector<Rect>& kept, const Rect& 
     // She reaches up to the screen's edge, or to the lowest of what she must leave free above the box.
     float ceiling = screen.Max().y - gap;
     const float left = plate.Center().x - made.x * 0.5F;
-    for (const Rect& one : kept) {
+    for (const Rect& one : free) {
         if (one.min.y >= plate.Max().y && one.min.x < left + made.x && one.Max().x > left) {
             ceiling = std::min(ceiling, one.min.y);
         }
@@ -357,7 +457,7 @@ bool TalkClearance::SpeakerBehindBox(const std::vector<Rect>& kept, const Rect& 
     const Vec2 size = made * (height / made.y);
     const Rect behind{{plate.Center().x - size.x * 0.5F, plate.Max().y - share * size.y}, size};
     if (height < made.y * SMALLEST_SPEAKER || behind.min.x < screen.min.x ||
-        behind.Max().x > screen.Max().x || !ClearOfAll(behind, kept)) {
+        behind.Max().x > screen.Max().x || !ClearOfAll(behind, free)) {
         speakerHome.node->SetActive(false);
         return false;
     }

@@ -1,22 +1,34 @@
 /// Keeps the speaker of a tutorial talk and its message box off what the talk speaks of.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
 
 namespace qf {
 
+/// What a talk leaves free on the screen, and the line it says there.
+struct TalkSpace {
+    /// What it speaks of, with the header: the speaker and the box stand clear of each.
+    std::vector<Rect> spoken;
+    /// What the speaker stands clear of too, though the box may stand over it.
+    std::vector<Rect> aside;
+    /// The line as given, before it is wrapped for the box.
+    std::string line;
+};
+
 /// The talk gives way to what it speaks of, a lifted control or something else on the screen: the speaker
 /// stands on the far side of the screen, smaller where it must be, and the box narrows to the side with more
 /// room. Beside a panel as wide as the screen there is none: the talk stands on top of it. Where the two
 /// then meet, the box covers no more of the speaker than it does as made: it stands beside her, or she
-/// stands behind it, or she does not show.
+/// stands behind it, or she does not show. A box that finds no room beside, above or below what it must
+/// leave free takes the widest room left clear of it, as short as its line allows.
 class TalkClearance {
 public:
-    /// Once a frame, with the screen rectangles of what the talk speaks of. Without any the speaker and the
+    /// Once a frame, with what the talk leaves free. Without anything that it speaks of the speaker and the
     /// box stand as made.
-    void Keep(const std::vector<Rect>& spoken, const Handle<Node>& speaker, const Handle<Node>& box);
+    void Keep(const TalkSpace& space, const Handle<Node>& speaker, const Handle<Node>& box);
 
 private:
     struct Home {
@@ -53,14 +65,20 @@ private:
     /// The box sinks below `kept`, one of `all`, which reaches down onto its top by less than the gap round
     /// it, where it meets none of the others there.
     static bool Sink(Home& home, const Rect& kept, const std::vector<Rect>& all, float gap);
+    /// The box in the widest room of the screen clear of all of `kept`, no wider than made and as tall as
+    /// `line` needs at that width, as near its own place as the room allows; false where none holds it.
+    static bool IntoRoom(Home& home, const std::vector<Rect>& kept, const Rect& screen, float gap,
+                         const std::string& line);
     /// Where the box covers more of the speaker than the lower `share` of her that it covers as made.
-    void KeepApart(const std::vector<Rect>& kept, const Rect& screen, float gap, float share);
+    /// `kept` is what the box leaves free, `free` what she does.
+    void KeepApart(const std::vector<Rect>& kept, const std::vector<Rect>& free, const Rect& screen,
+                   float gap, float share);
     /// The box beside the speaker standing at `stands`, on the side with more room; false where it does not
     /// fit clear of `kept`.
     bool BoxBeside(const Rect& stands, const std::vector<Rect>& kept, const Rect& screen, float gap);
     /// The speaker over the box, which covers the lower `share` of her as made; false where she does not
-    /// fit clear of `kept`.
-    bool SpeakerBehindBox(const std::vector<Rect>& kept, const Rect& screen, float gap, float share);
+    /// fit clear of `free`.
+    bool SpeakerBehindBox(const std::vector<Rect>& free, const Rect& screen, float gap, float share);
 
     Home speakerHome;
     Home boxHome;

@@ -39,9 +39,9 @@ bool IsMessage(const Database::TutorialAction& action) {
 }
 
 /// The speaker's picture and the message box of a story screen give way to what its talk speaks of.
-void KeepClear(TalkClearance& clearance, const std::vector<Rect>& spoken,
-               const Handle<UINovelCharacter>& speaker, const Handle<UINovel>& text) {
-    clearance.Keep(spoken, speaker ? speaker->GetNode().Find("Picture") : nullptr,
+void KeepClear(TalkClearance& clearance, const TalkSpace& space, const Handle<UINovelCharacter>& speaker,
+               const Handle<UINovel>& text) {
+    clearance.Keep(space, speaker ? speaker->GetNode().Find("Picture") : nullptr,
                    text ? text->GetNode().Find("Box") : nullptr);
 }
 
@@ -75,17 +75,27 @@ void TutorialRunner::KeepStoryClear() {
         return;
     }
     const std::string& shown = story->ShownMessage();
-    KeepClear(storyClearance, shown.empty() ? std::vector<Rect>() : SubjectOf(shown), story->Speaker(),
+    KeepClear(storyClearance, shown.empty() ? TalkSpace() : SpaceOf(shown), story->Speaker(),
               story->TextWindow());
 }
 
-std::vector<Rect> TutorialRunner::SpokenOf() const {
+TalkSpace TutorialRunner::SpokenOf() const {
     // The control that a talk points at is lifted above the talk; the talk stands aside from it.
     const Handle<ChangeSortingLayer> lift = tutorialUI ? tutorialUI->Layer() : nullptr;
     if (const Handle<Node> lifted = lift ? lift->Target() : nullptr) {
-        return lifted->IsActive() ? std::vector{ScreenBounds(*lifted)} : std::vector<Rect>();
+        return {.spoken = lifted->IsActive() ? std::vector{ScreenBounds(*lifted)} : std::vector<Rect>()};
     }
-    return SubjectOf(talkMessage);
+    return SpaceOf(talkMessage);
+}
+
+TalkSpace TutorialRunner::SpaceOf(const std::string& message) const {
+    const TalkSubject* subject = LobbyTalkSubject(message);
+    if (subject == nullptr) {
+        return {};
+    }
+    return {.spoken = SubjectOf(message),
+            .aside = AsideOnScreen(*subject),
+            .line = param.database != nullptr ? param.database->GetText(message) : std::string()};
 }
 
 namespace {
@@ -170,7 +180,7 @@ std::vector<Rect> TutorialRunner::SubjectOnScreen(const TalkSubject& subject, co
             rects.push_back(*model);
         }
     }
-    for (const std::string& target : subject.targets) {
+    const auto add = [&rects, &subject](const std::string& target, bool byParts) {
         // A path names the parents below the subject's own on the way to it.
         std::vector<std::string> parent = subject.parent;
         std::string_view name = target;
@@ -180,12 +190,27 @@ std::vector<Rect> TutorialRunner::SubjectOnScreen(const TalkSubject& subject, co
         }
         const Handle<Node> shown = TutorialStep::InternalHelper::TryFindTarget(std::string(name), parent);
         if (!shown || !shown->IsActive()) {
-            continue;
+            return;
         }
-        if (const std::optional<Rect> rect = subject.byParts ? PartsOnScreen(*shown, subject.inView)
-                                                             : std::optional(ScreenBounds(*shown))) {
+        if (const std::optional<Rect> rect =
+                byParts ? PartsOnScreen(*shown, subject.inView) : std::optional(ScreenBounds(*shown))) {
             rects.push_back(*rect);
         }
+    };
+    for (const std::string& target : subject.targets) {
+        add(target, subject.byParts);
+    }
+    for (const std::string& target : subject.whole) {
+        add(target, false);
+    }
+    return rects;
+}
+
+std::vector<Rect> TutorialRunner::AsideOnScreen(const TalkSubject& subject) {
+    std::vector<Rect> rects;
+    for (const std::string& list : subject.aside) {
+        const TalkSubject rows{.targets = {list}, .parent = subject.parent, .byParts = true, .inView = true};
+        std::ranges::copy(SubjectOnScreen(rows, nullptr), std::back_inserter(rects));
     }
     return rects;
 }

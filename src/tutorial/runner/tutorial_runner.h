@@ -80,6 +80,8 @@ public:
     static std::vector<Rect> FurnitureOnScreen(const FurnitureData* furniture);
     /// Where what the scene draws below the nodes of this name shows on the screen, when it draws anything.
     static std::optional<Rect> ModelOnScreen(std::string_view name);
+    /// The screen rectangles of the lists whose rows in view the speaker of a talk leaves free too.
+    static std::vector<Rect> AsideOnScreen(const TalkSubject& subject);
     /// The screen rectangles of the header's parts on show, which a talk with a subject stands clear of too.
     static std::vector<Rect> HeaderOnScreen();
     /// What the pointer and its dialog stand clear of: the subject of the dialog's talk, or of the talk
@@ -108,7 +110,9 @@ private:
     void RetireNovelController();
     /// The screen rectangle of what the talk now shown speaks of: the control it lifts, or the subject its
     /// lesson names for it.
-    std::vector<Rect> SpokenOf() const;
+    TalkSpace SpokenOf() const;
+    /// What the talk of text key `message` leaves free, with the line it says.
+    TalkSpace SpaceOf(const std::string& message) const;
     /// The screen rectangles of the subject that a lesson names for the talk of text key `message`, with
     /// the header.
     std::vector<Rect> SubjectOf(const std::string& message) const;

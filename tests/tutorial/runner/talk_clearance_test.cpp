@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/canvas/canvas.h"
@@ -15,7 +16,11 @@ constexpr auto TALK = R"(
 anchor: stretch
 children:
   - {name: Picture, anchor: bottom, at: [0, 120], size: [690, 920]}
-  - {name: Box, anchor: bottom, size: [1680, 330]}
+  - name: Box
+    anchor: bottom
+    size: [1680, 330]
+    children:
+      - {name: Message, anchor: stretch, margin: [80, 64, 140, 84], Text: {size: 40, align: top-left, bestFit: false, lineSpacing: 1.05}}
 )";
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -45,8 +50,9 @@ protected:
         made = Keep({});
     }
 
-    Placed Keep(const std::vector<Rect>& spoken) {
-        clearance.Keep(spoken, eve, box);
+    Placed Keep(const std::vector<Rect>& spoken, const std::vector<Rect>& aside = {},
+                const std::string& line = {}) {
+        clearance.Keep({.spoken = spoken, .aside = aside, .line = line}, eve, box);
         return {ScreenBounds(*eve), eve->ActiveSelf(), ScreenBounds(*box)};
     }
 
@@ -78,6 +84,9 @@ TEST_F(TalkClearanceTest, StandsClearOfWhatItSpeaksOfAndTheBoxCoversNoMoreOfEveT
         std::function<void(const Placed& made, const Placed& placed)> expect;
         /// Whether the box finds room clear of it.
         bool roomForTheBox = true;
+        /// What only Eve leaves free.
+        std::vector<Rect> aside;
+        std::string line;
     } cases[]{
         {"a panel on the left: the box narrows beside it, Eve stands at the right",
          {1920, 1080},
@@ -148,12 +157,48 @@ TEST_F(TalkClearanceTest, StandsClearOfWhatItSpeaksOfAndTheBoxCoversNoMoreOfEveT
          {{{0, 0}, {1920, 900}}},
          [](const Placed&, const Placed& placed) { EXPECT_FALSE(placed.eveShown); },
          false},
+        {"the cards on the left and a panel on the right, with no room beside, above or below them for the "
+         "box as made: a shorter box above the cards, as wide as the room there, and no Eve",
+         {1920, 1080},
+         {{{170, 184}, {950, 616}}, {{1302, 192}, {576, 756}}},
+         [gap](const Placed& made, const Placed& placed) {
+             EXPECT_FALSE(placed.eveShown);
+             EXPECT_LT(placed.box.size.y, made.box.size.y);
+             EXPECT_NEAR(placed.box.min.y, 800, 0.5);
+             EXPECT_LE(placed.box.Max().y, 1080 - gap + 0.5F);
+             EXPECT_NEAR(placed.box.size.x, 1302 - gap * 2, 0.5);
+         },
+         true,
+         {},
+         "The formation says where everyone stands, and the tactics say how they play."},
+        {"the same line in a room too short for it: the box keeps its height, beside the cards",
+         {1920, 1080},
+         {{{170, 184}, {950, 750}}, {{1302, 192}, {576, 756}}},
+         [](const Placed& made, const Placed& placed) {
+             EXPECT_FALSE(placed.eveShown);
+             EXPECT_GE(placed.box.size.y, made.box.size.y);
+         },
+         false,
+         {},
+         "The formation says where everyone stands, and the tactics say how they play."},
+        {"a track above a list that Eve leaves free: the box stays over the list, and Eve does not show",
+         {1920, 1080},
+         {{{0, 700}, {1920, 300}}},
+         [](const Placed& made, const Placed& placed) {
+             EXPECT_FALSE(placed.eveShown);
+             EXPECT_EQ(placed.box, made.box);
+         },
+         true,
+         {{{0, 0}, {1920, 680}}}},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.what);
         Start(one.screen);
-        const Placed placed = Keep(one.spoken);
+        const Placed placed = Keep(one.spoken, one.aside, one.line);
         one.expect(made, placed);
+        for (const Rect& aside : one.aside) {
+            EXPECT_FALSE(placed.eveShown && Overlap(placed.eve, aside)) << "Eve over what she leaves free";
+        }
         for (const Rect& spoken : one.spoken) {
             if (placed.eveShown) {
                 EXPECT_FALSE(Overlap(placed.eve, spoken)) << "Eve";
@@ -166,7 +211,7 @@ TEST_F(TalkClearanceTest, StandsClearOfWhatItSpeaksOfAndTheBoxCoversNoMoreOfEveT
             EXPECT_LE(Covered(placed.box, placed.eve), Covered(made.box, made.eve) + 0.01F);
         }
         // Once a frame, it stands where it stood.
-        const Placed again = Keep(one.spoken);
+        const Placed again = Keep(one.spoken, one.aside, one.line);
         EXPECT_EQ(again.box, placed.box);
         EXPECT_EQ(again.eve, placed.eve);
         stage.CanvasNode()->DestroyChildren();
