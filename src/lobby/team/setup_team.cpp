@@ -35,6 +35,7 @@ void UISetupTeam::Describe(Fields& fields) {
     fields("profileTemplate", profileTemplate);
     fields("energyPenaltyDialogTemplate", energyPenaltyDialogTemplate);
     fields("playerPanel", playerPanel);
+    fields("pitch", pitch);
     fields("stageName", stageName);
     fields("teamPower", teamPower);
     fields("teamPowerObj", teamPowerObj);

@@ -36,6 +36,9 @@ public:
     void Setup(Param opened);
     void SetOnBackPresetTeam() const;
 
+protected:
+    void Update() override;
+
 private:
     /// The name, description and picture of what fills a slot; none for an empty one.
     using SlotContent = std::optional<table::ItemKeys>;
@@ -69,6 +72,9 @@ private:
     void ClearCards();
     void ShowOwnCat(std::size_t position, bool withPicture);
     void SetPlayerPosition(uint32_t formation);
+    /// How far apart the cards' rows stand, where the pitch is taller than on a 16:9 screen.
+    float RowSpread(const std::vector<std::vector<int>>& places) const;
+    float PitchHeight() const;
     void OnUpdateCatData(const UserData::CatData& cat);
     void ShowFormation(const Database::UniqueEntry& formation, bool interactable);
     void SetupFormationSlot(bool interactable);
@@ -99,6 +105,8 @@ private:
     Template<UICatProfile2> profileTemplate;
     Template<UIEnergyPenaltyDialog> energyPenaltyDialogTemplate;
     Handle<Node> playerPanel;
+    /// The cards' rows spread with its height.
+    Handle<Node> pitch;
     Handle<LocalizedTextBase> stageName;
     Handle<LocalizedTextBase> teamPower;
     Handle<Node> teamPowerObj;
@@ -133,6 +141,9 @@ private:
     bool showsOpponent = false;
     /// The cards, by position.
     std::vector<Handle<UICatProfile2>> playerObj;
+    /// The formation that the cards stand in, and the pitch's height then.
+    std::optional<uint32_t> placedFormation;
+    float placedPitchHeight = 0;
 };
 
 }  // namespace qf

@@ -14,6 +14,8 @@ namespace qf {
 namespace {
 
 constexpr std::size_t KEEPER = 0;
+/// The pitch's height on a 16:9 screen, for which the formations place their cards.
+constexpr float PITCH_HEIGHT = 716;
 
 CatClass ClassOf(uint32_t archetype) {
     return Utility::GetCatClassFromArchetype(static_cast<Archetype>(archetype));
@@ -100,11 +102,36 @@ void UISetupTeam::SetupInGamePlayer(const std::vector<wire::InGameCat>& cats, bo
     }
 }
 
+float UISetupTeam::PitchHeight() const {
+    return pitch ? pitch->Size().y : PITCH_HEIGHT;
+}
+
+float UISetupTeam::RowSpread(const std::vector<std::vector<int>>& places) const {
+    int farthest = 0;
+    for (const std::vector<int>& place : places) {
+        farthest = std::max(farthest, std::abs(place.at(1)));
+    }
+    const float extra = (PitchHeight() - PITCH_HEIGHT) / playerPanel->LocalScale().y;
+    // The outer rows keep as near the lines as they stand on a 16:9 screen.
+    return farthest > 0 && extra > 0 ? 1 + (extra / (2 * static_cast<float>(farthest))) : 1;
+}
+
+void UISetupTeam::Update() {
+    // A window that grows taller spreads the rows again.
+    if (placedFormation && PitchHeight() != placedPitchHeight) {
+        SetPlayerPosition(*placedFormation);
+    }
+}
+
 void UISetupTeam::SetPlayerPosition(uint32_t formation) {
+    placedFormation = formation;
+    placedPitchHeight = PitchHeight();
     const auto& layout = Utility::CurrentDatabase().GetFormationLayout(static_cast<int>(formation));
+    const float spread = RowSpread(layout.Positions);
     for (std::size_t position = 0; position < playerObj.size(); ++position) {
         const std::vector<int>& place = layout.Positions.at(position);
-        playerObj[position]->SetPlace(Vec2(place.at(0), place.at(1)), RoleInFormation(formation, position));
+        const Vec2 spot(static_cast<float>(place.at(0)), static_cast<float>(place.at(1)) * spread);
+        playerObj[position]->SetPlace(spot, RoleInFormation(formation, position));
         playerObj[position]->SetPlayerPositions(playerObj, position);
     }
 }

@@ -323,12 +323,22 @@ TEST_P(SetupTeamFits, TheSavedNoteTakesOneLineAndThePickersTitleClearsItsCloseBu
     const Rect pitchRect = ScreenBounds(*pitch);
     const Vec2 lines = Vec2(52, 28) * pitchRect.size.y / pitch->Size().y;
     const Rect lawn{pitchRect.min + lines, pitchRect.size - 2.0F * lines};
+    // The rows spread with the pitch, which reaches down the whole height at 4:3 too: the outer cards stand
+    // as near the lines as on a 16:9 screen, with no wide band of bare grass above or below them.
+    float highest = lawn.min.y;
+    float lowest = lawn.Max().y;
     for (const Handle<Node>& card : stage.Find("Players")->Children()) {
         for (const std::string_view part : {"SmallSlot", "Plate"}) {
             const Rect drawn = ScreenBounds(*card->Find(part));
             EXPECT_EQ(drawn.Intersect(lawn), drawn) << card->name << " " << part << " leaves the pitch";
+            highest = std::max(highest, drawn.Max().y);
+            lowest = std::min(lowest, drawn.min.y);
         }
     }
+    EXPECT_LT(lawn.Max().y - highest, lawn.size.y * 0.08F);
+    EXPECT_LT(lowest - lawn.min.y, lawn.size.y * 0.08F);
+    const Rect body = ScreenBounds(*stage.Find("SetupTeam/Body"));
+    EXPECT_GT(pitchRect.size.y, (body.size.y - ScreenBounds(*stage.Find("Board/Tools")).size.y * 2.5F));
 
     stage.Click("FormationButton");
     // The longest of the formations' names.
