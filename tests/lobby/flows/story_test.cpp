@@ -4,6 +4,9 @@
 #include <array>
 
 #include "engine/assets/assets.h"
+#include "engine/base/screen.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/clip.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "tests/lobby/flows/lobby_stage.h"
@@ -93,8 +96,10 @@ TEST_F(StoryTest, TheSelectedStageStandsAQuarterInAndHalfWayUp) {
     EnterAt(4);
     const Vec2 pixel = stage.Find("StageNode(Clone)map_1_5")->Position();
     EXPECT_NEAR(pixel.x, 320, 1);
-    // The map's view ends at the stage panel, 192 of the 720 pixels up.
-    EXPECT_NEAR(pixel.y, 192 + (720 - 192) / 2, 1);
+    // The map's view runs from the stage panel, 192 of the 720 pixels up, to the header, the top 128 of the
+    // 1080 design units.
+    constexpr float header = 128 * 720 / 1080.0F;
+    EXPECT_NEAR(pixel.y, 192 + ((720 - header - 192) / 2), 1);
 }
 
 TEST_F(StoryTest, EveryRewardOfAStageFitsInsideTheRewardWell) {
@@ -201,15 +206,40 @@ TEST(StoryLook, InJapanese) {
     stage.Picture("stages");
 }
 
+/// Fails for each of the header's boxes that lies on a picture of the map, as far as its clip lets it show.
+void ExpectTheHeaderClearOfTheMap(LobbyStage& stage) {
+    const Handle<Node> area = stage.Find("MapArea");
+    ASSERT_TRUE(area);
+    for (const std::string_view part :
+         {"HeaderBackBtn", "HeaderTitle", "TicketSingleBox", "TicketSweepBox"}) {
+        const Rect box = ScreenBounds(*stage.Find(part));
+        for (const Handle<Graphic>& picture : area->GetComponentsInChildren<Graphic>()) {
+            Rect shown = ScreenBounds(picture->GetNode());
+            for (Handle<Clip> clip = picture->GetComponentInParent<Clip>(); clip;
+                 clip = clip->GetNode().Parent() ? clip->GetNode().Parent()->GetComponentInParent<Clip>()
+                                                 : nullptr) {
+                shown = shown.Intersect(ScreenBounds(clip->GetNode()));
+            }
+            const Rect covered = shown.Intersect(box);
+            EXPECT_TRUE(covered.size.x <= 0 || covered.size.y <= 0)
+                << part << " lies on " << picture->GetNode().name << " at " << Screen::Current().size.x;
+        }
+    }
+}
+
 TEST(StoryLook, InThaiAndOnOtherScreens) {
     LobbyStage stage(Language::th);
+    stage.game.gameState.SetSinglePlayerData("map1", 9);
     stage.Enter(SINGLE_PLAYER);
+    stage.Settle();
     stage.Picture("stages");
-    for (const Vec2i& size : {Vec2i{1024, 768}, Vec2i{1680, 720}}) {
+    ExpectTheHeaderClearOfTheMap(stage);
+    for (const Vec2i& size : {Vec2i{1024, 768}, Vec2i{1680, 720}, Vec2i{1920, 1080}, Vec2i{800, 600}}) {
         stage.Resize(size);
         stage.Step(2);
         EXPECT_TRUE(stage.CanTouch("KickOff"));
         stage.Picture(fmt::format("stages-{}", size.x));
+        ExpectTheHeaderClearOfTheMap(stage);
     }
 }
 
