@@ -27,18 +27,23 @@ protected:
         journey->Picture(picture);
     }
 
-    void SkipHalf() {
+    /// With a picture name, the half is pictured a few seconds after its kick-off before it is skipped.
+    void SkipHalf(std::string_view picture = {}) {
         journey->StepUntil([] {
             const auto match = World::Current().FindComponent<MatchController>();
             return match && match->GetState() == MatchController::GameState::PLAYING;
         });
+        if (!picture.empty()) {
+            journey->StepSeconds(3);
+            journey->Picture(picture);
+        }
         journey->WaitFor<SceneSimulation>()->Skip();
     }
 
     /// From the start button to the arena again; the score is whatever the teams make of it.
-    void PlayMatch(std::string_view picture) {
+    void PlayMatch(std::string_view picture, std::string_view kickOffPicture = {}) {
         journey->Click("BtnStartMatch");
-        SkipHalf();
+        SkipHalf(kickOffPicture);
         journey->Click("MatchReport/Continue");
         SkipHalf();
         // Only a win shows its reward before the report.
@@ -137,9 +142,14 @@ TEST_F(ArenaJourney, TwoPlayersMeetAndTheLoserTakesRevenge) {
 TEST_F(ArenaJourney, ASeasonsEndBringsItsPrizeIntoTheInboxAndAMissionPaysOnce) {
     journey.StartAsNewGuest();
     OpenArenaFirstTime("defence");
+    // Alone on the server, the player meets the made-up clubs, which play as cats in a kit of their own.
     journey->Click("OpponentListItem(Clone)");
-    journey->WaitFor("SetupTeam");
-    PlayMatch("arena-reward");
+    See("SetupTeam", "arena-team");
+    journey->Click("OpponentDetail");
+    journey->StepSeconds(1);
+    journey->Picture("arena-rival");
+    journey->Click("PlayerDetail");
+    PlayMatch("arena-reward", "arena-kick-off");
     journey->Click("HeaderBackBtn");
     journey->WaitFor("MainMenu");
 

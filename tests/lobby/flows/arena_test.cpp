@@ -40,6 +40,48 @@ protected:
 
     bool IsOpen(const Handle<Node>& node) { return node->GetComponent<Selectable>()->Interactable(); }
 
+    // A won attack, a lost defence that may be avenged and a lost revenge, at two window sizes. The kind
+    // and the result are words, not something to press, and the date keeps clear of the result.
+    void ShowEveryKindOfMatchInTheHistory() {
+        constexpr wire::UserBadge BADGE = Qen::Const::DEFAULT_PLAYER_BADGE;
+        stage.Click("History");
+        stage.game.receiver.OnArenaHistoryData.Invoke(
+            std::vector<wire::ArenaHistory>{{.history_id = 9,
+                                             .display_name = "Pepper FC",
+                                             .badge = BADGE,
+                                             .type = 0,
+                                             .state = 1,
+                                             .time = 1'893'456'000},
+                                            {.history_id = 8,
+                                             .display_name = "Kiwi FC",
+                                             .badge = BADGE,
+                                             .type = 1,
+                                             .state = 2,
+                                             .time = 1'893'400'000,
+                                             .revenge = 1},
+                                            {.history_id = 7,
+                                             .display_name = "Bean FC",
+                                             .badge = BADGE,
+                                             .type = 2,
+                                             .state = 2,
+                                             .time = 1'893'300'000}});
+        stage.WaitFor("ArenaHistory/HistoryRow(Clone)");
+        for (const auto& [size, name] :
+             {std::pair{Vec2i{1280, 720}, "history"}, std::pair{Vec2i{800, 600}, "history-800x600"}}) {
+            stage.Resize(size);
+            stage.Settle();
+            stage.Picture(name);
+            for (const Handle<Node>& row : stage.FindAll("ArenaHistory/HistoryRow(Clone)")) {
+                for (const char* word : {"Kind", "Result"}) {
+                    EXPECT_FALSE(row->Find(word)->GetComponentInChildren<Selectable>()) << word;
+                }
+                const Handle<Text> time = row->Find("Time")->GetComponent<Text>();
+                EXPECT_LE(time->PreferredWidth(), time->GetNode().LocalRect().size.x) << time->GetText();
+                EXPECT_LT(row->Find("Time")->WorldRect().Max().x, row->Find("Result")->WorldRect().min.x);
+            }
+        }
+    }
+
     LobbyStage stage;
     test::RequestRecorder requests;
 };
@@ -206,19 +248,15 @@ protected:
     ArenaInJapanese() : ArenaTest(Language::ja) {}
 };
 
+TEST_F(ArenaTest, TheHistoryShowsEachKindOfMatch) {
+    Enter();
+    ShowEveryKindOfMatchInTheHistory();
+}
+
 TEST_F(ArenaInJapanese, LooksRight) {
     Enter();
     stage.Picture("arena");
-    stage.Click("History");
-    stage.game.receiver.OnArenaHistoryData.Invoke(std::vector<wire::ArenaHistory>{{.history_id = 7,
-                                                                                   .display_name = "Kiwi FC",
-                                                                                   .type = 1,
-                                                                                   .state = 2,
-                                                                                   .time = 1'893'456'000,
-                                                                                   .revenge = 1}});
-    stage.WaitFor("ArenaHistory/HistoryRow(Clone)");
-    stage.Settle();
-    stage.Picture("history");
+    ShowEveryKindOfMatchInTheHistory();
 }
 
 TEST_F(ArenaInThai, LooksRight) {
@@ -228,6 +266,9 @@ TEST_F(ArenaInThai, LooksRight) {
     stage.WaitFor("ArenaReward/PrizeRow(Clone)");
     stage.Settle();
     stage.Picture("prizes");
+    stage.Click("ArenaReward/CloseButton");
+    stage.WaitUntilGone("ArenaReward");
+    ShowEveryKindOfMatchInTheHistory();
 }
 
 }  // namespace
