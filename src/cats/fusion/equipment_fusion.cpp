@@ -145,12 +145,15 @@ void UIFusion::Setup(Param setup) {
             OnSelectEquipment(slot, *stack);
         }
     }
-    ShowOwned();
     DoPreviewResult();
 }
 
 void UIFusion::ShowOwned() {
     if (!ownedText) {
+        return;
+    }
+    if (std::ranges::all_of(selectedData, [](const auto& stack) { return stack.has_value(); })) {
+        ownedText->SetText("fusion_owned_ready");
         return;
     }
     // The pieces of the top rank can't be fused, so they aren't counted.
@@ -316,6 +319,7 @@ void UIFusion::DoPreviewResult() {
     if (isChaos) {
         previewName->SetNonLocalizedText(CHAOS_NAME);
     }
+    ShowOwned();
 }
 
 void UIFusion::DoFusion() {

@@ -101,7 +101,8 @@ public:
 private:
     void DoFusion();
     void LoadImage(const UserData::EquipmentData& data, const Handle<SlotScript>& slot) const;
-    /// How many pieces the player could put in, and the most of any one rank.
+    /// With the slots full, that Fuse is next; otherwise how many pieces the player could put in, and the
+    /// most of any one rank.
     void ShowOwned();
 
     Template<SlotScript> slotTemplate;

@@ -8,6 +8,8 @@ namespace {
 
 class FusionTest : public testing::Test {
 protected:
+    explicit FusionTest(Language language = Language::en) : stage(language) {}
+
     Handle<UIFusion> Open(std::vector<UserData::EquipmentData> stacks, std::optional<uint32_t> preselected) {
         const Handle<UIFusion> window = stage.Open<UIFusion>("Fusion");
         window->Setup({.equipmentData = std::move(stacks), .prefixSelectedIndex = preselected});
@@ -39,6 +41,7 @@ TEST_F(FusionTest, FiveOfOneStackPreviewTheNextRankAndMixturesAreASurprise) {
     EXPECT_EQ(stage.TextOf("Preview/Name"), LocalizedTextCenter::GetText(Stack(3, 0, 1, 1).Equipment.Name()));
     EXPECT_TRUE(stage.Find("FuseButton")->GetComponent<ButtonManager>()->IsInteractable());
     EXPECT_FALSE(window->GetIsChaosFusion());
+    EXPECT_EQ(stage.TextOf("Ring/Owned"), LocalizedTextCenter::GetText("fusion_owned_ready"));
     stage.Picture("five");
 
     window->OnSelectEquipment(4, 1);
@@ -49,6 +52,7 @@ TEST_F(FusionTest, FiveOfOneStackPreviewTheNextRankAndMixturesAreASurprise) {
 
     window->ClearAllSlots();
     EXPECT_TRUE(stage.Find("Instruction"));
+    EXPECT_EQ(stage.TextOf("Ring/Owned"), LocalizedTextCenter::GetText("fusion_owned_enough", {"8"}));
     EXPECT_EQ(stage.TextOf("Cost/Amount"), "0");
     EXPECT_EQ(window->GetCurrentFusionRank(), std::nullopt);
 }
@@ -77,6 +81,43 @@ TEST_F(FusionTest, TheEmptyWindowSaysWhatThePlayerHasToPutIn) {
         stage.StepSeconds(0.2F);
     }
 }
+
+class FusionIn : public FusionTest, public testing::WithParamInterface<Language> {
+protected:
+    FusionIn() : FusionTest(GetParam()) {}
+};
+
+TEST_P(FusionIn, EachStepSaysWhatComesNext) {
+    const Handle<UIFusion> window = Open({Stack(3, 0, 7, 2), Stack(4, 1, 2, 2)}, std::nullopt);
+    EXPECT_EQ(stage.TextOf("Ring/Owned"), LocalizedTextCenter::GetText("fusion_owned_enough", {"9"}));
+    stage.Picture("empty");
+
+    for (uint32_t slot = 0; slot < 3; ++slot) {
+        window->OnSelectEquipment(slot, 0);
+    }
+    window->DoPreviewResult();
+    EXPECT_EQ(stage.TextOf("Ring/Owned"), LocalizedTextCenter::GetText("fusion_owned_enough", {"9"}));
+    EXPECT_TRUE(stage.Find("Warning"));
+    stage.Picture("three-in");
+
+    window->OnSelectEquipment(3, 0);
+    window->OnSelectEquipment(4, 0);
+    window->DoPreviewResult();
+    EXPECT_EQ(stage.TextOf("Ring/Owned"), LocalizedTextCenter::GetText("fusion_owned_ready"));
+    stage.Picture("full");
+
+    window->ClearSlot(4);  // taking one out asks for it again
+    EXPECT_EQ(stage.TextOf("Ring/Owned"), LocalizedTextCenter::GetText("fusion_owned_enough", {"9"}));
+
+    window->DestroyNode();
+    stage.StepSeconds(0.2F);
+    Open({Stack(3, 0, 3, 2), Stack(4, 1, 1, 3)}, std::nullopt);
+    EXPECT_EQ(stage.TextOf("Ring/Owned"), LocalizedTextCenter::GetText("fusion_owned_short", {"4", "3"}));
+    stage.Picture("short");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FusionIn, testing::Values(Language::en, Language::th, Language::ja),
+                         [](const auto& run) { return std::string(EnumName(run.param)); });
 
 }  // namespace
 }  // namespace qf
