@@ -4,6 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/upload_ahead.h"
 
 namespace qf {
 namespace {
@@ -57,6 +58,8 @@ void CharacterTextureController::ApplySkin(CharacterSkinData skin) {
     CharacterSkin = std::move(skin);
     if (skinMaterial) {
         skinMaterial->texture = CharacterSkin.MainSkin;
+        // Its faces are swapped in mid-match, at a goal or a foul, when no frame should wait for an upload.
+        UploadAhead(CharacterSkin.EmoSkins);
     }
 }
 

@@ -5,11 +5,13 @@
 
 #include "engine/canvas_draw/canvas_draw.h"
 #include "engine/render/camera_draw.h"
+#include "engine/render/upload_ahead.h"
 
 namespace qf {
 
 void DrawFrame(gpu::Device& device, const gpu::RenderTarget& screen, Color blank) {
     device.BeginFrame();
+    UploadWaiting(device);
     screen.Bind();
     device.SetScissor(std::nullopt);
     device.ClearColor(Premultiplied(blank));

@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/upload_ahead.h"
 #include "tests/support/stage.h"
 
 namespace qf {
@@ -92,6 +93,22 @@ TEST_F(Picture, APictureKeptInVideoMemoryLetsItsPixelsGoOnceUploadedAndStillDraw
     EXPECT_THAT([&] { texture->Pixels(); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"coat\"")));
     EXPECT_THROW(texture->Pixel(0, 0), std::runtime_error);
     EXPECT_THROW(texture->EditPixels(), std::runtime_error);
+    EXPECT_EQ(ColorAt({-1.5, 1.5, 0}), GREEN);
+}
+
+TEST_F(Picture, APictureAskedForAheadIsInVideoMemoryBeforeAnyRendererShowsIt) {
+    const auto face = std::make_shared<Texture>(Vec2i(2), std::vector{RED, RED, GREEN, BLACK});
+    face->KeepOnlyInVideoMemory();
+    auto gone = std::make_shared<Texture>(Vec2i(2), std::vector{RED, RED, GREEN, BLACK});
+    UploadAhead(std::vector<Ref<Texture>>{face, gone, nullptr});
+    gone.reset();
+    EXPECT_TRUE(face->IsReadable());
+
+    EXPECT_EQ(ColorAt({}), BLUE);
+    EXPECT_FALSE(face->IsReadable());
+
+    AddQuad("repeat: false", "scale: 4")->GetComponent<MeshRenderer>()->materials.front()->texture = face;
+    EXPECT_EQ(ColorAt({-1.5, -1.5, 0}), RED);
     EXPECT_EQ(ColorAt({-1.5, 1.5, 0}), GREEN);
 }
 
