@@ -6,6 +6,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/routine.h"
 #include "match/hud/giveup.h"
 #include "match/hud/scoreline.h"
@@ -156,6 +157,39 @@ TEST(MatchScene, TheGoalsFlashAndConfettiPassBehindTheSpeedButton) {
             }
         }
         EXPECT_EQ(changed, 0) << name;
+    }
+}
+
+/// A press and its release, with no frame between them.
+void Tap(Vec2 pixel) {
+    InputFeed::PointerDown(Touch::MOUSE, pixel);
+    InputFeed::PointerUp(Touch::MOUSE, pixel);
+}
+
+TEST(MatchScene, TwoQuickTapsOnTheSpeedWhileAGoalIsCelebratedBothCount) {
+    MatchStage stage;
+    PlayFastToAGoal(stage);
+    const Rect button = ScreenBounds(*stage.Find("SpeedAdjust"));
+    // Anywhere on the button's face, in the same frame or a few apart, while the flash, the shout and the
+    // confetti pass over it.
+    for (const auto& [share, gap] : {std::pair{Vec2(0.5F, 0.5F), 0},
+                                     {Vec2(0.25F, 0.3F), 1},
+                                     {Vec2(0.75F, 0.7F), 3},
+                                     {Vec2(0.3F, 0.75F), 2},
+                                     {Vec2(0.7F, 0.25F), 0}}) {
+        const Vec2 at = button.min + (button.size * share);
+        while (stage.TextOf("SpeedAdjust/Text") != "1") {
+            stage.ClickAt(at);
+        }
+        ASSERT_TRUE(stage.Find("Goal/Body"));
+        Tap(at);
+        stage.Step(gap);
+        Tap(at);
+        // Each press and each release takes a frame of its own.
+        stage.Step(6);
+        EXPECT_EQ(stage.TextOf("SpeedAdjust/Text"), "4")
+            << gap << " frames apart at " << at.x << ", " << at.y;
+        EXPECT_EQ(stage.game.userData.GetGameSpeed(), 4);
     }
 }
 
