@@ -34,11 +34,51 @@ constexpr uint32_t BOT_TOP_POINTS = 1400;
 constexpr uint32_t BOT_STEP = 25;
 constexpr size_t RANKING_ROWS = 50;
 constexpr size_t HISTORY_ROWS = 20;
-constexpr uint32_t WIN_SILVER = 600;
-constexpr uint32_t LOSS_SILVER = 200;
 
 enum HistoryType : uint32_t { ATTACK, DEFENCE, REVENGE };
-enum HistoryResult : uint32_t { WON = 1, LOST = 2 };
+/// A history row shows its result as the page before this number.
+enum HistoryResult : uint32_t { WON = 1, LOST = 2, DRAWN = 3 };
+
+/// How a match ended, for the one who played it, or for the other side.
+enum class Outcome { Win, Draw, Loss };
+
+Outcome OutcomeOf(uint32_t goalsFor, uint32_t goalsAgainst) {
+    if (goalsFor == goalsAgainst) {
+        return Outcome::Draw;
+    }
+    return goalsFor > goalsAgainst ? Outcome::Win : Outcome::Loss;
+}
+
+Outcome Reversed(Outcome outcome) {
+    if (outcome == Outcome::Draw) {
+        return outcome;
+    }
+    return outcome == Outcome::Win ? Outcome::Loss : Outcome::Win;
+}
+
+HistoryResult ResultOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Win:
+            return WON;
+        case Outcome::Draw:
+            return DRAWN;
+        case Outcome::Loss:
+            break;
+    }
+    return LOST;
+}
+
+uint32_t SilverFor(const Rules::ArenaSilver& silver, Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Win:
+            return silver.win;
+        case Outcome::Draw:
+            return silver.draw;
+        case Outcome::Loss:
+            break;
+    }
+    return silver.loss;
+}
 
 /// One opponent of the current list. A made-up one has no account.
 struct Offer {
@@ -576,9 +616,22 @@ void AddHistory(ArenaRecord& record, wire::ArenaHistory entry, uint32_t rival) {
     record.rivals.resize(record.history.size());
 }
 
-void Settle(Call& call, const ArenaMatch& arena, bool won) {
+/// A draw moves neither side's points.
+uint32_t PointsAfter(uint32_t points, Outcome outcome, uint32_t gain, uint32_t loss) {
+    switch (outcome) {
+        case Outcome::Win:
+            return points + gain;
+        case Outcome::Draw:
+            return points;
+        case Outcome::Loss:
+            break;
+    }
+    return points - std::min(points, loss);
+}
+
+void Settle(Call& call, const ArenaMatch& arena, Outcome outcome) {
     ArenaRecord& record = RecordOf(call);
-    record.points = won ? record.points + WIN_POINTS : record.points - std::min(record.points, LOSS_POINTS);
+    record.points = PointsAfter(record.points, outcome, WIN_POINTS, LOSS_POINTS);
     if (arena.revengeOf != 0) {
         if (const auto entry =
                 std::ranges::find(record.history, arena.revengeOf, &wire::ArenaHistory::history_id);
@@ -593,7 +646,7 @@ void Settle(Call& call, const ArenaMatch& arena, bool won) {
                {.display_name = arena.rivalName,
                 .badge = arena.rivalBadge,
                 .type = arena.revengeOf != 0 ? REVENGE : ATTACK,
-                .state = won ? WON : LOST,
+                .state = ResultOf(outcome),
                 .time = time},
                arena.rival);
     if (arena.rival == 0) {
@@ -601,15 +654,16 @@ void Settle(Call& call, const ArenaMatch& arena, bool won) {
     }
     Call other(call.realm, arena.rival);
     ArenaRecord& theirs = RecordOf(other);
-    theirs.points = won ? theirs.points - std::min(theirs.points, DEFENCE_LOSS_POINTS)
-                        : theirs.points + DEFENCE_WIN_POINTS;
+    const Outcome defence = Reversed(outcome);
+    theirs.points = PointsAfter(theirs.points, defence, DEFENCE_WIN_POINTS, DEFENCE_LOSS_POINTS);
+    // Only a lost defence may be avenged.
     AddHistory(theirs,
                {.display_name = call.account.name,
                 .badge = BadgeOf(call.account),
                 .type = DEFENCE,
-                .state = won ? LOST : WON,
+                .state = ResultOf(defence),
                 .time = time,
-                .revenge = won ? 1U : 0U},
+                .revenge = defence == Outcome::Loss ? 1U : 0U},
                call.userId);
     other.Store();
 }
@@ -619,16 +673,15 @@ void EndSecondHalf(Call& call, const request::EndArena2ndHalf& end) {
     Match& match = arena.match;
     Require(match.phase == Match::SECOND_HALF);
     EndHalf(call, match, {end.used_items, end.used_energy, end.score_team1, end.score_team2, end.report});
-    const bool won = match.goalsFor > match.goalsAgainst;
-    Settle(call, arena, won);
+    const Outcome outcome = OutcomeOf(match.goalsFor, match.goalsAgainst);
+    Settle(call, arena, outcome);
     call.Count("play_arena");
     call.Count("score_goal", match.goalsFor);
-    if (won) {
+    if (outcome == Outcome::Win) {
         call.Count("win_arena");
     }
-    const wire::RewardResult reward = Grant(
-        call,
-        {{.Type = RewardTypeRaw::SILVER, .Quantity = static_cast<int>(won ? WIN_SILVER : LOSS_SILVER)}});
+    const auto silver = static_cast<int>(SilverFor(call.rules.arenaSilver, outcome));
+    const wire::RewardResult reward = Grant(call, {{.Type = RewardTypeRaw::SILVER, .Quantity = silver}});
     call.Send(reply::EndGameArena{arena.rivalName, arena.rivalBadge, match.goalsFor, match.goalsAgainst,
                                   reward, match.report});
 }

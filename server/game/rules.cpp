@@ -15,6 +15,12 @@ static void Describe(table::RecordFields& fields, Rules::Ticket& ticket) {
     fields.Required("seconds", ticket.seconds);
 }
 
+static void Describe(table::RecordFields& fields, Rules::ArenaSilver& silver) {
+    fields.Required("win", silver.win);
+    fields.Required("draw", silver.draw);
+    fields.Required("loss", silver.loss);
+}
+
 static void Describe(table::RecordFields& fields, Rules::Skill& skill) {
     fields.Required("start", skill.start);
     fields.Required("per_level", skill.perLevel);
@@ -107,6 +113,7 @@ static void Describe(table::RecordFields& fields, Rules::HelpAnswer& answer) {
 static void Describe(table::RecordFields& fields, Rules& rules) {
     fields.Required("story_ticket", rules.storyTicket);
     fields.Required("arena_ticket", rules.arenaTicket);
+    fields.Required("arena_silver", rules.arenaSilver);
     fields.Required("energy_seconds", rules.energySeconds);
     fields.Required("drop_percent", rules.dropPercent);
     fields.Required("first_level_exp", rules.firstLevelExp);

@@ -16,6 +16,13 @@ struct Rules {
         uint32_t seconds = 0;
     };
 
+    /// What an arena match pays, by its outcome.
+    struct ArenaSilver {
+        uint32_t win = 0;
+        uint32_t draw = 0;
+        uint32_t loss = 0;
+    };
+
     struct Skill {
         int start = 0;
         int perLevel = 0;
@@ -118,6 +125,7 @@ struct Rules {
 
     Ticket storyTicket;
     Ticket arenaTicket;
+    ArenaSilver arenaSilver;
     uint32_t energySeconds = 0;
     uint32_t dropPercent = 0;
     uint32_t firstLevelExp = 0;

@@ -144,6 +144,66 @@ TEST_F(ServedArena, AWinAgainstAnotherAccountMovesBothAndOffersRevenge) {
     EXPECT_EQ(theirs[0].state, 2U);
 }
 
+TEST_F(ServedArena, AMatchPaysItsSilverAndIsRecordedByHowItEnded) {
+    Ask(Defence());
+    Ask(request::MultiPlayerRequest{});
+    struct Case {
+        uint32_t goalsFor;
+        uint32_t goalsAgainst;
+        uint32_t silver;
+        uint32_t state;
+    };
+    // Against made-up clubs, one offer each: a win, a draw, a loss.
+    const Case cases[]{{3, 1, 600, 1}, {2, 2, 400, 3}, {0, 1, 200, 2}};
+    for (uint32_t slot = 0; const Case& match : cases) {
+        SCOPED_TRACE(testing::Message() << match.goalsFor << "-" << match.goalsAgainst);
+        const uint32_t silver = Balance(Purse::Silver);
+        const uint32_t rank = Ask(request::LeaderboardRequest{}).Get<reply::LeaderboardResult>().rank;
+        const auto end =
+            Play(*client, slot++, {}, match.goalsFor, match.goalsAgainst).Get<reply::EndGameArena>();
+        EXPECT_EQ(end.score_team1, match.goalsFor);
+        EXPECT_EQ(end.score_team2, match.goalsAgainst);
+        EXPECT_EQ(end.result.silver, match.silver);
+        EXPECT_EQ(Balance(Purse::Silver), silver + match.silver);
+        const auto history = Ask(request::RequestArenaHistory{}).Get<reply::ArenaHistoryData>().data;
+        ASSERT_FALSE(history.empty());
+        EXPECT_EQ(history[0].state, match.state);
+        const uint32_t after = Ask(request::LeaderboardRequest{}).Get<reply::LeaderboardResult>().rank;
+        if (match.state == 3) {
+            EXPECT_EQ(after, rank) << "a draw moves no points";
+        }
+    }
+}
+
+TEST_F(ServedArena, ADrawWithAnotherAccountIsADrawForBothAndOffersNoRevenge) {
+    Ask(Defence());
+    Rival rival(server);
+    rival.client->Ask(Defence());
+    const auto theirList =
+        rival.client->Ask(request::MultiPlayerRequest{}).Get<reply::MultiPlayerMatchList>();
+    const uint32_t myRank = Ask(request::LeaderboardRequest{}).Get<reply::LeaderboardResult>().rank;
+    const uint32_t theirRank =
+        rival.client->Ask(request::LeaderboardRequest{}).Get<reply::LeaderboardResult>().rank;
+
+    const auto end = Play(*rival.client, SlotOf(theirList, Name()), {}, 1, 1).Get<reply::EndGameArena>();
+    EXPECT_EQ(end.result.silver, 400U);
+
+    const auto mine = Ask(request::RequestArenaHistory{}).Get<reply::ArenaHistoryData>().data;
+    ASSERT_EQ(mine.size(), 1U);
+    EXPECT_EQ(mine[0].type, 1U);
+    EXPECT_EQ(mine[0].state, 3U);
+    EXPECT_EQ(mine[0].revenge, 0U);
+    EXPECT_EQ(Ask(request::RequestPlayArenaRevenge{mine[0].history_id}).Get<reply::DialogCode>().code,
+              "arena_no_revenge");
+    const auto theirs = rival.client->Ask(request::RequestArenaHistory{}).Get<reply::ArenaHistoryData>().data;
+    ASSERT_EQ(theirs.size(), 1U);
+    EXPECT_EQ(theirs[0].type, 0U);
+    EXPECT_EQ(theirs[0].state, 3U);
+    EXPECT_EQ(Ask(request::LeaderboardRequest{}).Get<reply::LeaderboardResult>().rank, myRank);
+    EXPECT_EQ(rival.client->Ask(request::LeaderboardRequest{}).Get<reply::LeaderboardResult>().rank,
+              theirRank);
+}
+
 TEST_F(ServedArena, ASeasonsPrizeIsOfferedUntilItIsClaimedOnce) {
     Ask(Defence());
     Ask(request::MultiPlayerRequest{});
