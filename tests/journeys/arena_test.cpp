@@ -196,6 +196,50 @@ TEST_F(ArenaJourney, ASeasonsEndBringsItsPrizeIntoTheInboxAndAMissionPaysOnce) {
     EXPECT_FALSE(journey->Find("InboxNotice"));
 }
 
+// Play cannot steer a match to a level score, so the second half's result is made level on its way to the
+// server; what follows is the server's answer and the screens' own.
+TEST_F(ArenaJourney, ALevelMatchIsADrawOnTheResultInTheSilverAndInTheHistoryInEachLanguage) {
+    for (const std::string language : {"English", "Thai", "Japanese"}) {
+        SCOPED_TRACE(language);
+        journey.UseClient(language);
+        journey.StartAsNewGuest(language);
+        OpenArenaFirstTime("draw-defence-" + language);
+        const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
+        journey->Click("OpponentListItem(Clone)");
+        journey->WaitFor("SetupTeam");
+        journey->Click("BtnStartMatch");
+        SkipHalf();
+        journey->Click("MatchReport/Continue");
+        journey->StepUntil([] {
+            const auto match = World::Current().FindComponent<MatchController>();
+            return match && match->GetState() == MatchController::GameState::PLAYING;
+        });
+        const Handle<SceneSimulation> scene = journey->WaitFor<SceneSimulation>();
+        SceneSimulationState& state = scene->GetSceneState();
+        ASSERT_EQ(state.Half, 2U);
+        state.OnEndHalf = [send = state.OnEndHalf](HalfResult result) {
+            result.Score1 = result.Score2 = std::max(result.Score1, result.Score2);
+            send(result);
+        };
+        scene->Skip();
+
+        // Only a win opens the reward popup; the draw's silver is paid all the same.
+        See("MatchReport/Outcome/Draw", "draw-" + language, HALF_SECONDS);
+        EXPECT_FALSE(journey->Find("GetRewardTemplate"));
+        EXPECT_TRUE(journey->Shows(Utility::CurrentDatabase().GetText("match_draw")));
+        EXPECT_EQ(User().GetCurrency(CurrencyType::Silver), silver + 400);
+        journey->Click("MatchReport/Continue");
+        journey->StepUntil([this] { return journey->Find("MatchSuggest") || journey->Find("Arena"); });
+        if (journey->Find("MatchSuggest")) {
+            journey->Click("MatchSuggest/Continue");
+        }
+        journey->WaitFor("Arena/Opponents/Content/OpponentListItem(Clone)");
+        journey->Click("History");
+        See("ArenaHistory/HistoryRow(Clone)/Result/Drawn", "draw-history-" + language);
+        EXPECT_TRUE(journey->Shows(Utility::CurrentDatabase().GetText("arena_result_draw")));
+    }
+}
+
 TEST_F(ArenaJourney, AClearedStageIsSweptForItsRewards) {
     journey.StartAsNewGuest();
     journey.Command("clear 3");

@@ -40,8 +40,9 @@ protected:
 
     bool IsOpen(const Handle<Node>& node) { return node->GetComponent<Selectable>()->Interactable(); }
 
-    // A won attack, a lost defence that may be avenged and a lost revenge, at two window sizes. The kind
-    // and the result are words, not something to press, and the date keeps clear of the result.
+    // A won attack, a lost defence that may be avenged, a lost revenge and a drawn defence, at two window
+    // sizes. The kind and the result are words, not something to press, and the date keeps clear of the
+    // result.
     void ShowEveryKindOfMatchInTheHistory() {
         constexpr wire::UserBadge BADGE = Qen::Const::DEFAULT_PLAYER_BADGE;
         stage.Click("History");
@@ -64,8 +65,22 @@ protected:
                                              .badge = BADGE,
                                              .type = 2,
                                              .state = 2,
-                                             .time = 1'893'300'000}});
+                                             .time = 1'893'300'000},
+                                            {.history_id = 6,
+                                             .display_name = "Fig FC",
+                                             .badge = BADGE,
+                                             .type = 1,
+                                             .state = 3,
+                                             .time = 1'893'200'000}});
         stage.WaitFor("ArenaHistory/HistoryRow(Clone)");
+        const std::vector<Handle<Node>> rows = stage.FindAll("ArenaHistory/HistoryRow(Clone)");
+        ASSERT_EQ(rows.size(), 4U);
+        const Handle<Node> drawn = rows.back()->Find("Result/Drawn");
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(drawn->IsActive());
+        EXPECT_EQ(drawn->GetComponentInChildren<Text>()->GetText(),
+                  stage.game.database.GetText("arena_result_draw"));
+        EXPECT_FALSE(rows.back()->Find("Revenge")->IsActive());
         for (const auto& [size, name] :
              {std::pair{Vec2i{1280, 720}, "history"}, std::pair{Vec2i{800, 600}, "history-800x600"}}) {
             stage.Resize(size);
