@@ -85,8 +85,8 @@ TEST_P(MainRoad, ANewPlayerWinsTheFirstStageAndKeepsIt) {
     journey->Click("Item_3102");
     journey->Click("InventoryPanel/CloseButton");
     journey->Click("InstructionButton");
-    See("Item_3204", "instructions");
-    journey->Click("Item_3204");
+    See("Item_3202", "instructions");
+    journey->Click("Item_3202");
     journey->Click("InventoryPanel/CloseButton");
     journey->Click("ItemButton");
     journey->Click("Item_3001");
@@ -202,6 +202,51 @@ TEST_F(StoryStage, TiredCatsAreRefilledBeforeTheMatch) {
     }
     journey->Click("BtnStartMatch");
     WaitForKickOff();
+}
+
+// A new club takes Push Forward, which its lessons name, into stage 1-7 and wins Short Passes there. Play
+// cannot promise the win, so a result short of one is made a win on its way to the server.
+TEST_F(StoryStage, ANewClubTakesPushForwardIntoStageSevenAndWinsShortPasses) {
+    constexpr uint32_t PUSH_FORWARD = 3202;
+    constexpr uint32_t SHORT_PASSES = 3204;
+    constexpr int STAGE_SEVEN = 6;
+    journey.Command("clear 6");
+    OpenTeamWindow();
+    EXPECT_EQ(NextStage(), STAGE_SEVEN);
+    journey->Click("InstructionButton");
+    See(fmt::format("Item_{}", PUSH_FORWARD), "stage-seven-tactics");
+    EXPECT_FALSE(journey->Find(fmt::format("Item_{}", SHORT_PASSES)));
+    journey->Click(fmt::format("Item_{}", PUSH_FORWARD));
+    journey->Click("InventoryPanel/CloseButton");
+
+    Lifetime listener;
+    std::vector<uint32_t> played;
+    journey.GetGame().GetNetwork().GetReceiver().OnStart1stHalf.Add(
+        &listener,
+        [&](uint32_t, const wire::InGameTeam& team, const auto&...) { played = team.instruction; });
+    journey->Click("BtnStartMatch");
+    SkipHalf();
+    const auto valueOf = [](uint32_t unique) {
+        return static_cast<uint32_t>(Utility::CurrentDatabase().GetValueFromUniqueId(unique));
+    };
+    EXPECT_EQ(played, std::vector<uint32_t>{valueOf(PUSH_FORWARD)});
+    journey->Click("MatchReport/Continue");
+    WaitForKickOff();
+    SceneSimulationState& state = journey->WaitFor<SceneSimulation>()->GetSceneState();
+    state.OnEndHalf = [send = state.OnEndHalf](HalfResult result) {
+        result.Score1 = std::max(result.Score1, result.Score2 + 1);
+        send(result);
+    };
+    journey->WaitFor<SceneSimulation>()->Skip();
+    See("GetRewardTemplate/Collect", "stage-seven-won", HALF_SECONDS);
+    journey->Click("Collect");
+    journey->Click("MatchReport/Continue");
+    journey->WaitFor("Singleplayer");
+    EXPECT_EQ(NextStage(), STAGE_SEVEN + 1);
+
+    journey->Click("KickOff");
+    journey->Click("InstructionButton");
+    See(fmt::format("Item_{}", SHORT_PASSES), "stage-eight-tactics");
 }
 
 TEST_F(StoryStage, ALossIsFollowedByAdvice) {

@@ -87,12 +87,12 @@ TEST(MatchFlow, AnArenaMatchResumedAtHalfTimeStartsTheSecondHalfWithWhatThePlaye
         &listener, [&](const std::string&, const wire::UserBadge&, const wire::InGameTeam& team,
                        const auto&...) { instructions = team.instruction; });
     journey->Click("InstructionButton");
-    journey->Click("Item_3204");
+    journey->Click("Item_3202");
     journey->Click("InventoryPanel/CloseButton");
     journey->Click("BtnStartMatch");
     journey->StepUntil([&] { return !instructions.empty(); });
     // The match's team names the instruction by its value in the game data.
-    const int chosen = Utility::CurrentDatabase().GetValueFromUniqueId(3204);
+    const int chosen = Utility::CurrentDatabase().GetValueFromUniqueId(3202);
     EXPECT_EQ(instructions, std::vector<uint32_t>{static_cast<uint32_t>(chosen)});
 }
 

@@ -71,6 +71,41 @@ TEST_F(ServedGame, EveryStageCanBePlayedAndPaidInTurn) {
     EXPECT_NO_THROW(CombineData::CreateSoccerTeamData(test::GameDatabase(), start.team1));
 }
 
+// A new club has the tactic that its lessons name, and wins Short Passes, the prize of stage 1-7, with it.
+TEST_F(ServedGame, ANewClubFieldsPushForwardAndWinsShortPassesAtStageSeven) {
+    constexpr uint32_t PUSH_FORWARD = 3202;
+    constexpr uint32_t SHORT_PASSES = 3204;
+    constexpr uint32_t STAGE_SEVEN = 6;
+    const std::vector<wire::Unique>& owned = snapshot.Get<reply::UserData>().inventory.unique;
+    const auto pushForward = std::ranges::find(owned, PUSH_FORWARD, &wire::Unique::id);
+    ASSERT_NE(pushForward, owned.end()) << "a new club lacks Push Forward";
+    EXPECT_EQ(std::ranges::count(owned, SHORT_PASSES, &wire::Unique::id), 0)
+        << "the prize of stage 1-7 would give nothing";
+    const std::vector<uint32_t> tactics{static_cast<uint32_t>(pushForward - owned.begin())};
+    const auto valueOf = [](uint32_t unique) {
+        return static_cast<uint32_t>(test::GameDatabase().GetValueFromUniqueId(unique));
+    };
+
+    Command("clear 6");
+    const auto start = Ask(request::PlaySinglePlayer{STAGE_SEVEN, FIRST_SEVEN, FORMATION_2_3_1, tactics})
+                           .Get<reply::Start1stHalf>();
+    EXPECT_EQ(start.team1.instruction, std::vector<uint32_t>{valueOf(PUSH_FORWARD)});
+    Ask(request::End1stHalf{FIRST_SEVEN, {}, NO_ENERGY, FORMATION_2_3_1, tactics});
+    Ask(request::Play2ndHalf{FIRST_SEVEN, FORMATION_2_3_1, tactics});
+    const Replies won = Ask(request::End2ndHalf{{}, NO_ENERGY, 2, 0});
+    EXPECT_EQ(won.Get<reply::UpdateMap>().current_stage, STAGE_SEVEN + 1);
+    EXPECT_EQ(won.Get<reply::EndGame>().result.unique, std::vector<wire::Unique>{{SHORT_PASSES}});
+
+    const std::vector<wire::Unique>& after = Reconnect().Get<reply::UserData>().inventory.unique;
+    const auto shortPasses = std::ranges::find(after, SHORT_PASSES, &wire::Unique::id);
+    ASSERT_NE(shortPasses, after.end());
+    const std::vector<uint32_t> both{tactics[0], static_cast<uint32_t>(shortPasses - after.begin())};
+    EXPECT_EQ(Ask(request::PlaySinglePlayer{STAGE_SEVEN, FIRST_SEVEN, FORMATION_2_3_1, both})
+                  .Get<reply::Start1stHalf>()
+                  .team1.instruction,
+              (std::vector<uint32_t>{valueOf(PUSH_FORWARD), valueOf(SHORT_PASSES)}));
+}
+
 TEST_F(ServedGame, ALostConnectionResumesEachPhaseOfAMatch) {
     const auto first = Ask(KickOff()).Get<reply::Start1stHalf>();
     server.DropConnections();
