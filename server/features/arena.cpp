@@ -1,6 +1,7 @@
 // The arena: a ladder of the accounts' defence teams and of teams made up around the player's strength,
 // matches against them, the history with its revenge matches, and weekly seasons with their prizes.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -39,45 +40,33 @@ enum HistoryType : uint32_t { ATTACK, DEFENCE, REVENGE };
 /// A history row shows its result as the page before this number.
 enum HistoryResult : uint32_t { WON = 1, LOST = 2, DRAWN = 3 };
 
-/// How a match ended, for the one who played it, or for the other side.
-enum class Outcome { Win, Draw, Loss };
+/// How a match ended, for the one who played it or for the other side; the tables below follow this order.
+enum Outcome : uint8_t { WIN, DRAW, LOSS };
+
+constexpr std::array RESULT_OF{WON, DRAWN, LOST};
 
 Outcome OutcomeOf(uint32_t goalsFor, uint32_t goalsAgainst) {
     if (goalsFor == goalsAgainst) {
-        return Outcome::Draw;
+        return DRAW;
     }
-    return goalsFor > goalsAgainst ? Outcome::Win : Outcome::Loss;
+    return goalsFor > goalsAgainst ? WIN : LOSS;
 }
 
+/// The same match seen from the other side: a win is a loss there, a draw a draw.
 Outcome Reversed(Outcome outcome) {
-    if (outcome == Outcome::Draw) {
-        return outcome;
-    }
-    return outcome == Outcome::Win ? Outcome::Loss : Outcome::Win;
-}
-
-HistoryResult ResultOf(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Win:
-            return WON;
-        case Outcome::Draw:
-            return DRAWN;
-        case Outcome::Loss:
-            break;
-    }
-    return LOST;
+    return static_cast<Outcome>(LOSS - outcome);
 }
 
 uint32_t SilverFor(const Rules::ArenaSilver& silver, Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Win:
-            return silver.win;
-        case Outcome::Draw:
-            return silver.draw;
-        case Outcome::Loss:
-            break;
+    return std::array{silver.win, silver.draw, silver.loss}.at(outcome);
+}
+
+/// A draw moves no points.
+uint32_t PointsAfter(uint32_t points, Outcome outcome, uint32_t gain, uint32_t loss) {
+    if (outcome == DRAW) {
+        return points;
     }
-    return silver.loss;
+    return outcome == WIN ? points + gain : points - std::min(points, loss);
 }
 
 /// One opponent of the current list. A made-up one has no account.
@@ -616,19 +605,6 @@ void AddHistory(ArenaRecord& record, wire::ArenaHistory entry, uint32_t rival) {
     record.rivals.resize(record.history.size());
 }
 
-/// A draw moves neither side's points.
-uint32_t PointsAfter(uint32_t points, Outcome outcome, uint32_t gain, uint32_t loss) {
-    switch (outcome) {
-        case Outcome::Win:
-            return points + gain;
-        case Outcome::Draw:
-            return points;
-        case Outcome::Loss:
-            break;
-    }
-    return points - std::min(points, loss);
-}
-
 void Settle(Call& call, const ArenaMatch& arena, Outcome outcome) {
     ArenaRecord& record = RecordOf(call);
     record.points = PointsAfter(record.points, outcome, WIN_POINTS, LOSS_POINTS);
@@ -646,7 +622,7 @@ void Settle(Call& call, const ArenaMatch& arena, Outcome outcome) {
                {.display_name = arena.rivalName,
                 .badge = arena.rivalBadge,
                 .type = arena.revengeOf != 0 ? REVENGE : ATTACK,
-                .state = ResultOf(outcome),
+                .state = RESULT_OF.at(outcome),
                 .time = time},
                arena.rival);
     if (arena.rival == 0) {
@@ -661,9 +637,9 @@ void Settle(Call& call, const ArenaMatch& arena, Outcome outcome) {
                {.display_name = call.account.name,
                 .badge = BadgeOf(call.account),
                 .type = DEFENCE,
-                .state = ResultOf(defence),
+                .state = RESULT_OF.at(defence),
                 .time = time,
-                .revenge = defence == Outcome::Loss ? 1U : 0U},
+                .revenge = defence == LOSS ? 1U : 0U},
                call.userId);
     other.Store();
 }
@@ -677,7 +653,7 @@ void EndSecondHalf(Call& call, const request::EndArena2ndHalf& end) {
     Settle(call, arena, outcome);
     call.Count("play_arena");
     call.Count("score_goal", match.goalsFor);
-    if (outcome == Outcome::Win) {
+    if (outcome == WIN) {
         call.Count("win_arena");
     }
     const auto silver = static_cast<int>(SilverFor(call.rules.arenaSilver, outcome));

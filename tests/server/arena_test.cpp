@@ -188,17 +188,18 @@ TEST_F(ServedArena, ADrawWithAnotherAccountIsADrawForBothAndOffersNoRevenge) {
     const auto end = Play(*rival.client, SlotOf(theirList, Name()), {}, 1, 1).Get<reply::EndGameArena>();
     EXPECT_EQ(end.result.silver, 400U);
 
-    const auto mine = Ask(request::RequestArenaHistory{}).Get<reply::ArenaHistoryData>().data;
-    ASSERT_EQ(mine.size(), 1U);
-    EXPECT_EQ(mine[0].type, 1U);
-    EXPECT_EQ(mine[0].state, 3U);
-    EXPECT_EQ(mine[0].revenge, 0U);
-    EXPECT_EQ(Ask(request::RequestPlayArenaRevenge{mine[0].history_id}).Get<reply::DialogCode>().code,
-              "arena_no_revenge");
-    const auto theirs = rival.client->Ask(request::RequestArenaHistory{}).Get<reply::ArenaHistoryData>().data;
-    ASSERT_EQ(theirs.size(), 1U);
-    EXPECT_EQ(theirs[0].type, 0U);
-    EXPECT_EQ(theirs[0].state, 3U);
+    // Kind, result and revenge: a drawn defence here, a drawn attack there, and nothing to avenge.
+    const auto row = [](Client& of) {
+        const auto history = of.Ask(request::RequestArenaHistory{}).Get<reply::ArenaHistoryData>().data;
+        EXPECT_EQ(history.size(), 1U);
+        return history.empty() ? std::tuple(0U, 0U, 0U)
+                               : std::tuple(history[0].type, history[0].state, history[0].revenge);
+    };
+    EXPECT_EQ(row(*client), std::tuple(1U, 3U, 0U));
+    EXPECT_EQ(row(*rival.client), std::tuple(0U, 3U, 0U));
+    const uint32_t drawn =
+        Ask(request::RequestArenaHistory{}).Get<reply::ArenaHistoryData>().data.at(0).history_id;
+    EXPECT_EQ(Ask(request::RequestPlayArenaRevenge{drawn}).Get<reply::DialogCode>().code, "arena_no_revenge");
     EXPECT_EQ(Ask(request::LeaderboardRequest{}).Get<reply::LeaderboardResult>().rank, myRank);
     EXPECT_EQ(rival.client->Ask(request::LeaderboardRequest{}).Get<reply::LeaderboardResult>().rank,
               theirRank);
