@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "core/rules/tiredness.h"
 #include "data/store/current_data.h"
 #include "engine/base/clock.h"
 #include "engine/base/screen.h"
 #include "engine/canvas/canvas.h"
-#include "match_engine/const.h"
 #include "ui/kit/localization/localized_string.h"
 
 namespace qf {
@@ -66,7 +66,7 @@ void ShowEntry(SlotScript& slot, const CatSelectionEntry& cat, const ResourceLoa
 
 void ShowCatMarkers(SlotScript& slot, const CatSelectionEntry& cat, bool isInTeam) {
     std::set<SlotScript::Notification> markers;
-    if (cat.energy <= Qen::Const::LOW_ENERGY_SUGGEST) {
+    if (Utility::IsTired(cat.energy)) {
         markers.insert(SlotScript::Notification::ENERGY);
     }
     if (isInTeam) {

@@ -5,6 +5,7 @@
 #include "cats/selection/energy_refill_window.h"
 #include "cats/selection/select_inventory_helper.h"
 #include "core/loading/main_canvas.h"
+#include "core/rules/tiredness.h"
 #include "core/state/loads.h"
 #include "core/state/services.h"
 #include "data/store/current_data.h"
@@ -164,8 +165,7 @@ void UICatDetailView::SetAnim() {
     if (creatingModel) {
         return;
     }
-    const bool isTired =
-        Utility::CurrentUserData().GetCatSlotEnergy(param.catSlot) <= Qen::Const::LOW_ENERGY_SUGGEST;
+    const bool isTired = Utility::IsTired(Utility::CurrentUserData().GetCatSlotEnergy(param.catSlot));
     CallIfSet(param.SetAnimation, isTired ? ModelAnimParam{.anim = "Sad", .isStand = true}
                                           : ModelAnimParam{.type = CharacterAnimatorSelector::Type::IDLE});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rules/tiredness.h"
 #include "data/formulas/cat_classes.h"
 #include "data/store/current_data.h"
 #include "match_engine/const.h"
@@ -25,8 +26,7 @@ bool HasCatOutOfRole(const wire::InGameTeam& team) {
 }
 
 bool HasTiredCat(const wire::InGameTeam& team) {
-    return std::ranges::any_of(team.players,
-                               [](const wire::InGameCat& cat) { return cat.energy <= LOW_ENERGY_SUGGEST; });
+    return std::ranges::any_of(team.players, [](const wire::InGameCat& cat) { return IsTired(cat.energy); });
 }
 
 }  // namespace

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "core/loading/resource_loader.h"
+#include "core/rules/tiredness.h"
 #include "data/formulas/cat_classes.h"
 #include "house/cat_house.h"
 #include "match_engine/const.h"
 
 namespace qf {
-namespace {
-
-/// Below this a cat is tired.
-constexpr uint32_t RESTED_ENERGY = 6;
-
-}  // namespace
 
 QF_COMPONENT(UICatInHouseSlot);
 QF_COMPONENT(UISelectCatInHouse);
@@ -90,7 +85,7 @@ void UISelectCatInHouse::CreateCatSlot() {
              .catClass = Utility::GetCatClassFromArchetype(static_cast<Archetype>(cat.cat.archetype))});
         slot->SetSelectState(StateOf(userData, cat.Slot));
         std::set<SlotScript::Notification> marks;
-        if (cat.cat.energy < RESTED_ENERGY) {
+        if (Utility::IsTired(cat.cat.energy)) {
             marks.insert(SlotScript::Notification::ENERGY);
         }
         if (userData.IsCatInTeam(cat.cat.id)) {

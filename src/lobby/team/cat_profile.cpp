@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "core/rules/tiredness.h"
 #include "core/state/loads.h"
 #include "data/formulas/cat_classes.h"
 #include "data/tables/enum_utility.h"
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/slider.h"
-#include "match_engine/const.h"
 #include "ui/kit/selection/page_selecter.h"
 
 namespace qf {
@@ -46,7 +46,7 @@ void UICatProfile2::ShowCat(const std::string& name, uint32_t rank, uint32_t lev
 
 void UICatProfile2::SetEnergy(uint32_t energy) {
     energyBar->SetValue(Utility::GetEnergy(energy));
-    fillEnergyBubble->SetActive(param.onFillEnergy && energy <= Qen::Const::LOW_ENERGY_SUGGEST);
+    fillEnergyBubble->SetActive(param.onFillEnergy && Utility::IsTired(energy));
 }
 
 void UICatProfile2::LoadImage(const wire::CatAppearance& appearance) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/rules/tiredness.h"
 #include "core/state/lookups.h"
 #include "data/formulas/cat_classes.h"
 #include "data/formulas/power.h"
@@ -175,8 +176,7 @@ int LineUp::Power() const {
 
 bool LineUp::HasTiredCat() const {
     return std::ranges::any_of(UsedCats(), [](uint32_t slot) {
-        const uint32_t energy = Utility::CurrentUserData().GetCatSlotEnergy(slot);
-        return Utility::GetEnergy(energy) <= Qen::Const::CAT_ENERGY_PENALTY_THRESHOLD;
+        return Utility::IsTired(Utility::CurrentUserData().GetCatSlotEnergy(slot));
     });
 }
 
