@@ -265,6 +265,24 @@ TEST_F(StoryStage, ALossIsFollowedByAdvice) {
     EXPECT_EQ(NextStage(), 9);
 }
 
+TEST_F(StoryStage, ALossWithTiredCatsSaysSoAndLeadsToTheMilk) {
+    journey.Command("clear 29");
+    journey.Command("energy 5");
+    OpenTeamWindow();
+    journey->Click("BtnStartMatch");
+    journey->Click("EnergyPenaltyDialog/Play");
+    SkipHalf();
+    journey->Click("MatchReport/Continue");
+    SkipHalf();
+    journey->Click("MatchReport/Continue");
+
+    See("MatchSuggest", "tired-advice");
+    EXPECT_TRUE(journey->Shows("Your cats are tired."));
+    journey->Click("=Buy milk");
+    journey->WaitFor("Shop/shop_112");
+    EXPECT_FALSE(journey->Find("MatchSuggest"));
+}
+
 TEST_F(StoryStage, ARestartAtHalfTimeResumesInTheTeamScene) {
     OpenTeamWindow();
     journey->Click("BtnStartMatch");

@@ -9,12 +9,15 @@ namespace {
 using enum MatchSuggestType;
 using enum SceneLobby::OpenedUI;
 
-TEST(Suggestions, TheFirstTwoShowOnceBeforeTheStages) {
+TEST(Suggestions, AllThreeShowOnceBeforeTheStages) {
     LobbyStage stage;
-    const auto lobby = stage.Enter(SINGLE_PLAYER, {{INCOMPATIBLE_ROLE, CAT_LOW_ENERGY, TRY_AGAIN_STORY}});
-    EXPECT_EQ(stage.FindAll("SuggestEntry").size(), 2);
+    const auto lobby =
+        stage.Enter(SINGLE_PLAYER, {{INCOMPATIBLE_ROLE, NEED_MORE_COMBAT_POWER, CAT_LOW_ENERGY}});
+    const std::vector<Handle<Node>> entries = stage.FindAll("SuggestEntry");
+    ASSERT_EQ(entries.size(), 3);
     EXPECT_TRUE(stage.Shows("Chin up"));
     EXPECT_TRUE(stage.Shows("tired"));
+    EXPECT_TRUE(stage.Shows("power"));
     EXPECT_FALSE(stage.Find("Singleplayer"));
     stage.Picture("advice");
 
