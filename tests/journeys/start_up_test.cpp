@@ -265,9 +265,14 @@ TEST_P(StartUpScreens, AreShownInThePlayersLanguage) {
     Journey journey;
     journey.Start();
     journey->Aim(fmt::format("SelectLanguage/{}", GetParam()));
+    // The language comes first and stands in for the policy dialog: one title and one close button show.
+    journey->WaitFor("PolicyDialog");
+    EXPECT_TRUE(journey->ShowsWindow("SelectLanguage"));
+    EXPECT_FALSE(journey->ShowsWindow("PolicyDialog"));
     journey->Picture("language");
     journey->Click(fmt::format("SelectLanguage/{}", GetParam()));
     journey->Aim("PolicyDialog/Confirm");
+    EXPECT_TRUE(journey->ShowsWindow("PolicyDialog"));
     journey->StepSeconds(1);
     journey->Picture("policy");
     journey->Click("PolicyDialog/Confirm");

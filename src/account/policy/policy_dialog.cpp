@@ -36,24 +36,27 @@ void UIPolicyDialog::Setup(Action onTOS, Action onPolicy, Action onConfirm) {
     confirmBtn->AddListener(ThenClose(std::move(onConfirm)));
 }
 
-void CreatePolicyDialog(const DialogBuilder& builder) {
+void CreatePolicyDialog(const DialogBuilder& builder, std::function<void(Node& dialog)> onOpened) {
     // Over the windows, so that a window that loads after it cannot cover it.
     builder.Load<UIPolicyDialog>(
         "Dialogs/PolicyDialog",
-        [](UIPolicyDialog& dialog) {
+        [onOpened = std::move(onOpened)](UIPolicyDialog& dialog) {
             dialog.Setup(OpenLegalPage("/legal/terms-of-service/"), OpenPrivacyPolicy(),
                          [] { Prefs::SetInt(ACCEPT_POLICY, 1); });
+            CallIfSet(onOpened, dialog.GetNode());
         },
         /*isOverlay=*/true);
 }
 
-void Utility::CheckAcceptPolicyRequest() {
+bool Utility::CheckAcceptPolicyRequest(std::function<void(Node& dialog)> onOpened) {
     if (!Prefs::HasKey(ACCEPT_POLICY)) {
         Prefs::SetInt(ACCEPT_POLICY, 0);
     }
-    if (Prefs::GetInt(ACCEPT_POLICY) != 1) {
-        CreatePolicyDialog(CurrentDialogBuilder());
+    if (Prefs::GetInt(ACCEPT_POLICY) == 1) {
+        return false;
     }
+    CreatePolicyDialog(CurrentDialogBuilder(), std::move(onOpened));
+    return true;
 }
 
 }  // namespace qf

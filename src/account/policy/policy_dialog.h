@@ -1,6 +1,8 @@
 /// Asks the player to accept the terms of service and the privacy policy.
 #pragma once
 
+#include <functional>
+
 #include "ui/kit/buttons/button_manager.h"
 #include "ui/kit/dialogs/dialog.h"
 
@@ -22,12 +24,13 @@ private:
 /// A button's action that opens the page in the browser.
 Action OpenPrivacyPolicy();
 
-void CreatePolicyDialog(const DialogBuilder& builder);
+/// `onOpened`, when set, gets the dialog once it shows.
+void CreatePolicyDialog(const DialogBuilder& builder, std::function<void(Node& dialog)> onOpened = {});
 
 namespace Utility {
 
-/// Opens the policy dialog unless the player has confirmed it before.
-void CheckAcceptPolicyRequest();
+/// Opens the policy dialog unless the player has confirmed it before; true when it opens.
+bool CheckAcceptPolicyRequest(std::function<void(Node& dialog)> onOpened = {});
 
 }  // namespace Utility
 }  // namespace qf

@@ -64,12 +64,14 @@ void SceneLogin::CreateLoginOverlay() {
             .OnMuteSound = [user](bool mute) { user->SetMasterMute(mute); },
             .OnSelectLanguage = [factory] { factory->NewSelectLanguageDialog(); },
         });
-
-        if (!Prefs::HasKey(HasShownSelectLanguage)) {
-            factory->NewSelectLanguageDialog();
-            Prefs::SetInt(HasShownSelectLanguage, 1);
-        }
     });
+}
+
+void SceneLogin::OfferLanguageOnce(const Handle<Node>& covered) const {
+    if (!Prefs::HasKey(HasShownSelectLanguage)) {
+        state->param.uiFactory->NewSelectLanguageDialog(covered);
+        Prefs::SetInt(HasShownSelectLanguage, 1);
+    }
 }
 
 template <class Window>
@@ -98,7 +100,13 @@ void SceneLogin::CreateLoginSelection() {
             .OnGoogleLogin = Guard([this] { LoginWithGoogle(); }),
             .OnOtherWatLogin = Guard([this] { CreateOtherWayLogin(); }),
         });
-        Utility::CheckAcceptPolicyRequest();
+        // On the first start the language comes first: its box stands in for the policy dialog, so that
+        // the policy is read in the chosen language.
+        const bool asksPolicy = Utility::CheckAcceptPolicyRequest(
+            Guard([this](Node& policy) { OfferLanguageOnce(Handle<Node>(&policy)); }));
+        if (!asksPolicy) {
+            OfferLanguageOnce({});
+        }
     });
 }
 

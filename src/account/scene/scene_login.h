@@ -70,6 +70,8 @@ private:
     template <class Window>
     void OpenWindow(const char* path, std::function<void(Window&)> setUp);
     void RaiseOverlay() const;
+    /// The first start offers the language, standing in for `covered` when given.
+    void OfferLanguageOnce(const Handle<Node>& covered) const;
 
     void LoginWithLine();
     void LoginWithHarvoID();
