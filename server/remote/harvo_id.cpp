@@ -118,7 +118,7 @@ private:
         realm.sql.Run("REPLACE INTO harvo_codes VALUES (?, ?, ?, ?, ?)",
                       {email, id, purpose, now + CODE_SECONDS, CODE_TRIES});
         realm.secrets.SetPassword(CODE_SECRET, email, code);
-        realm.AppendLine("outbox.txt",
+        realm.AppendLine(OUTBOX_FILE,
                          fmt::format("To {}: your Harvo ID {} code is {}", email, purpose, code));
         return {{"id", id}};
     }

@@ -1,14 +1,38 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "server/remote/remote.h"
 
 namespace qf::server {
 namespace {
 
+constexpr std::string_view OUTBOX_MARK = "{outbox}";
+
+/// The article with the outbox's place on this computer; none when the server keeps no outbox.
+std::optional<std::string> ArticleBody(const Realm& realm, const Rules::Article& article) {
+    std::string body = article.body;
+    const std::size_t mark = body.find(OUTBOX_MARK);
+    if (mark == std::string::npos) {
+        return body;
+    }
+    if (realm.options.dataFolder.empty()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path outbox = std::filesystem::absolute(realm.options.dataFolder / OUTBOX_FILE);
+    return body.replace(mark, OUTBOX_MARK.size(), outbox.string());
+}
+
 Json::Object ListArticles(Realm& realm, const Json& body, const std::string&) {
     const std::string language = RequireText(body, "language");
     Json::Array articles;
     for (const Rules::Article& article : realm.rules.helpArticles) {
-        if (article.language == language) {
-            articles.emplace_back(Json::Object{{"title", article.title}, {"body", article.body}});
+        if (article.language != language) {
+            continue;
+        }
+        if (const std::optional<std::string> text = ArticleBody(realm, article)) {
+            articles.emplace_back(Json::Object{{"title", article.title}, {"body", *text}});
         }
     }
     return {{"articles", articles}};

@@ -6,6 +6,9 @@
 
 namespace qf::server {
 
+/// In the data folder: the mails that the server would have sent, one line each.
+inline constexpr const char* OUTBOX_FILE = "outbox.txt";
+
 /// The activity and exception collectors, and push registration.
 void AddCollectorRoutes(Routes& routes, Realm& realm);
 void AddHarvoIdRoutes(Routes& routes, Realm& realm);

@@ -40,7 +40,10 @@ TEST_F(HelpDeskJourney, AGuestReadsAnArticleAndAsksAQuestionThatIsAnswered) {
                           journey->FindAll("HelpCenter/ArticleRow(Clone)"));
     journey->Click("HelpCenter/ArticleRow#1/Open");
     See("HelpCenter/Article/Body", "article");
-    EXPECT_THAT(journey->TextOf("Article/Body"), testing::HasSubstr("outbox.txt"));
+    // It names the very file that the server writes the codes into.
+    EXPECT_THAT(
+        journey->TextOf("Article/Body"),
+        testing::HasSubstr(std::filesystem::absolute(journey.ServerFolder() / "outbox.txt").string()));
     // A short answer makes a short page: the way back follows the text's last line.
     const Handle<Node> body = journey->Find("Article/Body");
     const float lastLine =

@@ -158,5 +158,34 @@ TEST_F(ServedHelpDesk, EachQuestionIsAnsweredInTheLanguageItWasAskedIn) {
     }
 }
 
+TEST_F(ServedHelpDesk, TheArticleOnCodesNamesTheOutboxOnThisComputerInEachLanguage) {
+    const std::string outbox = std::filesystem::absolute(folder / "outbox.txt").string();
+    for (const char* language : {"en", "th", "ja"}) {
+        const std::vector<Json> articles =
+            Ask("articles", "me", {{"language", language}})["articles"].Items();
+        const auto naming = std::ranges::count_if(articles, [&](const Json& article) {
+            return article["body"].Text()->find(outbox) != std::string::npos;
+        });
+        EXPECT_EQ(naming, 1) << language;
+    }
+
+    // A server that keeps no files has no outbox to name.
+    LocalServer keepsNothing{{.contentFolder = std::filesystem::path(test::BundledFolder()).parent_path(),
+                              .deployment = Deployment::Load("config/deployment.yaml"),
+                              .seed = 1}};
+    const Deployment::Keys& keys = keepsNothing.ClientDeployment().keys;
+    const Json listed = Fetch(keepsNothing.Origin(), "/helpdesk/api/articles",
+                              Json(Json::Object{{"app_id", keys.helpDeskAppId},
+                                                {"client_id", keys.helpDeskClientId},
+                                                {"requester", "me"},
+                                                {"language", "en"}})
+                                  .Dump())
+                            .json;
+    ASSERT_FALSE(listed["articles"].Items().empty());
+    for (const Json& article : listed["articles"].Items()) {
+        EXPECT_THAT(article["body"].Text().value(), Not(HasSubstr("outbox")));
+    }
+}
+
 }  // namespace
 }  // namespace qf::server
