@@ -163,6 +163,13 @@ TEST_P(HelpDeskAtTheTitle, OffersTheHelpDeskInTheChosenLanguage) {
     });
     See("HelpCenter/List", "articles");
     EXPECT_FALSE(journey->ShowsWindow("ZenUI"));
+    journey->Click("HelpCenter/ArticleRow#1/Open");
+    See("HelpCenter/Article/Body", "article");
+    EXPECT_THAT(
+        journey->TextOf("Article/Body"),
+        testing::HasSubstr(std::filesystem::absolute(journey.ServerFolder() / "outbox.txt").string()));
+    journey->Click("Article/Back");
+    journey->WaitFor("HelpCenter/List");
     journey->Click("HelpCenter/CloseButton");
 
     // A question asked in this language is answered in it.
