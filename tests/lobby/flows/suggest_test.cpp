@@ -70,7 +70,10 @@ TEST(Suggestions, MorePowerLeadsToTheCatsAndBack) {
 
 TEST(Suggestions, AnUnknownKindLeadsToTheCatsLikeMorePower) {
     LobbyStage stage;
-    stage.Enter(SINGLE_PLAYER, {{static_cast<MatchSuggestType>(9)}});
+    // A kind that a later server may send and this version does not know.
+    stage.Enter(
+        SINGLE_PLAYER,
+        {{static_cast<MatchSuggestType>(9)}});  // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
     EXPECT_EQ(stage.TextOf("Link"), LocalizedTextCenter::GetText("go_to_up_power"));
     stage.Click("Link");
     stage.WaitFor("CatInventory");
