@@ -153,6 +153,19 @@ std::string BotName(const Call& call, uint32_t bot) {
     return names.empty() ? "Rival " + std::to_string(bot + 1) : names.at(bot % names.size()) + " FC";
 }
 
+/// The cats' names that a made-up club picks from: those of the pool that none of the challenger's own cats
+/// bears, so that no rival shares a name with one of them; the whole pool when the challenger bears them all.
+std::vector<std::string> ClubCatNames(const Call& call) {
+    const std::vector<wire::Cat>& owned = call.account.inventory.cats;
+    std::vector<std::string> names;
+    for (const std::string& name : call.rules.catNames) {
+        if (std::ranges::find(owned, name, &wire::Cat::name) == owned.end()) {
+            names.push_back(name);
+        }
+    }
+    return names.empty() ? call.rules.catNames : names;
+}
+
 /// A made-up club plays a story team's line-up, but as a coach's club: its players are cats of their
 /// archetypes, with cats' names, in one of the clubs' kits other than the challenger's.
 wire::InGameTeam ClubTeam(const Call& call, wire::InGameTeam team, uint32_t bot) {
@@ -167,7 +180,7 @@ wire::InGameTeam ClubTeam(const Call& call, wire::InGameTeam team, uint32_t bot)
     if (!kits.empty()) {
         team.outfit = kits[bot % kits.size()];
     }
-    const std::vector<std::string>& names = call.rules.catNames;
+    const std::vector<std::string> names = ClubCatNames(call);
     for (size_t i = 0; i < team.players.size(); ++i) {
         wire::InGameCat& player = team.players[i];
         const size_t turn = bot + i;

@@ -99,6 +99,31 @@ TEST_F(ServedArena, AMadeUpClubPlaysAsCatsInAKitOtherThanTheChallengers) {
     EXPECT_NE(start.team2.outfit, start.team1.outfit);
 }
 
+TEST_F(ServedArena, AMadeUpClubsCatsBearNoNameOfTheChallengersCats) {
+    Ask(Defence());
+    Ask(request::MultiPlayerRequest{});
+    const auto clubNames = [this] {
+        std::vector<std::string> names;
+        for (const wire::InGameCat& player :
+             Ask(request::RequestPlayArena{0}).Get<reply::PlayArena>().team.players) {
+            names.push_back(player.name);
+        }
+        return names;
+    };
+    const std::vector<std::string> before = clubNames();
+    ASSERT_FALSE(before.empty());
+    // The challenger's cats are given the names the club's cats bore.
+    for (uint32_t slot = 0; slot < before.size(); ++slot) {
+        Ask(request::ChangeCatName{slot, before[slot]});
+    }
+    const std::vector<std::string> after = clubNames();
+    ASSERT_EQ(after.size(), before.size());
+    for (const std::string& name : after) {
+        EXPECT_THAT(before, Not(Contains(name)));
+        EXPECT_FALSE(name.empty());
+    }
+}
+
 TEST_F(ServedArena, AWinAgainstAnotherAccountMovesBothAndOffersRevenge) {
     Ask(Defence());
     Rival rival(server);
