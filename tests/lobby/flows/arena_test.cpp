@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/tables/const_tables.h"
@@ -52,29 +53,34 @@ protected:
                                              .badge = BADGE,
                                              .type = 0,
                                              .state = 1,
-                                             .time = 1'893'456'000},
+                                             .time = 1'893'456'037},
                                             {.history_id = 8,
                                              .display_name = "Kiwi FC",
                                              .badge = BADGE,
                                              .type = 1,
                                              .state = 2,
-                                             .time = 1'893'400'000,
+                                             .time = 1'893'400'019,
                                              .revenge = 1},
                                             {.history_id = 7,
                                              .display_name = "Bean FC",
                                              .badge = BADGE,
                                              .type = 2,
                                              .state = 2,
-                                             .time = 1'893'300'000},
+                                             .time = 1'893'300'008},
                                             {.history_id = 6,
                                              .display_name = "Fig FC",
                                              .badge = BADGE,
                                              .type = 1,
                                              .state = 3,
-                                             .time = 1'893'200'000}});
+                                             .time = 1'893'200'021}});
         stage.WaitFor("ArenaHistory/HistoryRow(Clone)");
         const std::vector<Handle<Node>> rows = stage.FindAll("ArenaHistory/HistoryRow(Clone)");
         ASSERT_EQ(rows.size(), 4U);
+        // The server gives the second of each match, and the row shows it.
+        for (const auto& [row, seconds] :
+             {std::pair{rows[0], ":37 "}, {rows[1], ":59 "}, {rows[2], ":08 "}, {rows[3], ":41 "}}) {
+            EXPECT_THAT(row->Find("Time")->GetComponent<Text>()->GetText(), testing::HasSubstr(seconds));
+        }
         const Handle<Node> drawn = rows.back()->Find("Result/Drawn");
         ASSERT_TRUE(drawn);
         EXPECT_TRUE(drawn->IsActive());
