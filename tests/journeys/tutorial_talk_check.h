@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/state/services.h"
+#include "engine/base/screen.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
@@ -31,6 +32,7 @@ public:
     /// Checks the talk on show against what the game takes it to speak of; `where` names the moment in a
     /// failure. Each thing that it speaks of is on show while it says so.
     void ExpectClearOfItsSubject(const std::string& where) {
+        ExpectOnTheScreen(where);
         ExpectWrappedForItsBox(where);
         ExpectEveInFrontOnlyToHerFeet(where);
         for (const auto& [key, subject] : LobbyTalkSubjects()) {
@@ -146,6 +148,23 @@ public:
         EXPECT_GT(changed, 0) << "furniture " << itemId << " is not drawn at " << where;
         EXPECT_EQ(out, 0) << "of " << changed << " pixels that furniture " << itemId << " draws at " << where
                           << ", outside its " << rects.size() << " rectangles";
+    }
+
+    /// Eve's picture and the box of either layer, and the box beside the paw, lie within the screen: a box
+    /// narrowed and moved aside is not drawn at its full width past the screen's edge. Only its foot may
+    /// still be below the screen while the box slides in from there.
+    void ExpectOnTheScreen(const std::string& where) {
+        const Vec2 screen(Screen::Current().size);
+        // A pixel of rounding along the edges.
+        constexpr float ROUNDING = 1;
+        for (const Handle<Node>& part : ShownParts()) {
+            const Rect shown = ScreenBounds(*part);
+            EXPECT_TRUE(shown.min.x >= -ROUNDING && shown.Max().x <= screen.x + ROUNDING &&
+                        shown.Max().y <= screen.y + ROUNDING)
+                << part->Path() << " stands at " << shown.min.x << "," << shown.min.y << " " << shown.size.x
+                << "x" << shown.size.y << ", past the edge of the " << screen.x << "x" << screen.y
+                << " screen at " << where;
+        }
     }
 
     /// As made, Eve stands behind the box, which covers her up to her knees: wherever she stands, it covers

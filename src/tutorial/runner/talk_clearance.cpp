@@ -110,8 +110,13 @@ void TalkClearance::PutBack(Home& home) {
 }
 
 void TalkClearance::Shift(Home& home, float pixelsX, Vec2 pixelSize, float unit) {
-    home.node->SetSize(pixelSize / unit);
-    home.node->SetAnchoredPosition(home.node->AnchoredPosition() + Vec2(pixelsX / unit, 0));
+    // The pivot moves, not the box's place: its slide in and out carries the place along, and would
+    // carry a place moved aside here on after the box is put back.
+    const Vec2 size = pixelSize / unit;
+    const Vec2 pivot = home.node->Pivot();
+    const float centre = (0.5F - pivot.x) * home.node->Size().x + pixelsX / unit;
+    home.node->SetSize(size);
+    home.node->SetPivot({0.5F - centre / size.x, pivot.y});
     home.moved = true;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/canvas.h"
+#include "story/chat_transition.h"
 #include "tests/support/stage.h"
 #include "tutorial/runner/talk_clearance.h"
 
@@ -19,6 +20,19 @@ children:
   - name: Box
     anchor: bottom
     size: [1680, 330]
+    children:
+      - {name: Message, anchor: stretch, margin: [80, 64, 140, 84], Text: {size: 40, align: top-left, bestFit: false, lineSpacing: 1.05}}
+)";
+
+/// The same with the box's slide in and out from below the screen, as the story screens have it.
+constexpr auto SLIDING_TALK = R"(
+anchor: stretch
+children:
+  - {name: Picture, anchor: bottom, at: [0, 120], size: [690, 920]}
+  - name: Box
+    anchor: bottom
+    size: [1680, 330]
+    ChatTransition: {min: -650}
     children:
       - {name: Message, anchor: stretch, margin: [80, 64, 140, 84], Text: {size: 40, align: top-left, bestFit: false, lineSpacing: 1.05}}
 )";
@@ -50,6 +64,34 @@ protected:
         made = Keep({});
     }
 
+    /// Starts the box's slide in, as a story screen does for each line, or out.
+    void StartSlide(bool in, bool& done) {
+        const Handle<ChatTransition> slide = box->GetComponent<ChatTransition>();
+        if (!in) {
+            slide->Close([&done] { done = true; });
+            return;
+        }
+        // In to where it stands when open.
+        box->SetAnchoredPosition({box->AnchoredPosition().x, 0});
+        slide->Open([&done] { done = true; });
+    }
+
+    /// Plays frames until the slide is done, keeping the talk clear of `spoken` once a frame as the runner
+    /// does.
+    void EndSlide(const bool& done, const std::vector<Rect>& spoken) {
+        for (int frame = 0; frame < 120 && !done; ++frame) {
+            stage.Step();
+            Keep(spoken);
+        }
+        ASSERT_TRUE(done);
+    }
+
+    void Slide(bool in, const std::vector<Rect>& spoken) {
+        bool done = false;
+        StartSlide(in, done);
+        EndSlide(done, spoken);
+    }
+
     Placed Keep(const std::vector<Rect>& spoken, const std::vector<Rect>& aside = {},
                 const std::string& line = {}) {
         clearance.Keep({.spoken = spoken, .aside = aside, .line = line}, eve, box);
@@ -73,6 +115,32 @@ TEST_F(TalkClearanceTest, WithoutASubjectTheTalkStandsAsMadeAndIsPutBackAfterAMo
     EXPECT_TRUE(back.eveShown);
     EXPECT_EQ(back.box, made.box);
     EXPECT_EQ(box->Pivot(), Vec2(0.5F, 0.0F));
+}
+
+// The slide carries the box's place along: a box that stood aside when its slide began is drawn where it
+// was made once it is put back, not moved aside at its full width past the screen's edge.
+TEST_F(TalkClearanceTest, ABoxThatSlidesStandsAsMadeOnceItIsPutBack) {
+    stage.Resize({1920, 1080});
+    const Handle<Node> talk = stage.Build(SLIDING_TALK, stage.CanvasNode());
+    eve = talk->Find("Picture");
+    box = talk->Find("Box");
+    Slide(true, {});
+    const Placed in = Keep({});
+    const std::vector<Rect> panel{{{0, 0}, {800, 1000}}};
+    const Placed aside = Keep(panel);
+    ASSERT_LT(aside.box.size.x, in.box.size.x);
+    // The next line slides out and in again, and speaks of nothing from halfway through its slide in.
+    Slide(false, panel);
+    bool open = false;
+    StartSlide(true, open);
+    for (int frame = 0; frame < 3; ++frame) {
+        stage.Step();
+        EXPECT_FALSE(Overlap(Keep(panel).box, panel[0])) << frame;
+    }
+    EndSlide(open, {});
+    stage.Step();
+    EXPECT_EQ(Keep({}).box, in.box);
+    EXPECT_EQ(box->AnchoredPosition(), Vec2(0, 0));
 }
 
 TEST_F(TalkClearanceTest, StandsClearOfWhatItSpeaksOfAndTheBoxCoversNoMoreOfEveThanAsMade) {
