@@ -20,6 +20,8 @@ constexpr float SMALLEST_SPEAKER = 0.4F;
 constexpr float NARROWEST_BOX = 0.55F;
 /// Narrower, down to this share, it grows taller to hold as much; narrower still it stays as made.
 constexpr float NARROWEST_TALL_BOX = 0.3F;
+/// Narrower than this share, a box grown taller reads as a column of a few words a line.
+constexpr float NARROWEST_READABLE_BOX = 0.4F;
 /// The share of its area that a box grown taller keeps: about what its text takes up as made.
 constexpr float TALL_BOX_AREA = 0.55F;
 /// Less than a pixel, which rounding may leave between two rectangles that meet.
@@ -180,7 +182,7 @@ void TalkClearance::Keep(const TalkSpace& space, const Handle<Node>& speaker, co
         const auto covered =
             std::ranges::find_if(kept, [this](const Rect& one) { return Overlap(Shown(boxHome), one); });
         if (covered != kept.end()) {
-            KeepBoxClear(boxHome, *covered, kept, screen, gap);
+            KeepBoxClear(boxHome, *covered, kept, screen, gap, space.line);
         }
         for (const Rect& one : kept) {
             if (Overlap(Shown(boxHome), one) && !Rise(boxHome, one, kept, screen, gap)) {
@@ -189,7 +191,7 @@ void TalkClearance::Keep(const TalkSpace& space, const Handle<Node>& speaker, co
         }
         // Where it covers something still, it takes what room the screen has left, if any holds its line.
         if (!ClearOfAll(Shown(boxHome), kept)) {
-            IntoRoom(boxHome, kept, screen, gap, space.line);
+            IntoRoom(boxHome, kept, screen, gap, space.line, NARROWEST_TALL_BOX);
         }
     }
     if (hasSpeaker && hasBox) {
@@ -282,7 +284,7 @@ bool TalkClearance::Sink(Home& home, const Rect& kept, const std::vector<Rect>& 
 }
 
 void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const std::vector<Rect>& all,
-                                 const Rect& screen, float gap) {
+                                 const Rect& screen, float gap, const std::string& line) {
     const Rect plate = Shown(home);
     // The room beside the control, out to the screen's edge: the box may leave the middle for it.
     const float left = kept.min.x - (screen.min.x + gap);
@@ -295,6 +297,12 @@ void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const std::vector
             return;
         }
         if (width < plate.size.x * NARROWEST_TALL_BOX) {
+            return;
+        }
+        // So narrow a box is a column: it goes, shorter, into room elsewhere on the screen that holds it as
+        // wide as made for its text, where there is such room.
+        if (width < plate.size.x * NARROWEST_READABLE_BOX &&
+            IntoRoom(home, all, screen, gap, line, NARROWEST_BOX)) {
             return;
         }
         // Beside a control as tall as the screen: a narrower box, taller to hold as much.
@@ -314,7 +322,7 @@ void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const std::vector
 }
 
 bool TalkClearance::IntoRoom(Home& home, const std::vector<Rect>& kept, const Rect& screen, float gap,
-                             const std::string& line) {
+                             const std::string& line, float narrowest) {
     const Handle<Node> message = home.node->Find("Message");
     const Handle<Text> label = message ? message->GetComponent<Text>() : nullptr;
     if (!label || line.empty()) {
@@ -351,7 +359,7 @@ bool TalkClearance::IntoRoom(Home& home, const std::vector<Rect>& kept, const Re
     for (const float left : xs) {
         for (const float right : xs) {
             const float width = std::min(right - left, home.size.x * unit);
-            if (width < home.size.x * unit * NARROWEST_TALL_BOX || (best && width < best->size.x - HAIR)) {
+            if (width < home.size.x * unit * narrowest || (best && width < best->size.x - HAIR)) {
                 continue;
             }
             for (const float bottom : ys) {

@@ -56,19 +56,20 @@ private:
     /// The speaker shrinks towards her feet beneath all of `kept` that she covers; false where she would
     /// grow too small or cover something still.
     static bool ShrinkBeneath(Home& home, const std::vector<Rect>& kept, const Rect& screen);
-    /// `kept` is the first of `all` that the box covers.
+    /// `kept` is the first of `all` that the box covers; `line` is what the box says.
     static void KeepBoxClear(Home& home, const Rect& kept, const std::vector<Rect>& all, const Rect& screen,
-                             float gap);
+                             float gap, const std::string& line);
     /// The box rises above `kept` where the screen has room and it meets none of `all` there.
     static bool Rise(Home& home, const Rect& kept, const std::vector<Rect>& all, const Rect& screen,
                      float gap);
     /// The box sinks below `kept`, one of `all`, which reaches down onto its top by less than the gap round
     /// it, where it meets none of the others there.
     static bool Sink(Home& home, const Rect& kept, const std::vector<Rect>& all, float gap);
-    /// The box in the widest room of the screen clear of all of `kept`, no wider than made and as tall as
-    /// `line` needs at that width, as near its own place as the room allows; false where none holds it.
+    /// The box in the widest room of the screen clear of all of `kept`, no wider than made nor narrower
+    /// than the `narrowest` share of that, and as tall as `line` needs at that width, as near its own place
+    /// as the room allows; false where none holds it.
     static bool IntoRoom(Home& home, const std::vector<Rect>& kept, const Rect& screen, float gap,
-                         const std::string& line);
+                         const std::string& line, float narrowest);
     /// Where the box covers more of the speaker than the lower `share` of her that it covers as made.
     /// `kept` is what the box leaves free, `free` what she does.
     void KeepApart(const std::vector<Rect>& kept, const std::vector<Rect>& free, const Rect& screen,

@@ -12,30 +12,23 @@
 namespace qf {
 namespace {
 
-/// Eve and her box as the story screens make them, on a screen one pixel to the unit.
-constexpr auto TALK = R"(
+/// Eve and her box as the story screens make them, on a screen one pixel to the unit; `box` adds to the box.
+std::string Talk(const std::string& box = {}) {
+    return R"(
 anchor: stretch
 children:
   - {name: Picture, anchor: bottom, at: [0, 120], size: [690, 920]}
   - name: Box
     anchor: bottom
     size: [1680, 330]
+)" + box + R"(
     children:
       - {name: Message, anchor: stretch, margin: [80, 64, 140, 84], Text: {size: 40, align: top-left, bestFit: false, lineSpacing: 1.05}}
 )";
+}
 
-/// The same with the box's slide in and out from below the screen, as the story screens have it.
-constexpr auto SLIDING_TALK = R"(
-anchor: stretch
-children:
-  - {name: Picture, anchor: bottom, at: [0, 120], size: [690, 920]}
-  - name: Box
-    anchor: bottom
-    size: [1680, 330]
-    ChatTransition: {min: -650}
-    children:
-      - {name: Message, anchor: stretch, margin: [80, 64, 140, 84], Text: {size: 40, align: top-left, bestFit: false, lineSpacing: 1.05}}
-)";
+/// The box's slide in and out from below the screen, as the story screens have it.
+constexpr auto SLIDES = "    ChatTransition: {min: -650}";
 
 bool Overlap(const Rect& a, const Rect& b) {
     const Rect common = a.Intersect(b);
@@ -58,7 +51,7 @@ class TalkClearanceTest : public testing::Test {
 protected:
     void Start(Vec2i screen) {
         stage.Resize(screen);
-        const Handle<Node> talk = stage.Build(TALK, stage.CanvasNode());
+        const Handle<Node> talk = stage.Build(Talk(), stage.CanvasNode());
         eve = talk->Find("Picture");
         box = talk->Find("Box");
         made = Keep({});
@@ -121,7 +114,7 @@ TEST_F(TalkClearanceTest, WithoutASubjectTheTalkStandsAsMadeAndIsPutBackAfterAMo
 // was made once it is put back, not moved aside at its full width past the screen's edge.
 TEST_F(TalkClearanceTest, ABoxThatSlidesStandsAsMadeOnceItIsPutBack) {
     stage.Resize({1920, 1080});
-    const Handle<Node> talk = stage.Build(SLIDING_TALK, stage.CanvasNode());
+    const Handle<Node> talk = stage.Build(Talk(SLIDES), stage.CanvasNode());
     eve = talk->Find("Picture");
     box = talk->Find("Box");
     Slide(true, {});
@@ -249,6 +242,18 @@ TEST_F(TalkClearanceTest, StandsClearOfWhatItSpeaksOfAndTheBoxCoversNoMoreOfEveT
          false,
          {},
          "The formation says where everyone stands, and the tactics say how they play."},
+        {"a dialog in the middle, with room beside it only for a column: a shorter box as wide as made "
+         "below it",
+         {1920, 1080},
+         {{{560, 300}, {800, 480}}},
+         [](const Placed& made, const Placed& placed) {
+             EXPECT_EQ(placed.box.size.x, made.box.size.x);
+             EXPECT_LT(placed.box.size.y, made.box.size.y);
+             EXPECT_LE(placed.box.Max().y, 300);
+         },
+         true,
+         {},
+         "Well played, coach! The cats can't stop purring about their win."},
         {"a track above a list that Eve leaves free: the box stays over the list, and Eve does not show",
          {1920, 1080},
          {{{0, 700}, {1920, 300}}},
