@@ -94,7 +94,7 @@ TEST_F(NoticeJourney, ThePagesAreDraggedAndTappedThroughAndMarkedRead) {
     journey->Drag("View", {-300, 0});
     Rest();
     EXPECT_EQ(Page(), 1);
-    journey->Picture("summer-cup");
+    journey->Picture("arena-season");
     journey->Drag("View", {20, 0});
     Rest();
     EXPECT_EQ(Page(), 1);
