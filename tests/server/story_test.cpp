@@ -230,7 +230,7 @@ TEST_F(ServedGame, TicketsAndEnergyComeBackWithTime) {
     EXPECT_EQ(due.Get<reply::UpdateTicketSingleRegenTime>().time, period - 10);
     EXPECT_EQ(due.Get<reply::UpdateCatEnergy>().energy, 1U);
 
-    now += 100 * period;
+    now += 100 * static_cast<time_t>(period);
     const Replies rested = client->Poll();
     EXPECT_EQ(rested.Get<reply::UpdateUserCurrency>().value, full);
     EXPECT_EQ(rested.Get<reply::UpdateTicketSingleRegenTime>().time, 0U);
