@@ -5,6 +5,7 @@
 #include "core/state/game_state.h"
 #include "core/state/services.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/grid_layout.h"
 #include "engine/canvas_3d/camera_view.h"
 #include "lobby/rewards/reward_data.h"
 #include "ui/game/rank.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr int CUTIN_LAYER = 8;
 constexpr float SLOT_INTERVAL_SECONDS = 0.2F;
 constexpr uint32_t FIRST_RARE_EFFECT = 3;
+/// A single draw's slot is shown this much larger than each of ten, so that it does not stand alone in an
+/// empty screen.
+constexpr float SINGLE_SLOT_SCALE = 1.5F;
 
 }  // namespace
 
@@ -98,6 +102,10 @@ void UIGachaResult::Setup(Param newParam) {
                 CallIfSet(param.OnOpenAgain, static_cast<uint32_t>(index), cost, handle);
             },
             option.OnLoadCurrency);
+    }
+    if (const Handle<GridLayout> grid = rewardParent->GetComponent<GridLayout>()) {
+        templateCell = templateCell.value_or(grid->cellSize);
+        grid->cellSize = param.ResultList.size() == 1 ? *templateCell * SINGLE_SLOT_SCALE : *templateCell;
     }
     StartRoutine(Reveal());
     if (param.gameState != nullptr) {

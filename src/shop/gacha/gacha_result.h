@@ -2,6 +2,8 @@
 /// model, and the price options offered again.
 #pragma once
 
+#include <optional>
+
 #include "characters/character_builder.h"
 #include "engine/animation/animation_event.h"
 #include "engine/canvas/pointer.h"
@@ -96,6 +98,8 @@ private:
     bool waiting = false;
     /// The cut-in on show, if any.
     Handle<GachaSsrCutin> cutin;
+    /// The grid's cells as the template made them, before a single draw enlarges them.
+    std::optional<Vec2> templateCell;
 };
 
 }  // namespace qf
