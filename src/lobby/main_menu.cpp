@@ -90,24 +90,30 @@ void UIMainMenu::Setup(const Param& param) {
     }
     ActiveBindAccount(param.ActiveBindAccout && param.OnBindAccount);
 
-    UserData& userData = param.userData;
+    UserData& user = param.userData;
     if (missionNoti) {
-        userData.SubscribeMissionNoti(this, [dot = missionNoti](int count) { dot->SetNotiNumber(count); });
+        user.SubscribeMissionNoti(this, [dot = missionNoti](int count) { dot->SetNotiNumber(count); });
     }
-    userData.SubscribeCurrency(CurrencyType::Ticket_Single, this, [this, &userData](uint32_t tickets) {
-        if (singleplayerHint) {
-            singleplayerHint->SetActive(tickets >= userData.GetCurrencyLimit(CurrencyType::Ticket_Single));
-        }
-    });
-    const auto updateGachaHint = [this, isNotify = param.IsNotifyOpenGacha](uint32_t /*amount*/) {
-        if (findStuffHint) {
-            findStuffHint->SetActive(isNotify && isNotify());
-        }
-    };
-    userData.SubscribeCurrency(CurrencyType::Silver, this, updateGachaHint);
-    userData.SubscribeCurrency(CurrencyType::Gold, this, updateGachaHint);
+    userData = &user;
+    isNotifyOpenGacha = param.IsNotifyOpenGacha;
+    user.SubscribeCurrency(CurrencyType::Ticket_Single, this,
+                           [this](uint32_t ticket) { OnUpdateSingleTicket(ticket); });
+    user.SubscribeCurrency(CurrencyType::Silver, this, [this](uint32_t amount) { OnUpdateCurrency(amount); });
+    user.SubscribeCurrency(CurrencyType::Gold, this, [this](uint32_t amount) { OnUpdateCurrency(amount); });
     CreateGenerateItems(param);
     SetupMode(param.Mode);
+}
+
+void UIMainMenu::OnUpdateSingleTicket(uint32_t ticket) {
+    if (singleplayerHint && userData != nullptr) {
+        singleplayerHint->SetActive(ticket >= userData->GetCurrencyLimit(CurrencyType::Ticket_Single));
+    }
+}
+
+void UIMainMenu::OnUpdateCurrency(uint32_t /*amount*/) {
+    if (findStuffHint) {
+        findStuffHint->SetActive(isNotifyOpenGacha && isNotifyOpenGacha());
+    }
 }
 
 void UIMainMenu::SetupMode(Mode mode) {

@@ -77,6 +77,10 @@ public:
     void Describe(Fields& fields) override;
     void Setup(const Param& param);
     void ActiveBindAccount(bool active);
+    /// The story hint: on while the story tickets are full, and so no longer come back.
+    void OnUpdateSingleTicket(uint32_t ticket);
+    /// The gacha hint, asked again at any change of silver or gold.
+    void OnUpdateCurrency(uint32_t amount);
 
 private:
     void OnDestroyed() override;
@@ -109,6 +113,8 @@ private:
     Handle<ButtonManager> selectRoom;
     Handle<ButtonManager> capture;
     Action onDestroy;
+    UserData* userData = nullptr;
+    std::function<bool()> isNotifyOpenGacha;
 };
 
 }  // namespace qf

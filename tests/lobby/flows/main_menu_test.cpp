@@ -66,6 +66,26 @@ TEST_F(MainMenuModes, TheRoomTutorialOffersOnlyTheDemoMatchWithoutTheHeader) {
     EXPECT_EQ(demos, 1);
 }
 
+TEST_F(MainMenuModes, TheStoryHintShowsWhileTheTicketsAreFullAsTheyChange) {
+    UserData& player = stage.game.userData;
+    player.SetCurrencyLimit(CurrencyType::Ticket_Single, 5);
+    player.SetCurrency(CurrencyType::Ticket_Single, 4);
+    Enter(SceneLobby::OpenedUI::MAIN);
+    const auto hint = [this] { return static_cast<bool>(stage.Find("MainMenu/SinglePlayer/Hint")); };
+    EXPECT_FALSE(hint());
+
+    player.SetCurrency(CurrencyType::Ticket_Single, 5);
+    EXPECT_TRUE(hint());
+    // The menu follows the tickets, not the limit.
+    player.SetCurrencyLimit(CurrencyType::Ticket_Single, 6);
+    EXPECT_TRUE(hint());
+    player.SetCurrency(CurrencyType::Ticket_Single, 4);
+    player.SetCurrency(CurrencyType::Ticket_Single, 5);
+    EXPECT_FALSE(hint());
+    player.SetCurrency(CurrencyType::Ticket_Single, 7);
+    EXPECT_TRUE(hint());
+}
+
 TEST_F(MainMenuModes, TheMenuAndTheHeaderKeepClearOfNotchesOnBothSides) {
     // A phone's 19.5 : 9 at 720 pixels high, which shows the design at two thirds, with 40 pixels covered on
     // each side.
