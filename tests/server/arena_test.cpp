@@ -169,6 +169,23 @@ TEST_F(ServedArena, AWinAgainstAnotherAccountMovesBothAndOffersRevenge) {
     EXPECT_EQ(theirs[0].state, 2U);
 }
 
+TEST_F(ServedArena, AGivenUpMatchEndsWithoutPayAndCannotBeEnded) {
+    Ask(Defence());
+    Ask(request::MultiPlayerRequest{});
+    Ask(request::RequestPlayArena{0});
+    Ask(request::PlayArena{0, FIRST_SEVEN, FORMATION_2_3_1});
+    const uint32_t silver = Balance(Purse::Silver);
+    EXPECT_THAT(Ask(request::GiveupArena{}).ids, ElementsAre(reply::EndGameArenaGiveup::KIND.id));
+    EXPECT_EQ(Balance(Purse::Silver), silver);
+    EXPECT_THAT(Ask(request::EndArena1stHalf{FIRST_SEVEN, {}, NO_ENERGY, FORMATION_2_3_1}).ids,
+                ElementsAre(reply::DialogCode::KIND.id));
+}
+
+TEST_F(ServedArena, AnArenaTicketCountdownIsToldWhenAsked) {
+    const Replies told = Ask(request::UpdateRegenTicketMulti{});
+    EXPECT_THAT(told.ids, Contains(reply::UpdateTicketMultiRegenTime::KIND.id));
+}
+
 TEST_F(ServedArena, AMatchPaysItsSilverAndIsRecordedByHowItEnded) {
     Ask(Defence());
     Ask(request::MultiPlayerRequest{});

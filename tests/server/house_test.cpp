@@ -67,6 +67,17 @@ TEST_F(ServedHouse, AFurnishedHomeIsKeptAndItsStacksAreCounted) {
     EXPECT_EQ(Reconnect().Get<reply::SetHome>().homes, std::vector<wire::HomeData>{home});
 }
 
+TEST_F(ServedHouse, TheChosenRoomStaysCurrentAndOnlyAnOwnedRoomCanBeChosen) {
+    const wire::HomeParam empty{DEFAULT_THEME_SLOT, {}, {}};
+    Command("silver " + std::to_string(test::GameDatabase().GetConst().HomeUnlockSilver));
+    Ask(request::UpdateHome{NEW_ROOM_SILVER_SLOT, empty});
+    ASSERT_EQ(Reconnect().Get<reply::SetHome>().home_active_slot, 1U);
+
+    Ask(request::ActiveHome{0});
+    EXPECT_EQ(RefusalOf(Ask(request::ActiveHome{2})), Refusal::INVALID);
+    EXPECT_EQ(Reconnect().Get<reply::SetHome>().home_active_slot, 0U);
+}
+
 TEST_F(ServedHouse, ARoomIsBoughtWithSilverOrGoldAndBecomesCurrent) {
     const wire::HomeParam empty{DEFAULT_THEME_SLOT, {}, {}};
     const uint32_t silver = Balance(Purse::Silver);

@@ -56,6 +56,14 @@ protected:
     size_t CatsNamed(const std::string& name) { return std::ranges::count(Cats(), name, &wire::Cat::name); }
 };
 
+TEST_F(ServedTutorial, AFinishedClientTutorialIsListedOnceAtEachLogin) {
+    for (const char* id : {"tutorial_mission", "tutorial_mission", "no_such_tutorial", "tutorial_badge"}) {
+        Ask(request::TutorialClientComplete{id});
+    }
+    EXPECT_THAT(Reconnect().Get<reply::TutorialClientData>().data,
+                ElementsAre("tutorial_mission", "tutorial_badge"));
+}
+
 TEST_F(ServedTutorial, ANewAccountIsToldItsFirstStepBeforeTheLobby) {
     EXPECT_THAT(Step(snapshot), Pair("start", 0));
     EXPECT_THAT(snapshot.Get<reply::TutorialClientData>().data, IsEmpty());
