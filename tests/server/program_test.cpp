@@ -117,7 +117,9 @@ TEST_P(ServerDataFolder, AFolderThatCannotBeWrittenStopsTheServerWithTheReason) 
     ASSERT_GE(server, 0);
     if (server == 0) {
         const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(err, STDERR_FILENO);
+        if (err < 0 || dup2(err, STDERR_FILENO) < 0) {
+            _exit(126);
+        }
         if (bad.limit) {
             bad.limit();
         }
