@@ -71,6 +71,19 @@ float WrappedHeight(const std::string& line, const Text& label, float width) {
         .size.y;
 }
 
+/// How tall a box must stand `width` pixels wide for its message to hold `line`, in pixels; 0 where it has
+/// no message or no line.
+float NeededHeight(const Handle<Node>& box, const std::string& line, float width, float unit) {
+    const Handle<Node> message = box->Find("Message");
+    const Handle<Text> label = message ? message->GetComponent<Text>() : nullptr;
+    if (!label || line.empty() || unit <= 0) {
+        return 0;
+    }
+    // The margins round the message, which stretches with the box.
+    const Vec2 frame = box->Size() - message->Size();
+    return (frame.y + WrappedHeight(line, *label, width / unit - frame.x)) * unit;
+}
+
 }  // namespace
 
 void TalkClearance::Remember(Home& home, const Handle<Node>& node, bool slides) {
@@ -305,8 +318,10 @@ void TalkClearance::KeepBoxClear(Home& home, const Rect& kept, const std::vector
             IntoRoom(home, all, screen, gap, line, NARROWEST_BOX)) {
             return;
         }
-        // Beside a control as tall as the screen: a narrower box, taller to hold as much.
-        height = std::min(plate.size.y * plate.size.x * TALL_BOX_AREA / width,
+        // Beside a control as tall as the screen: a narrower box, taller to hold as much, and as tall as its
+        // line needs at that width where that is more.
+        height = std::min(std::max(plate.size.y * plate.size.x * TALL_BOX_AREA / width,
+                                   NeededHeight(home.node, line, width, plate.size.x / home.node->Size().x)),
                           (screen.Max().y - gap) - plate.min.y);
     }
     // As near its own place as the room allows.
@@ -330,8 +345,6 @@ bool TalkClearance::IntoRoom(Home& home, const std::vector<Rect>& kept, const Re
     }
     const Rect plate = Shown(home);
     const float unit = plate.size.x / home.node->Size().x;
-    // The margins round the message, which stretches with the box.
-    const Vec2 frame = home.node->Size() - message->Size();
     // The rooms between the edges of the screen and of what the box must leave free.
     const Rect inner{screen.min + gap, screen.size - 2 * gap};
     std::vector<float> xs{inner.min.x, inner.Max().x};
@@ -350,7 +363,7 @@ bool TalkClearance::IntoRoom(Home& home, const std::vector<Rect>& kept, const Re
         if (known != heights.end()) {
             return known->second;
         }
-        const float height = (frame.y + WrappedHeight(line, *label, width / unit - frame.x)) * unit;
+        const float height = NeededHeight(home.node, line, width, unit);
         heights.emplace_back(width, height);
         return height;
     };

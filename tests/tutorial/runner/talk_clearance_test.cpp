@@ -170,6 +170,20 @@ TEST_F(TalkClearanceTest, StandsClearOfWhatItSpeaksOfAndTheBoxCoversNoMoreOfEveT
              EXPECT_TRUE(placed.eveShown);
              EXPECT_GT(placed.eve.min.y, placed.box.min.y);
          }},
+        {"the same with a line longer than that room holds: the box grows as tall as the line needs",
+         {1920, 1080},
+         {{{0, 0}, {1100, 1080}}},
+         [](const Placed& made, const Placed& placed) {
+             EXPECT_LT(placed.box.size.x, made.box.size.x * 0.55F);
+             // Taller than the share of its area that a box grown taller keeps for a short line.
+             const float kept = made.box.size.x * made.box.size.y * 0.55F / placed.box.size.x;
+             EXPECT_GT(placed.box.size.y, kept + 80) << placed.box.size.y;
+             EXPECT_LE(placed.box.Max().y, 1080);
+         },
+         true,
+         {},
+         "Here you play against the defence teams of other coaches, who never see the match.\n\nPick "
+         "an opponent whenever you are ready, and the weakest of them is a fine place to begin."},
         {"a panel as wide as the screen: the box rises, Eve on top of it at the left end, the box beside her",
          {1920, 1080},
          {{{0, 0}, {1920, 400}}},
