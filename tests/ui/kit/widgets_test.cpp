@@ -210,6 +210,9 @@ TEST_F(WidgetTest, WordsKeepTheirTagsAndLinesDoNotStartWithASpace) {
     EXPECT_EQ(TextHelper::GetArrangeText("<b>x|y</b>\nc", 1, style, true), "<b>x</b><b>y</b>\nc");
     const float width = Text::MeasureWidth("cat", style) + 1;
     EXPECT_EQ(TextHelper::GetArrangeText("cat  cat|cat", width, style, false), "cat\ncat\ncat");
+    // A word wider than the line, as a sentence of a script without spaces is, leaves no empty line before
+    // or after it.
+    EXPECT_EQ(TextHelper::GetArrangeText("catcatcat catcatcat", width, style, false), "catcatcat\ncatcatcat");
 }
 
 }  // namespace

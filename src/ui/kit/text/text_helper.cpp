@@ -102,8 +102,11 @@ std::string GetArrangeText(std::string_view fullText, float fixWidth, const Char
     bool dropsSpaces = false;
     for (const WordData& word : GetWordData(fullText, style)) {
         std::string text = word.Word;
+        // A word wider than a whole line stands on its own line and the label wraps it: breaking before it
+        // at the start of a line would only leave that line empty.
+        const bool lineStarted = lineWidth > 0;
         lineWidth += word.Len;
-        if (lineWidth >= fixWidth && !noAutoEnter) {
+        if (lineWidth >= fixWidth && lineStarted && !noAutoEnter) {
             text.insert(0, "\n");
             lineWidth = word.Len;
             dropsSpaces = true;
