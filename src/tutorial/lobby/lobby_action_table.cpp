@@ -242,9 +242,13 @@ const std::map<std::string, TalkSubject>& LobbyTalkSubjects() {
         {"tutorial_up_rank_1", On("Sheet", "CatUpRank(Clone)")},
         {"tutorial_up_rank_2", On("Sheet", "CatUpRank(Clone)")},
         {"tutorial_equipment_fusion_1", On("Ring", "Fusion(Clone)")},
-        // "...then fuse": the pieces in the ring, what comes out, what it costs and the button that fuses.
+        // "...then fuse": the pieces in the ring, the line below them that says how many are needed, what
+        // comes out, what it costs and the button that fuses.
         {"tutorial_equipment_fusion_2",
-         {.targets = {"Materials", "Side"}, .parent = {"Fusion(Clone)"}, .byParts = true}},
+         {.targets = {"Materials", "Side"},
+          .parent = {"Fusion(Clone)"},
+          .byParts = true,
+          .whole = {"Instruction"}}},
         // The points of the track, and those that the first mission gives; Eve leaves the other missions
         // free too.
         {"tutorial_mission_1",
