@@ -1,11 +1,16 @@
 #include "engine/base/composite_format.h"
 
 #include <fmt/format.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "engine/base/log.h"
 
@@ -96,6 +101,44 @@ std::string Format(const std::string& text, std::string_view) {
     return text;
 }
 
+/// "ja_JP.UTF-8@mod" names the language and region "ja_JP"; the C locale and anything that is not a plain
+/// name stand for the neutral one, which is empty.
+std::string LanguageAndRegion(std::string_view localeName) {
+    localeName = localeName.substr(0, localeName.find_first_of(".@"));
+    const bool plain = std::ranges::all_of(localeName, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '_' || letter == '-';
+    });
+    return !plain || localeName == "C" || localeName == "POSIX" ? std::string() : std::string(localeName);
+}
+
+DayPeriods LookUpDayPeriods(const std::string& languageAndRegion) {
+    DayPeriods periods{"AM", "PM"};
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale =
+        languageAndRegion.empty() ? icu::Locale::getRoot() : icu::Locale(languageAndRegion.c_str());
+    const icu::DateFormatSymbols symbols(locale, status);
+    int32_t count = 0;
+    const icu::UnicodeString* marks = U_SUCCESS(status) ? symbols.getAmPmStrings(count) : nullptr;
+    if (marks != nullptr && count >= 2 && !marks[0].isEmpty() && !marks[1].isEmpty()) {
+        periods = {};
+        marks[0].toUTF8String(periods.am);
+        marks[1].toUTF8String(periods.pm);
+    }
+    return periods;
+}
+
+/// "t" writes the first character of the mark, "tt" the whole of it.
+std::string DayPeriod(const DateTime& date, std::size_t width) {
+    const DayPeriods periods = SystemDayPeriods();
+    const std::string& mark = date.hour < 12 ? periods.am : periods.pm;
+    if (width > 1) {
+        return mark;
+    }
+    int32_t end = 0;
+    U8_FWD_1(mark.data(), end, static_cast<int32_t>(mark.size()));
+    return mark.substr(0, static_cast<std::size_t>(end));
+}
+
 std::string FormatDateField(const DateTime& date, char letter, std::size_t width) {
     const auto padded = [width](int number) { return fmt::format("{:0{}}", number, width); };
     switch (letter) {
@@ -116,7 +159,7 @@ std::string FormatDateField(const DateTime& date, char letter, std::size_t width
         case 'f':
             return fmt::format("{:03}", date.millisecond).substr(0, width);
         case 't':
-            return date.hour < 12 ? "AM" : "PM";
+            return DayPeriod(date, width);
         default:
             return std::string(width, letter);
     }
@@ -159,6 +202,27 @@ std::string FormatItem(std::string_view item, const FormatArgs& args) {
 }
 
 }  // namespace
+
+DayPeriods DayPeriodsOf(std::string_view localeName) {
+    static std::mutex guard;
+    static std::map<std::string, DayPeriods, std::less<>> known;
+    const std::string languageAndRegion = LanguageAndRegion(localeName);
+    const std::scoped_lock lock(guard);
+    auto found = known.find(languageAndRegion);
+    if (found == known.end()) {
+        found = known.emplace(languageAndRegion, LookUpDayPeriods(languageAndRegion)).first;
+    }
+    return found->second;
+}
+
+DayPeriods SystemDayPeriods() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
+            return DayPeriodsOf(value);
+        }
+    }
+    return DayPeriodsOf("");
+}
 
 std::string FormatArg::ToString(std::string_view pattern) const {
     return std::visit([pattern](const auto& held) { return Format(held, pattern); }, value);

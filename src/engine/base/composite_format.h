@@ -26,7 +26,8 @@ public:
     FormatArg(DateTime date) : value(date) {}
 
     /// Numbers take "N2", "F1", "D3", "X2" and pictures such as "00" or "0.##"; dates take the usual
-    /// letters (yyyy MM dd HH hh mm ss fff tt), with quotes or a backslash around literal text.
+    /// letters (yyyy MM dd HH hh mm ss fff tt, whose marks are the system's), with quotes or a backslash
+    /// around literal text.
     std::string ToString(std::string_view pattern = {}) const;
 
     bool operator==(const FormatArg&) const = default;
@@ -36,6 +37,20 @@ private:
 };
 
 using FormatArgs = std::vector<FormatArg>;
+
+/// The marks of the morning and the afternoon that "tt" writes.
+struct DayPeriods {
+    std::string am;
+    std::string pm;
+
+    bool operator==(const DayPeriods&) const = default;
+};
+
+/// Those of a POSIX locale name such as "ja_JP.UTF-8"; "AM" and "PM" where the name is unknown or malformed.
+DayPeriods DayPeriodsOf(std::string_view localeName);
+
+/// Those of the locale that the environment sets for times (LC_ALL, else LC_TIME, else LANG).
+DayPeriods SystemDayPeriods();
 
 /// Throws when the format is malformed or names an argument that is not there.
 std::string CompositeFormat(std::string_view format, const FormatArgs& args);
