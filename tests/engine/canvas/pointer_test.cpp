@@ -127,6 +127,19 @@ TEST_F(PointerTest, EachLockKeepsTheClickAway) {
     }
 }
 
+TEST_F(PointerTest, TapsThatAllArriveBetweenTwoFramesEachClickOnce) {
+    const Vec2 at = CenterOf("Ok");
+    for (const int taps : {1, 2, 3}) {
+        clicks = 0;
+        for (int tap = 0; tap < taps; ++tap) {
+            InputFeed::PointerDown(Touch::MOUSE, at);
+            InputFeed::PointerUp(Touch::MOUSE, at);
+        }
+        stage.Step(2 * taps + 2);
+        EXPECT_EQ(clicks, taps) << taps << " taps";
+    }
+}
+
 TEST_F(PointerTest, APressSinksAndAReleaseElsewhereIsNoClick) {
     const Vec2 rest = CenterOf("Face");
     InputFeed::PointerDown(Touch::MOUSE, rest);
