@@ -267,9 +267,16 @@ constexpr std::array CRAMPED{
             "and the bed below leave a gap a little shorter than the two buttons"},
 };
 
-// Each piece of the starter room is taken in hand in turn, at two screen shapes: its buttons stand beside
+/// A screen shape, and whether it leaves the room whole enough for the buttons to keep clear of the pieces.
+struct Shape {
+    Vec2i size;
+    bool roomy;
+};
+
+// Each piece of the starter room is taken in hand in turn, at three screen shapes: its buttons stand beside
 // it, on the screen and off the header, and cover none of the other pieces (rugs aside, which they hide
-// nothing of) where the screen has room.
+// nothing of) where the screen has room. An upright screen cuts the room at both sides, so that pieces at
+// its edges stand partly off the screen: their buttons keep on the screen all the same.
 TEST_P(DecoratingJourney, TheButtonsBesideAPieceInHandCoverNoOtherPieceWhereTheScreenHasRoom) {
     journey.StartAsNewGuest(GetParam());
     WaitForHouse();
@@ -277,7 +284,8 @@ TEST_P(DecoratingJourney, TheButtonsBesideAPieceInHandCoverNoOtherPieceWhereTheS
     See("FurnitureInventory/item_10001", "inventory");
     const Handle<CatHouse> house = World::Current().FindComponent<CatHouse>();
     const std::vector<Handle<Node>> pieces = house->GetController()->GetFurnitures();
-    for (const Vec2i& size : {Vec2i{1280, 720}, Vec2i{800, 600}}) {
+    for (const auto& [size, roomy] :
+         {Shape{{1280, 720}, true}, Shape{{800, 600}, true}, Shape{{600, 800}, false}}) {
         journey->Resize(size);
         journey->StepSeconds(0.5F);
         const Rect screen{{0, 0}, Vec2(size)};
@@ -310,7 +318,7 @@ TEST_P(DecoratingJourney, TheButtonsBesideAPieceInHandCoverNoOtherPieceWhereTheS
                     EXPECT_EQ(Overlap(bounds, part), 0) << name << " on the header for " << where;
                 }
                 EXPECT_EQ(Overlap(bounds, own), 0) << name << " on its own piece, " << where;
-                if (cramped == CRAMPED.end()) {
+                if (roomy && cramped == CRAMPED.end()) {
                     EXPECT_LE(Apart(bounds, own), 2 * bounds.size.y) << name << " far from " << where;
                 }
                 for (const Handle<Node>& other : pieces) {
@@ -321,10 +329,10 @@ TEST_P(DecoratingJourney, TheButtonsBesideAPieceInHandCoverNoOtherPieceWhereTheS
                     }
                 }
             }
-            if (cramped == CRAMPED.end()) {
+            if (roomy && cramped == CRAMPED.end()) {
                 EXPECT_EQ(covered, 0)
                     << "the buttons cover other pieces by " << covered << " pixels for " << where;
-            } else {
+            } else if (roomy) {
                 EXPECT_GT(covered, 0) << "there is room round " << cramped->why;
             }
             house->CancelObject();

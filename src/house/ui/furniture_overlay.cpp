@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/state/window_controller.h"
@@ -28,8 +29,6 @@ void Show(const Handle<ButtonManager>& button, bool shown) {
 
 /// Between the buttons and the piece beside them, in the overlay's units.
 constexpr float GAP = 16;
-/// Covering the header or a talk, or running off the screen, weighs this much more than covering a piece.
-constexpr float OFF_LIMITS = 8;
 /// How far the buttons may slide along the piece's side, in steps of `SLIDE` units, nearest first.
 constexpr std::array SLIDES{0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6};
 constexpr float SLIDE = 48;
@@ -239,13 +238,13 @@ std::vector<FurnitureOverlay::Layout> FurnitureOverlay::Layouts(const std::optio
     return layouts;
 }
 
-float FurnitureOverlay::Covered(const Layout& at, const Surroundings& around) const {
+FurnitureOverlay::Cover FurnitureOverlay::Covered(const Layout& at, const Surroundings& around) const {
     const auto overlap = [](const Area& a, const Area& b) {
         const Vec2 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
         return common.x > 0 && common.y > 0 ? common.x * common.y : 0.0F;
     };
     const std::array<Handle<ButtonManager>, 4> buttons = Buttons();
-    float covered = 0;
+    Cover cover;
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i] || !buttons[i]->GetNode().ActiveSelf()) {
             continue;
@@ -253,18 +252,39 @@ float FurnitureOverlay::Covered(const Layout& at, const Surroundings& around) co
         const Vec2 half = buttons[i]->GetNode().Size() / 2.0F;
         const Area button{at[i] - half, at[i] + half};
         for (const Area& piece : around.pieces) {
-            covered += overlap(button, piece);
+            cover.pieces += overlap(button, piece);
         }
         if (around.own) {
-            covered += overlap(button, *around.own);
+            cover.pieces += overlap(button, *around.own);
         }
-        float offLimits = 4 * half.x * half.y - overlap(button, around.screen);
+        cover.offLimits += 4 * half.x * half.y - overlap(button, around.screen);
         for (const Area& kept : around.kept) {
-            offLimits += overlap(button, kept);
+            cover.offLimits += overlap(button, kept);
         }
-        covered += OFF_LIMITS * offLimits;
     }
-    return covered;
+    return cover;
+}
+
+FurnitureOverlay::Layout FurnitureOverlay::OntoTheScreen(Layout layout, const Area& screen) const {
+    const std::array<Handle<ButtonManager>, 4> buttons = Buttons();
+    Area block{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i] && buttons[i]->GetNode().ActiveSelf()) {
+            const Vec2 half = buttons[i]->GetNode().Size() / 2.0F;
+            block.min = glm::min(block.min, layout[i] - half);
+            block.max = glm::max(block.max, layout[i] + half);
+        }
+    }
+    if (block.min.x > block.max.x) {
+        return layout;
+    }
+    // Past the far edge first, then the near one, so that a block wider than the screen keeps to its left
+    // and bottom edges.
+    const Vec2 shift = glm::max(glm::min(Vec2{0}, screen.max - block.max), screen.min - block.min);
+    for (Vec2& at : layout) {
+        at += shift;
+    }
+    return layout;
 }
 
 void FurnitureOverlay::Arrange(const Surroundings& around) {
@@ -276,20 +296,28 @@ void FurnitureOverlay::Arrange(const Surroundings& around) {
         }
         authored = made;
     }
-    const std::vector<Layout> layouts = Layouts(around.own);
-    // Where no layout is clear, one slid further along must cover much less to be taken: the buttons stay
-    // near the piece.
+    // A layout that would run off the screen is first pushed back onto it, next to the edge.
+    std::vector<Layout> layouts = Layouts(around.own);
+    for (Layout& each : layouts) {
+        each = OntoTheScreen(each, around.screen);
+    }
+    // Keeping on the screen and off the header and a talk comes before all else. Then, where no layout is
+    // clear of the pieces, one slid further along must cover much less to be taken: the buttons stay near the
+    // piece.
     const auto cost = [&](size_t index) {
-        const float covered = Covered(layouts[index], around);
+        const Cover cover = Covered(layouts[index], around);
         const auto slid = static_cast<float>(std::abs(SLIDES.at(index / LAYOUTS_PER_SLIDE)));
-        return covered > 0 ? covered + slid * FAR_COST : 0.0F;
+        return std::pair{cover.offLimits, cover.pieces > 0 ? cover.pieces + slid * FAR_COST : 0.0F};
     };
     // The buttons stay where they are unless another layout costs less, so that they do not jump back and
     // forth while the piece moves.
+    const auto less = [](const std::pair<float, float>& a, const std::pair<float, float>& b) {
+        return a.first < b.first - 1 || (a.first <= b.first + 1 && a.second < b.second - 1);
+    };
     size_t best = layout < layouts.size() ? layout : 0;
-    float least = cost(best);
+    std::pair<float, float> least = cost(best);
     for (size_t i = 0; i < layouts.size(); ++i) {
-        if (const float costs = cost(i); costs < least - 1) {
+        if (const std::pair<float, float> costs = cost(i); less(costs, least)) {
             best = i;
             least = costs;
         }

@@ -44,9 +44,16 @@ private:
     void Place();
     void Arrange(const Surroundings& around);
     std::vector<Layout> Layouts(const std::optional<Area>& own) const;
-    /// How much the buttons cover where they must not; what they cover of the header or a talk, or leave off
-    /// the screen, weighs the most.
-    float Covered(const Layout& at, const Surroundings& around) const;
+    /// How much the buttons cover where they must not, as areas in the overlay's units.
+    struct Cover {
+        /// Of the pieces, the one in hand included.
+        float pieces = 0;
+        /// Of the header and a talk, and what lies off the screen.
+        float offLimits = 0;
+    };
+    Cover Covered(const Layout& at, const Surroundings& around) const;
+    /// The layout moved as little as takes all its buttons onto the screen, where they fit on it.
+    Layout OntoTheScreen(Layout layout, const Area& screen) const;
     std::array<Handle<ButtonManager>, 4> Buttons() const;
 
     std::function<Bounds()> placedBounds;
