@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <unicode/dtfmtsym.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <span>
 
 #include "engine/base/log.h"
 
@@ -118,8 +118,10 @@ DayPeriods LookUpDayPeriods(const std::string& languageAndRegion) {
         languageAndRegion.empty() ? icu::Locale::getRoot() : icu::Locale(languageAndRegion.c_str());
     const icu::DateFormatSymbols symbols(locale, status);
     int32_t count = 0;
-    const icu::UnicodeString* marks = U_SUCCESS(status) ? symbols.getAmPmStrings(count) : nullptr;
-    if (marks != nullptr && count >= 2 && !marks[0].isEmpty() && !marks[1].isEmpty()) {
+    const icu::UnicodeString* found = U_SUCCESS(status) ? symbols.getAmPmStrings(count) : nullptr;
+    const std::span<const icu::UnicodeString> marks(
+        found, found != nullptr && count > 0 ? static_cast<std::size_t>(count) : 0);
+    if (marks.size() >= 2 && !marks[0].isEmpty() && !marks[1].isEmpty()) {
         periods = {};
         marks[0].toUTF8String(periods.am);
         marks[1].toUTF8String(periods.pm);
@@ -134,9 +136,11 @@ std::string DayPeriod(const DateTime& date, std::size_t width) {
     if (width > 1) {
         return mark;
     }
-    int32_t end = 0;
-    U8_FWD_1(mark.data(), end, static_cast<int32_t>(mark.size()));
-    return mark.substr(0, static_cast<std::size_t>(end));
+    std::size_t end = std::min<std::size_t>(1, mark.size());
+    while (end < mark.size() && (static_cast<unsigned char>(mark[end]) & 0xC0U) == 0x80U) {
+        ++end;
+    }
+    return mark.substr(0, end);
 }
 
 std::string FormatDateField(const DateTime& date, char letter, std::size_t width) {
