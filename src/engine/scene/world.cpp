@@ -196,6 +196,8 @@ void World::AddRunning(Component& component) {
 }
 
 void World::CompactRunning() {
+    const auto startedEnd = running.begin() + static_cast<std::ptrdiff_t>(startedCount);
+    startedCount -= static_cast<std::size_t>(std::count(running.begin(), startedEnd, nullptr));
     if (std::erase(running, nullptr) > 0) {
         for (std::size_t index = 0; index < running.size(); ++index) {
             running[index]->runningIndex = index;
@@ -205,12 +207,13 @@ void World::CompactRunning() {
 
 void World::StartNewComponents() {
     // By index, because hooks add to the list.
-    for (std::size_t index = 0; index < running.size(); ++index) {
+    for (std::size_t index = startedCount; index < running.size(); ++index) {
         Component* component = running[index];
         if (component != nullptr && !std::exchange(component->started, true)) {
             RunLogged([&] { component->Start(); });
         }
     }
+    startedCount = running.size();
 }
 
 void World::CallStarted(void (Component::*hook)()) {

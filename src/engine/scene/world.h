@@ -137,6 +137,8 @@ private:
 
     /// In the order of enabling; a disabled component leaves a null until the next frame.
     std::vector<Component*> running;
+    /// Every component before this place in `running` has been started, so a frame looks only past it.
+    std::size_t startedCount = 0;
 
     std::vector<Handle<Node>> doomedNodes;
     std::vector<Handle<Component>> doomedComponents;

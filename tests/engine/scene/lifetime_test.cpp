@@ -63,6 +63,21 @@ TEST_F(LifetimeTest, HooksWaitForActivationAndDestructionForTheEndOfTheFrame) {
     EXPECT_THROW(child->SetActive(true), DeadHandleError);
 }
 
+TEST_F(LifetimeTest, AComponentEnabledAfterOthersWentAwayStartsOnceInItsFirstFrame) {
+    const Handle<Probe> first = StartedProbe();
+    Node::Create("b")->AddComponent<Probe>();
+    Step();
+    first->SetActive(false);
+    Node::Create("c")->AddComponent<Probe>();
+    TakeTrace();
+
+    Step();
+    EXPECT_EQ(TakeTrace(), "c.start ");
+    first->SetActive(true);
+    Step();
+    EXPECT_EQ(TakeTrace(), "a.enabled ");
+}
+
 TEST_F(LifetimeTest, AHandlerMayDestroyItsOwnWindowAndCarryOn) {
     const Handle<Probe> probe = StartedProbe();
     Probe* self = probe.Get();
