@@ -1,10 +1,14 @@
 /// An object of a scene: a named place in a tree, with a transform, a rectangle and components.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -216,12 +220,29 @@ private:
 
     bool Search(Reach reach, Visitor visit, void* result) const;
 
+    /// `dynamic_cast`, remembered for each type of candidate: the renderers' search tests every component
+    /// of the world each frame, and a cast that misses walks the candidate's whole class tree. Within one
+    /// type the part sought always lies at the same distance from the component.
+    template <class T, class Base>
+    static T* CastTo(Base& candidate) {
+        static constexpr std::ptrdiff_t NO_MATCH = std::numeric_limits<std::ptrdiff_t>::min();
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> shifts;
+        auto* const start = reinterpret_cast<std::byte*>(&candidate);
+        auto [found, isNew] = shifts.try_emplace(&typeid(candidate), NO_MATCH);
+        if (isNew) {
+            if (T* match = dynamic_cast<T*>(&candidate)) {
+                found->second = reinterpret_cast<std::byte*>(match) - start;
+            }
+        }
+        return found->second == NO_MATCH ? nullptr : reinterpret_cast<T*>(start + found->second);
+    }
+
     // The second parameter defers the need for a complete `Component` to the caller.
     template <class T, class Base = Component>
     Handle<T> First(Reach reach) const {
         Handle<T> first;
         const Visitor take = [](Base& candidate, void* result) {
-            T* match = dynamic_cast<T*>(&candidate);
+            T* match = CastTo<T>(candidate);
             if (match != nullptr) {
                 *static_cast<Handle<T>*>(result) = Handle<T>(match, candidate);
             }
@@ -235,7 +256,7 @@ private:
     std::vector<Handle<T>> All(Reach reach) const {
         std::vector<Handle<T>> all;
         const Visitor take = [](Base& candidate, void* result) {
-            if (T* match = dynamic_cast<T*>(&candidate)) {
+            if (T* match = CastTo<T>(candidate)) {
                 static_cast<std::vector<Handle<T>>*>(result)->emplace_back(match, candidate);
             }
             return false;
@@ -250,10 +271,10 @@ private:
         Lists both;
         const Visitor take = [](Base& candidate, void* result) {
             Lists& lists = *static_cast<Lists*>(result);
-            if (A* match = dynamic_cast<A*>(&candidate)) {
+            if (A* match = CastTo<A>(candidate)) {
                 lists.first.emplace_back(match, candidate);
             }
-            if (B* match = dynamic_cast<B*>(&candidate)) {
+            if (B* match = CastTo<B>(candidate)) {
                 lists.second.emplace_back(match, candidate);
             }
             return false;

@@ -33,6 +33,16 @@ private:
 
 QF_COMPONENT(Probe);
 
+/// Lies after another base, so that its component is not where the object begins.
+struct Badge {
+    virtual ~Badge() = default;
+    int number = 0;
+};
+
+class Badged : public Badge, public Component {};
+
+QF_COMPONENT(Badged);
+
 class LifetimeTest : public SceneTest {
 protected:
     Handle<Probe> StartedProbe() {
@@ -76,6 +86,24 @@ TEST_F(LifetimeTest, AComponentEnabledAfterOthersWentAwayStartsOnceInItsFirstFra
     first->SetActive(true);
     Step();
     EXPECT_EQ(TakeTrace(), "a.enabled ");
+}
+
+TEST_F(LifetimeTest, ASearchFindsEachComponentOfATypeEveryTime) {
+    const Handle<Node> root = Node::Create("root");
+    for (int number = 1; number <= 2; ++number) {
+        const Handle<Node> node = Node::Create("n", root);
+        node->AddComponent<Probe>();
+        node->AddComponent<Badged>()->number = number;
+    }
+    for (int search = 0; search < 2; ++search) {
+        std::vector<int> numbers;
+        for (const Handle<Badged>& badged : root->GetComponentsInChildren<Badged>()) {
+            numbers.push_back(badged->number);
+        }
+        EXPECT_EQ(numbers, std::vector<int>({1, 2}));
+        EXPECT_EQ(root->GetComponentInChildren<Badged>()->number, 1);
+        EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 2U);
+    }
 }
 
 TEST_F(LifetimeTest, AHandlerMayDestroyItsOwnWindowAndCarryOn) {
