@@ -9,6 +9,8 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/base/data_tree.h"
@@ -91,6 +93,21 @@ TEST(Content, EveryTextKeyThatTheCodeNamesHasItsTextInEachLanguage) {
             DataTree::Parse(Assets::Get<TextAsset>("database/localize/" + language + "/" + language)->text);
         for (const auto& [key, file] : keys) {
             EXPECT_TRUE(texts.Find(key)) << file << " names " << key << ", which has no text in " << language;
+        }
+    }
+}
+
+TEST(Content, EveryErrorThatTheLoginOrTheGameServerCanAnswerHasItsTextInEachLanguage) {
+    Stage stage;
+    Assets::Mount(std::make_shared<FolderSource>(test::BundledFolder()));
+    // An error dialog shows "error_" and the code: a transport failure (0), each status of 400 or more that
+    // the local login service answers with, a reply without its fields, and the game server's own codes.
+    const std::vector<std::string> codes{"0", "400", "401", "404", "500", "invalid_reply", "session_ended"};
+    for (const std::string language : {"en", "ja", "th"}) {
+        const DataTree texts =
+            DataTree::Parse(Assets::Get<TextAsset>("database/localize/" + language + "/" + language)->text);
+        for (const std::string& code : codes) {
+            EXPECT_TRUE(texts.Find("error_" + code)) << "error_" << code << " has no text in " << language;
         }
     }
 }
