@@ -148,21 +148,24 @@ void Game::GoToHouseDemo() {
         builder->GetNode().SetParent(parent);
         CatHouse::InitData init;
         init.RoomData = CatHouseDemoHelper::GetRoomDemoData(database);
-        CatHouseDemoHelper::LoadSceneHouseDemo({.UserData = houseDemoUser.get(),
-                                                .GameState = houseDemoState.get(),
-                                                .Database = &database,
-                                                .Header = &*headerController,
-                                                .ResourceLoader = &*resourceLoader,
-                                                .CharacterBuilder = builder,
-                                                .PreloadParentObject = parent,
-                                                .InitHouseData = std::move(init),
-                                                .OnLobby =
-                                                    [this] {
-                                                        SetupUtility(userData);
-                                                        RestoreSoundLevels(userData);
-                                                        GotoSceneLobby(SceneLobby::OpenedUI::MAIN);
-                                                    }},
-                                               !std::exchange(noFadeupAfterInitGame, false), *resourceLoader);
+        CatHouseDemoHelper::LoadSceneHouseDemo(
+            {.UserData = houseDemoUser.get(),
+             .GameState = houseDemoState.get(),
+             .Database = &database,
+             .Header = &*headerController,
+             .ResourceLoader = &*resourceLoader,
+             .CharacterBuilder = builder,
+             .PreloadParentObject = parent,
+             .InitHouseData = std::move(init),
+             .OnLobby =
+                 [this] {
+                     SetupUtility(userData);
+                     RestoreSoundLevels(userData);
+                     // The demo speaks Thai; the lobby speaks the player's language again.
+                     databaseLoader.ChangeLanguage(userData.GetLanguage(), Language::th);
+                     GotoSceneLobby(SceneLobby::OpenedUI::MAIN);
+                 }},
+            !std::exchange(noFadeupAfterInitGame, false), *resourceLoader, databaseLoader);
     };
     if (World::Current().ActiveScene()->Name() == "Loading") {
         load();

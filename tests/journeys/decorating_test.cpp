@@ -458,6 +458,7 @@ TEST_P(DecoratingJourney, TheDemoHouseTeachesPlaysAtItsOwnLevelsAndGivesTheAccou
     account.SetMusicVolume(80);
     account.SetVibrate(0);
     const float accountMusic = MusicLevel();
+    const std::string accountTitle = LocalizedTextCenter::GetText("furniture_inv_title");
 
     // A first visit opens on the house tutorial over the room, which the loading screen has built.
     journey.GetGame().GoToHouseDemo();
@@ -498,6 +499,7 @@ TEST_P(DecoratingJourney, TheDemoHouseTeachesPlaysAtItsOwnLevelsAndGivesTheAccou
     journey->Click("MainMenu/EditRoom");
     See("FurnitureInventory/item_10001", "demo drawer titled");
     EXPECT_EQ(journey->TextOf("HeaderTitle"), LocalizedTextCenter::GetText("furniture_inv_title"));
+    EXPECT_EQ(journey->TextOf("HeaderTitle"), "ตกแต่งห้อง") << "the demo speaks Thai";
     journey->Click("HeaderBackBtn");
     journey->Click("MainMenu/SelectCatBtn");
     See("SelectCatInHouseWindow/CatInHouseSlot#0", "demo cats titled");
@@ -533,6 +535,7 @@ TEST_P(DecoratingJourney, TheDemoHouseTeachesPlaysAtItsOwnLevelsAndGivesTheAccou
     journey.WaitForLobby();
     EXPECT_EQ(MusicLevel(), accountMusic);
     EXPECT_FALSE(Utility::CurrentUserData().IsVibrate());
+    journey->StepUntil([&] { return LocalizedTextCenter::GetText("furniture_inv_title") == accountTitle; });
 }
 
 TEST_P(DecoratingJourney, ASecondRoomIsBoughtAndTheRoomsAreSwitched) {

@@ -119,12 +119,17 @@ void SaveRoomDemoData(const wire::HomeData& home) {
     Prefs::SetString(DEMO_HOUSE_SAVE, WriteHome(home));
 }
 
-void LoadSceneHouseDemo(SceneHouseDemoState::Param param, bool fadeUp, const ResourceLoader& resourceLoader) {
+void LoadSceneHouseDemo(SceneHouseDemoState::Param param, bool fadeUp, const ResourceLoader& resourceLoader,
+                        DatabaseLoader& databaseLoader) {
     const auto shared = std::make_shared<SceneHouseDemoState::Param>(std::move(param));
-    const auto prepare = [shared, &resourceLoader](Handle<Component>, Action done) {
+    const auto prepare = [shared, &resourceLoader, &databaseLoader](Handle<Component>, Action done) {
         PrepareLoadCatHouseData(shared->InitHouseData, shared->PreloadParentObject, shared->CharacterBuilder,
                                 resourceLoader.GetCharacterConfig(), *shared->Database, resourceLoader,
-                                [shared, done] { done(); });
+                                [&databaseLoader, done] {
+                                    // English stands as the current language, so the Thai texts are read
+                                    // whatever was shown before.
+                                    databaseLoader.ChangeLanguage(Language::th, Language::en, done);
+                                });
     };
     SceneLoading::LoadScene({.Callback = [shared] { SceneHouseDemo::LoadScene(std::move(*shared)); },
                              .FadeUp = fadeUp,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/loading/database_loader.h"
 #include "data/store/user_data.h"
 #include "data/tables/database.h"
 #include "house/demo/scene_house_demo.h"
@@ -45,9 +46,10 @@ FurnitureRoomData GetRoomDemoData(const Database& database);
 /// The starter room in the slots of the player that `Utility` holds now.
 wire::HomeData GetStarterHomeData(const Database& database);
 void SaveRoomDemoData(const wire::HomeData& home);
-/// Opens the demo behind the loading screen, which builds its room first (`FadeUp` as the loading screen
-/// takes it).
-void LoadSceneHouseDemo(SceneHouseDemoState::Param param, bool fadeUp, const ResourceLoader& resourceLoader);
+/// Opens the demo behind the loading screen, which builds its room first and then shows the game's texts in
+/// Thai, the demo's language (`FadeUp` as the loading screen takes it).
+void LoadSceneHouseDemo(SceneHouseDemoState::Param param, bool fadeUp, const ResourceLoader& resourceLoader,
+                        DatabaseLoader& databaseLoader);
 /// What the lobby shows during the menu tutorial.
 FurnitureRoomData GetMockFurnitureRoomData(const Database& database);
 
