@@ -90,7 +90,7 @@ void SceneLobby::ShowDailyPromotion() {
     const wire::ShopPromotion& first = daily.front();
     Utility::CreateShopPromotionWindow(first.shopNormal, first.shopIAP, first.shopAttribute,
                                        Utility::CurrentRemoteShopIap().GetRemote(), FeatureCheck());
-    user.SetDailyPromotion({});
+    user.ClearPromotions();
 }
 
 void SceneLobby::OnShop(const std::vector<wire::ShopNormalData>& shopNormal,

@@ -1,10 +1,12 @@
 // What the lobby does itself on entry and with the server's pushes: the terms, the shop, purchases and the
 // inventory-full dialog.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/state/window_controller.h"
 #include "shop/window/shop_window.h"
 #include "tests/lobby/flows/lobby_stage.h"
+#include "tests/net/support/log_lines.h"
 #include "ui/kit/localization/localized_string.h"
 
 namespace qf {
@@ -65,6 +67,17 @@ TEST_F(LobbyPushes, TheShopsCheckKeepsOnlyTheLastCloseActionForTheNextFullInvent
     }
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(LobbyPushes, TheDaysOffersAreClearedOnceTheLobbyHasOfferedThem) {
+    stage.game.userData.SetDailyPromotion({wire::ShopPromotion{}, wire::ShopPromotion{}});
+    test::LogLines lines(LogType::Log);
+    stage.Enter(MAIN);
+    stage.WaitFor("MainMenu");
+    EXPECT_TRUE(stage.game.userData.GetDailyPromotion().empty());
+    const std::vector<std::string> logged = lines.Take();
+    EXPECT_THAT(logged, testing::Contains("Clear daily promotions count: 0"));
+    EXPECT_THAT(logged, testing::Not(testing::Contains("Add new daily promotions")));
 }
 
 TEST(LobbyPolicy, TheTermsStayAboveTheMenuThatOpensAfterThem) {
