@@ -98,14 +98,16 @@ void SceneLobby::PlayArena(ILocalizedString stageName, std::function<void(const 
             (*stop)();
             const auto start = [this, callback](const MatchStart& match) {
                 const int cost = Utility::CurrentDatabase().GetConst().ArenaPlayCost;
-                Utility::CheckCurrencyExchange(CurrencyType::Ticket_Multi, cost,
-                                               [callback, team = match.team] {
-                                                   UIBlockingScreen::Show();
-                                                   callback(team);
-                                               });
-                onCloseFullInvDialog = Guarded(match.startButton, [button = match.startButton] {
-                    button->SetInteractableButtons(true);
-                });
+                // Too few tickets sends nothing: the start is the player's again once the dialog closes.
+                const Action giveBack = match.GiveBackAction();
+                Utility::CheckCurrencyExchange(
+                    CurrencyType::Ticket_Multi, cost,
+                    [callback, team = match.team] {
+                        UIBlockingScreen::Show();
+                        callback(team);
+                    },
+                    giveBack);
+                onCloseFullInvDialog = giveBack;
             };
             CreateSetupTeam({.OpponentTeam = team,
                              .StageName = stageName,

@@ -40,12 +40,16 @@ void SceneLobby::CreateStorySetupTeam(const std::string& worldId, int stage) {
     const Database::StageData& stageData = Utility::CurrentDatabase().GetStageFromMap(worldId, stage);
 
     const auto play = [this, stage, cost = stageData.Cost](const MatchStart& start) {
-        Utility::CheckCurrencyExchange(CurrencyType::Ticket_Single, cost, [stage, team = start.team] {
-            NetworkHelper::SendPlaySinglePlayer(stage, team.Players, team.Formation, team.Instructions,
-                                                team.Items);
-        });
-        onCloseFullInvDialog = Guarded(
-            start.startButton, [button = start.startButton] { button->SetInteractableButtons(true); });
+        // Too few tickets sends nothing: the start is the player's again once the dialog closes.
+        const Action giveBack = start.GiveBackAction();
+        Utility::CheckCurrencyExchange(
+            CurrencyType::Ticket_Single, cost,
+            [stage, team = start.team] {
+                NetworkHelper::SendPlaySinglePlayer(stage, team.Players, team.Formation, team.Instructions,
+                                                    team.Items);
+            },
+            giveBack);
+        onCloseFullInvDialog = giveBack;
     };
     CreateSetupTeam({.OpponentTeam = CombineData::CreateInGameTeam(stageData.OpponentData),
                      .StageName = LocalizedString("map_" + stageData.Id),

@@ -33,6 +33,11 @@ struct MatchStart {
     std::vector<uint32_t> playerOrder;
     /// Stays disabled until the opener enables it again.
     Handle<BlockingButton> startButton;
+
+    /// Enables the start button again, while it is there.
+    Action GiveBackAction() const {
+        return Guarded(startButton, [button = startButton] { button->SetInteractableButtons(true); });
+    }
 };
 
 using StartMatchAction = std::function<void(const MatchStart&)>;

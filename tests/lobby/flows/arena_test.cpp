@@ -178,6 +178,27 @@ TEST_F(ArenaTest, AChallengeWaitsForTheTeamAndARefusalLetsGo) {
     stage.WaitFor("Arena");
 }
 
+TEST_F(ArenaTest, AStartWithTooFewTicketsSendsNothingAndCanBeTriedAgain) {
+    stage.game.userData.SetCurrency(CurrencyType::Ticket_Multi, 0);
+    const Handle<UIArena> arena = Enter();
+    stage.Click(arena->Opponents()[0]->GetNode());
+    stage.game.receiver.OnPlayArena.Invoke(wire::InGameTeam{});
+    stage.WaitFor("SetupTeam");
+    stage.Settle();
+    requests.Take();
+
+    stage.Click("BtnStartMatch");
+    stage.WaitFor("InsufficientCurrencyDialog");
+    stage.Settle();
+    const Handle<BlockingButton> start = stage.Find("BtnStartMatch")->GetComponent<BlockingButton>();
+    EXPECT_FALSE(start->IsInteractable());
+    stage.Click("InsufficientCurrencyDialog/CloseButton");
+    stage.Settle();
+    EXPECT_TRUE(start->IsInteractable());
+    EXPECT_FALSE(stage.Find("BlockingScreen"));
+    EXPECT_TRUE(requests.Take().empty());
+}
+
 TEST_F(ArenaTest, ThePanelsShowTheRankingTheHistoryAndThePrizes) {
     Enter();
     stage.Click("Ranking");

@@ -198,6 +198,26 @@ TEST_F(StoryTest, TravellingWaitsForTheServerAndThenShowsTheWorld) {
     stage.WaitFor("MainMenu");
 }
 
+TEST_F(StoryTest, AStartWithTooFewTicketsSendsNothingAndCanBeTriedAgain) {
+    test::RequestRecorder requests;
+    stage.game.userData.SetCurrency(CurrencyType::Ticket_Single, 0);
+    EnterAt(0);
+    stage.Click("KickOff");
+    stage.WaitFor("SetupTeam");
+    stage.Settle();
+    requests.Take();
+
+    stage.Click("BtnStartMatch");
+    stage.WaitFor("InsufficientCurrencyDialog");
+    stage.Settle();
+    const Handle<BlockingButton> start = stage.Find("BtnStartMatch")->GetComponent<BlockingButton>();
+    EXPECT_FALSE(start->IsInteractable());
+    stage.Click("InsufficientCurrencyDialog/CloseButton");
+    stage.Settle();
+    EXPECT_TRUE(start->IsInteractable());
+    EXPECT_TRUE(requests.Take().empty());
+}
+
 TEST(StoryLook, InJapanese) {
     LobbyStage stage(Language::ja);
     stage.game.gameState.SetSinglePlayerData("map3", 3);
