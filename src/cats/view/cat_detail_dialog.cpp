@@ -1,5 +1,7 @@
 #include "cats/view/cat_detail_dialog.h"
 
+#include <algorithm>
+
 #include "cats/selection/energy_refill_window.h"
 #include "core/state/loads.h"
 #include "core/state/services.h"
@@ -37,12 +39,10 @@ void UICatDetailDialog::OfferRefill(uint32_t slot) {
 }
 
 void UICatDetailDialog::ShowEquipment(const std::vector<wire::CatEquipment>& equipment) {
-    // The server keeps what a cat wears at the front of the list.
-    const bool wearsNothing = equipment.empty() || equipment.front().id == 0;
+    // A piece taken off leaves its place empty, so one worn further on still counts.
+    const bool wearsNothing =
+        std::ranges::none_of(equipment, [](const auto& piece) { return piece.id != 0; });
     noEquipment->SetActive(wearsNothing);
-    if (wearsNothing) {
-        return;
-    }
     for (const wire::CatEquipment& piece : equipment) {
         if (piece.id != 0) {
             const Handle<SlotScript> slot = slotTemplate.Instantiate(slotParent);

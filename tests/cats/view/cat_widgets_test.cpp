@@ -70,14 +70,15 @@ TEST(CatCard, AClickGoesToOnClickOrElseToTheCallbackWithThePictureAndAHoldToItsO
     EXPECT_EQ(calls, "load callback hold click");
 }
 
-TEST(CatPopup, AnEmptyFirstPieceMeansNothingIsWornAndAnOpponentShowsNoEnergy) {
+TEST(CatPopup, EveryWornPieceShowsWhereverItSitsAndAnOpponentShowsNoEnergy) {
     struct Case {
         std::vector<wire::CatEquipment> equipment;
         bool isOpponent;
         std::size_t slots;
     };
     const Case cases[]{
-        {{{}, {2, 7}, {}}, false, 0},
+        {{{}, {2, 7}, {}}, false, 1},
+        {{{}, {}, {}}, false, 0},
         {{}, true, 0},
         {{{1, 3}, {}, {4, 18}}, true, 2},
     };
