@@ -104,21 +104,26 @@ TEST_F(CatFusionTest, FuseSaysThatFusionIsNotOpenAndSpendsNothing) {
     stage.StepSeconds(0.2F);
     EXPECT_NE(stage.TextOf("Ring/Guide1"), choose);  // the line now says what comes next
 
-    // Short of points: the shortfall dialog, as for any price.
+    // Short of points: the shortfall dialog, as for any price; closing it gives the button back.
+    const Handle<ButtonManager> fuse = stage.Find("Side/FuseButton")->GetComponent<ButtonManager>();
     stage.game.userData.SetCurrency(CurrencyType::Fusion, 11);
     stage.Click("Side/FuseButton");
     stage.StepSeconds(0.3F);
     EXPECT_TRUE(stage.Shows("You don't have enough Fusion Cells."));
+    EXPECT_FALSE(fuse->IsInteractable());
     stage.Click("CloseButton");
     stage.StepSeconds(0.3F);
+    EXPECT_TRUE(fuse->IsInteractable());
 
     stage.game.userData.SetCurrency(CurrencyType::Fusion, 1500);
-    window->CheckUIState();
     stage.Click("Side/FuseButton");
     stage.StepSeconds(0.3F);
     EXPECT_TRUE(stage.Shows("Cat fusion isn't open yet. Your cats and fusion points stay as they are."));
     EXPECT_EQ(stage.game.userData.GetCurrency(CurrencyType::Fusion), 1500);
     stage.Picture("fuse-not-open");
+    stage.Click("NoticeDialog/CloseButton");
+    stage.StepSeconds(0.3F);
+    EXPECT_TRUE(fuse->IsInteractable());
 }
 
 TEST_F(CatFusionTest, TheAddButtonGoesWithTheFifthItemAndComesBack) {
