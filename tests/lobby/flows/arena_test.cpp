@@ -187,14 +187,7 @@ TEST_F(ArenaTest, AStartWithTooFewTicketsSendsNothingAndCanBeTriedAgain) {
     stage.Settle();
     requests.Take();
 
-    stage.Click("BtnStartMatch");
-    stage.WaitFor("InsufficientCurrencyDialog");
-    stage.Settle();
-    const Handle<BlockingButton> start = stage.Find("BtnStartMatch")->GetComponent<BlockingButton>();
-    EXPECT_FALSE(start->IsInteractable());
-    stage.Click("InsufficientCurrencyDialog/CloseButton");
-    stage.Settle();
-    EXPECT_TRUE(start->IsInteractable());
+    EXPECT_TRUE(stage.StartIsGivenBackAfterTheShortfall());
     EXPECT_FALSE(stage.Find("BlockingScreen"));
     EXPECT_TRUE(requests.Take().empty());
 }

@@ -35,6 +35,19 @@ public:
     /// Lets loads, fades and pop-ins finish.
     void Settle() { StepSeconds(1.5F); }
 
+    /// Presses start in the open set-up window when the tickets are too few: whether the start button is the
+    /// player's again once the shortfall dialog has closed.
+    bool StartIsGivenBackAfterTheShortfall() {
+        Click("BtnStartMatch");
+        WaitFor("InsufficientCurrencyDialog");
+        Settle();
+        const Handle<BlockingButton> start = Find("BtnStartMatch")->GetComponent<BlockingButton>();
+        const bool heldWhileAsking = !start->IsInteractable();
+        Click("InsufficientCurrencyDialog/CloseButton");
+        Settle();
+        return heldWhileAsking && start->IsInteractable();
+    }
+
 private:
     HeaderController headers{game.userData, game.gameTimer, game.resourceLoader};
     /// A store that nothing has been set up to sell.

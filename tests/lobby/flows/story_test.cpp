@@ -207,14 +207,7 @@ TEST_F(StoryTest, AStartWithTooFewTicketsSendsNothingAndCanBeTriedAgain) {
     stage.Settle();
     requests.Take();
 
-    stage.Click("BtnStartMatch");
-    stage.WaitFor("InsufficientCurrencyDialog");
-    stage.Settle();
-    const Handle<BlockingButton> start = stage.Find("BtnStartMatch")->GetComponent<BlockingButton>();
-    EXPECT_FALSE(start->IsInteractable());
-    stage.Click("InsufficientCurrencyDialog/CloseButton");
-    stage.Settle();
-    EXPECT_TRUE(start->IsInteractable());
+    EXPECT_TRUE(stage.StartIsGivenBackAfterTheShortfall());
     EXPECT_TRUE(requests.Take().empty());
 }
 
