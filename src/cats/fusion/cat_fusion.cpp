@@ -426,19 +426,17 @@ void UICatFusion::SendCatCombineRequest(std::optional<uint32_t> slot1, std::opti
     if (!first || !second) {
         return;
     }
-    // Nothing is sent either way, so the button is the player's again once the dialog closes.
-    const Action giveBack = Guard([this] { fusionBtn->Interatable(true); });
     Utility::CheckCurrencyExchange(
         CurrencyType::Fusion, cellCost,
-        [this, giveBack, a = first->cat.appearance, b = second->cat.appearance] {
+        [this, a = first->cat.appearance, b = second->cat.appearance] {
             appearanceForAnimation1 = a;
             appearanceForAnimation2 = b;
             // The server fuses no cats yet: say so, rather than leave the
             // press unanswered. Nothing is spent.
-            Utility::CurrentDialogBuilder().CreateNoticeDialog("fusion_cat", "fusion_cat_closed_content",
-                                                               giveBack);
+            Utility::CurrentDialogBuilder().CreateNoticeDialog("fusion_cat", "fusion_cat_closed_content");
         },
-        giveBack);
+        // Too few points sends nothing: the button is the player's again once the dialog closes.
+        Guard([this] { fusionBtn->Interatable(true); }));
 }
 
 void UICatFusion::OnPreviewResult(const std::vector<uint32_t>& statsMin,

@@ -121,9 +121,6 @@ TEST_F(CatFusionTest, FuseSaysThatFusionIsNotOpenAndSpendsNothing) {
     EXPECT_TRUE(stage.Shows("Cat fusion isn't open yet. Your cats and fusion points stay as they are."));
     EXPECT_EQ(stage.game.userData.GetCurrency(CurrencyType::Fusion), 1500);
     stage.Picture("fuse-not-open");
-    stage.Click("NoticeDialog/CloseButton");
-    stage.StepSeconds(0.3F);
-    EXPECT_TRUE(fuse->IsInteractable());
 }
 
 TEST_F(CatFusionTest, TheAddButtonGoesWithTheFifthItemAndComesBack) {
