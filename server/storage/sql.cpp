@@ -9,6 +9,8 @@
 namespace qf::server {
 namespace {
 
+constexpr int BUSY_WAIT_MS = 10'000;
+
 void Check(sqlite3* connection, int result, int expected = SQLITE_OK) {
     if (result != expected) {
         throw std::runtime_error(fmt::format("the server's database failed: {}", sqlite3_errmsg(connection)));
@@ -38,18 +40,23 @@ Sql::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Sql::Transaction::Transaction(Sql& sql) : sql(sql) {
-    sql.Run("SAVEPOINT work");
+// The outermost transaction takes the file's write lock at its start, so that another server on the same file
+// makes it wait there rather than fail after it has read. Inner ones are savepoints within it.
+Sql::Transaction::Transaction(Sql& sql) : sql(sql), outermost(sql.depth == 0) {
+    sql.Run(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT work");
+    ++sql.depth;
 }
 
 Sql::Transaction::~Transaction() {
+    --sql.depth;
     if (!committed) {
-        sqlite3_exec(sql.connection, "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+        sqlite3_exec(sql.connection, outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr,
+                     nullptr, nullptr);
     }
 }
 
 void Sql::Transaction::Commit() {
-    sql.Run("RELEASE work");
+    sql.Run(outermost ? "COMMIT" : "RELEASE work");
     committed = true;
 }
 
@@ -57,6 +64,8 @@ Sql::Sql(const std::filesystem::path& file) {
     try {
         const int opened = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
         Check(connection, opened);
+        // Two games started at once each have a server on the same file: one waits for the other's write.
+        Check(connection, sqlite3_busy_timeout(connection, BUSY_WAIT_MS));
         Run("PRAGMA foreign_keys = ON");
         Run("PRAGMA journal_mode = WAL");
     } catch (...) {

@@ -33,10 +33,12 @@ public:
 
     private:
         Sql& sql;
+        const bool outermost;
         bool committed = false;
     };
 
-    /// An empty path keeps everything in memory. Every failure throws std::runtime_error.
+    /// An empty path keeps everything in memory. Every failure throws std::runtime_error. Other connections
+    /// may share the file: a statement waits a while for their writes before it fails.
     explicit Sql(const std::filesystem::path& file);
     Sql(const Sql&) = delete;
     Sql& operator=(const Sql&) = delete;
@@ -50,6 +52,8 @@ public:
 
 private:
     sqlite3* connection = nullptr;
+    /// How many transactions are open.
+    int depth = 0;
 };
 
 }  // namespace qf::server
