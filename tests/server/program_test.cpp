@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,8 @@ namespace qf::server {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr uid_t NOBODY = 65534;
 
 class ServerProgram : public testing::TestWithParam<int> {
 protected:
@@ -107,9 +111,6 @@ TEST_P(ServerDataFolder, AFolderThatCannotBeWrittenStopsTheServerWithTheReason) 
     if (bad.spoil) {
         bad.spoil(data);
     }
-    if (bad.name == "ReadOnly" && geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not hold for the superuser";
-    }
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "quillfen-server";
     const std::string errors = (folder / "errors.txt").string();
     const std::string deployment = (folder / "deployment.yaml").string();
@@ -150,10 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFolder{.name = "DirectoryInPlaceOfTheDatabase",
                   .spoil = [](const fs::path& data) { fs::create_directory(data / "accounts.sqlite"); },
                   .reason = "unable to open database file"},
+        // Permissions do not hold for the superuser, who plays as nobody here, in a folder of nobody's.
         BadFolder{.name = "ReadOnly",
                   .spoil =
                       [](const fs::path& data) {
                           fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+                          if (geteuid() == 0 && chown(data.c_str(), NOBODY, NOBODY) != 0) {
+                              throw std::runtime_error("the data folder could not be given to nobody");
+                          }
+                      },
+                  .limit =
+                      [] {
+                          if (geteuid() == 0 &&
+                              (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
+                              _exit(125);
+                          }
                       },
                   .reason = "unable to open database file"},
         // As on a full disk: the system takes no byte beyond the first block of a file.
