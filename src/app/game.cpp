@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <memory>
+
 #include "core/loading/entry_point.h"
 #include "core/state/analytics.h"
 #include "core/state/services.h"
@@ -9,6 +11,7 @@
 #include "devtools/log/log_controller.h"
 #include "engine/input/input.h"
 #include "engine/io/prefs.h"
+#include "engine/scene/world.h"
 #include "net/client/connecting.h"
 #include "net/client/network_helper.h"
 #include "notices/notice.h"
@@ -28,6 +31,35 @@ Game::ServerChannel StoredServerChannel() {
 }
 
 }  // namespace
+
+void Game::TellThatSavesFail() {
+    // Over the windows, which the scene that is loading may still open.
+    const auto tell = [this] {
+        dialogBuilder->Load<UITextCustom>(
+            DialogBuilder::Prefix + "TextCustomDialog",
+            [](UITextCustom& dialog) {
+                dialog.Setup(
+                    {.Title = "notice", .Content = "save_failed", .Confirm = "confirm", .HideClose = true});
+            },
+            /*isOverlay=*/true);
+    };
+    // The logo and the loading scene each give way to a scene that would take an open dialog with it.
+    const auto isPassing = [](const Handle<Scene>& scene) {
+        return scene && (scene->Name() == "Logo" || scene->Name() == "Loading");
+    };
+    if (!isPassing(World::Current().ActiveScene())) {
+        tell();
+        return;
+    }
+    const auto waiting = std::make_shared<Subscription>();
+    *waiting = World::Current().sceneLoaded.Add(
+        this, [isPassing, tell, waiting](const Handle<Scene>& scene, LoadSceneMode /*mode*/) {
+            if (scene && !isPassing(scene)) {
+                World::Current().sceneLoaded.Remove(*waiting);
+                tell();
+            }
+        });
+}
 
 void Game::Initialize() {
     InitAddressableBundle();
@@ -50,7 +82,7 @@ void Game::Initialize() {
     gameState.SubscribeOnRemoveClientTutorial(this, NetworkHelper::SendTutorialClientComplete);
     dialogBuilder.emplace(*resourceLoader, database, userData, gameState, network->GetReceiver());
     shopIap.emplace(database, *dialogBuilder, network->GetReceiver(), iap);
-    Prefs::OnSaveFailed(this, [this] { dialogBuilder->MessageDialog("save_failed"); });
+    Prefs::OnSaveFailed(this, [this] { TellThatSavesFail(); });
     // Over the windows, as the policy dialog that may have asked for the page is.
     OpenUrlExtension::OnUnopened(this, [this](const std::string& url) {
         const UITextCustom::Param param{

@@ -109,6 +109,8 @@ private:
     void NewErrorDialog(const std::string& code, const std::string& content, Action callback);
     void ExpectDisconnection();
     void ClearUIState();
+    /// Shows that the player's settings and login are not being kept, in a scene that the dialog can stay in.
+    void TellThatSavesFail();
     void LoadSceneLogin();
     void SendToLogin();
     void OnRecvReconnect();

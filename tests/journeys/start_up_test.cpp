@@ -209,6 +209,23 @@ TEST(StartUp, AFolderThatTakesNoWritesIsNamedToThePlayerOnceAndTheChangesLandWhe
     EXPECT_EQ(Prefs::GetInt("probe"), 3);
 }
 
+TEST(StartUp, AFolderThatTakesNoWritesFromTheFirstStartIsNamedToThePlayerBeforeTheLogin) {
+    Journey journey;
+    journey.Start();
+    // What a full or read-only folder does to the game's first write, once it has found no file to read.
+    Prefs::HasKey("probe");
+    std::filesystem::create_directories(Folders::Data() / "preferences.json");
+    journey->log.Allow("Cannot write");
+    journey.PassFirstDialogs();
+    journey->Aim("TextCustomDialog/Confirm");
+    journey->StepSeconds(1);
+    journey->Picture("save-failed-at-start");
+    EXPECT_TRUE(journey->Shows("This device's settings and login could not be saved."));
+    journey->Click("TextCustomDialog/Confirm");
+    journey->WaitUntilGone("TextCustomDialog");
+    journey->Click("LoginSelection/OtherWay");
+}
+
 /// A first start in English that makes a guest account and stops on the screen that shows it, before Start.
 void MakeAGuestInEnglishAndLeave(Journey& journey) {
     journey.Start();
