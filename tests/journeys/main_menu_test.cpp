@@ -10,7 +10,9 @@
 #include "data/store/user_data.h"
 #include "devtools/log/log_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/hit_test.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/io/files.h"
@@ -206,6 +208,27 @@ INSTANTIATE_TEST_SUITE_P(In, MainMenuLayout,
                              return fmt::format("{}_{}", std::get<0>(info.param),
                                                 std::get<1>(info.param).name);
                          });
+
+// A tap on a generator opens its panel over the room's buttons beside the column, where all of it reads
+// and a touch on it reaches it.
+TEST(Generators, TheirPanelsLieOverTheRoomsButtons) {
+    Journey journey;
+    journey.StartAsNewGuest("English");
+    WaitForHouse(journey);
+    for (const std::string_view generator : {"MainMenu/GenItem_1", "MainMenu/GenItem_2"}) {
+        SCOPED_TRACE(generator);
+        journey->Click(fmt::format("{}/Bubble", generator));
+        const Handle<Node> panel = journey->WaitFor(fmt::format("{}/Info", generator));
+        journey->StepSeconds(1);
+        journey->Picture(fmt::format("{}-panel", generator.substr(9)));
+        // Its middle lies over the column of the room's buttons.
+        const Handle<Node> hit = HitTest(ScreenBounds(*panel).Center());
+        EXPECT_TRUE(hit && hit->IsWithin(*panel)) << (hit ? hit->Path() : "nothing");
+        // A tap beside it, on the floor of the room, folds it away.
+        journey->ClickAt(Vec2(640, 200));
+        journey->WaitUntilGone(fmt::format("{}/Info", generator));
+    }
+}
 
 class ArenaEntry : public testing::TestWithParam<std::string_view> {
 protected:

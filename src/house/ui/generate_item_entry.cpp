@@ -30,11 +30,18 @@ void GenerateItemEntry::Describe(Fields& fields) {
 
 void GenerateItemEntry::Setup(Param next) {
     param = std::move(next);
+    // The panels lie over every window of the menu, so they fold away before the one that they open.
     if (shopButton) {
-        shopButton->AddListener([this] { CallIfSet(param.OnShop); });
+        shopButton->AddListener([this] {
+            SetMode(Mode::ICON);
+            CallIfSet(param.OnShop);
+        });
     }
     if (claimButton) {
-        claimButton->AddListener([this] { CallIfSet(param.OnClaimReward); });
+        claimButton->AddListener([this] {
+            SetMode(Mode::ICON);
+            CallIfSet(param.OnClaimReward);
+        });
         claimButton->SetActive(param.CollectRewardType == CollectRewardType::Manual);
     }
     if (collectInfo) {
