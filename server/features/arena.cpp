@@ -232,8 +232,9 @@ std::optional<wire::InGameTeam> DefenceOf(Call& other) {
     }
 }
 
+/// As the team set-up shows it, so that a challenger sees one figure for a club on both screens.
 uint32_t PowerOf(const Call& call, const wire::InGameTeam& team) {
-    return Utility::GetInGameTeamPower(team, call.database);
+    return Utility::GetInGameTeamLineUpPower(team, call.database);
 }
 
 uint32_t PlayerPower(Call& call) {

@@ -143,8 +143,11 @@ TEST_F(ArenaJourney, ASeasonsEndBringsItsPrizeIntoTheInboxAndAMissionPaysOnce) {
     journey.StartAsNewGuest();
     OpenArenaFirstTime("defence");
     // Alone on the server, the player meets the made-up clubs, which play as cats in a kit of their own.
+    const std::string listed = journey->TextOf("OpponentListItem(Clone)/Power");
     journey->Click("OpponentListItem(Clone)");
     See("SetupTeam", "arena-team");
+    // The club's power is the same figure on the list and beside the player's own.
+    EXPECT_EQ(journey->TextOf("SetupTeam/OpponentPower"), listed);
     journey->Click("OpponentDetail");
     journey->StepSeconds(1);
     journey->Picture("arena-rival");

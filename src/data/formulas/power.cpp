@@ -6,6 +6,7 @@
 #include "data/tables/enum_utility.h"
 #include "engine/base/log.h"
 #include "match_engine/const.h"
+#include "match_engine/enums.h"
 
 namespace qf {
 namespace {
@@ -143,6 +144,17 @@ uint32_t GetInGameTeamPower(const wire::InGameTeam& team, const Database& databa
         const RoleBadge badge = GetRoleBadgeFromRoleString(formation.RoleInfo.at(i).Role);
         power += CombineData::CalculateFormationRoleBadgePower(
             badge, GetTotalStat(cat.stats, cat.equipments, database));
+    }
+    return AtLeastZero(power);
+}
+
+uint32_t GetInGameTeamLineUpPower(const wire::InGameTeam& team, const Database& database) {
+    const Database::FormationEntry& formation = database.GetFormation(team.formation);
+    int64_t power = 0;
+    for (std::size_t i = 0; i < team.players.size(); ++i) {
+        const wire::InGameCat& cat = team.players[i];
+        power += CombineData::CalculateFormationRolePower(Utils::GetRole(formation.RoleInfo.at(i).Role),
+                                                          GetTotalStat(cat.stats, cat.equipments, database));
     }
     return AtLeastZero(power);
 }

@@ -29,6 +29,9 @@ uint32_t GetCombatPower(Archetype archetype, const CatStats& stats,
 
 /// The power of each cat in its position, without side bonus; never below 0.
 uint32_t GetInGameTeamPower(const wire::InGameTeam& team, const Database& database);
+/// The power of each cat in its position's role with the role's side bonus, as the team set-up shows a
+/// team; never below 0.
+uint32_t GetInGameTeamLineUpPower(const wire::InGameTeam& team, const Database& database);
 
 }  // namespace Utility
 }  // namespace qf
