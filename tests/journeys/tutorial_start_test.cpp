@@ -1,6 +1,7 @@
 // Where a new player's game begins: the demo match, at the half that the tutorial stands at.
 #include <gtest/gtest.h>
 
+#include "engine/io/prefs.h"
 #include "lobby/scene_lobby.h"
 #include "match/scene/scene_simulation.h"
 #include "tests/support/journey/journey.h"
@@ -12,6 +13,8 @@ namespace {
 /// The steps of the tutorial "start" that begin a half of the demo or its half-time.
 constexpr uint32_t HALFTIME_STEP = 8;
 constexpr uint32_t SECOND_HALF_STEP = 16;
+/// The step of the lesson after the demo that points at the team button.
+constexpr uint32_t TEAM_STEP = 4;
 
 class TutorialStart : public testing::Test {
 protected:
@@ -58,6 +61,45 @@ TEST_F(TutorialStart, ANewPlayerJoinsTheDemoLateAndARestartReturnsToTheHalfTheTu
     const SimulationParam second = Half();
     EXPECT_EQ(second.Half, 2U);
     EXPECT_EQ(second.MatchState, "second_half");
+}
+
+// A new player who closes the policy dialog at the title is asked again in the clubhouse, over Eve's first
+// lesson, and can agree there before the lesson goes on.
+TEST_F(TutorialStart, APolicyClosedAtTheTitleCanBeAgreedToOverTheFirstLesson) {
+    journey.Start();
+    journey->Click("SelectLanguage/English");
+    journey->Click("PolicyDialog/CloseButton");
+    journey->WaitUntilGone("PolicyDialog");
+    journey->Click("LoginSelection/OtherWay");
+    journey->Click("OtherWayLogin/CreateGuestId");
+    journey->Click("CreateGuestId/StartGame");
+    journey->WaitFor<SceneSimulation>();
+
+    journey.Command("tutorial beginning_1_1 0");
+    journey.Start();
+    journey->WaitFor<SceneLobby>();
+    journey->StepUntil(
+        [&] {
+            if (journey->CanTouch("NovelRunner/NextNovel")) {
+                journey->Click("NovelRunner/NextNovel");
+            }
+            const Handle<Node> runner = World::Current().Find("TutorialRunner(Clone)");
+            const TutorialRunner::Step step =
+                runner ? runner->GetComponent<TutorialRunner>()->GetCurrentStep() : TutorialRunner::Step{};
+            return step.Id == "beginning_1_1" && step.CurrentStep == TEAM_STEP;
+        },
+        120);
+    journey->StepSeconds(1);
+    journey->Picture("policy over the lesson");
+    journey->Click("PolicyDialog/Confirm");
+    journey->WaitUntilGone("PolicyDialog");
+    EXPECT_EQ(Prefs::GetInt("accept_policy"), 1);
+    // The lesson goes on: Eve points at the team button.
+    journey->WaitFor("DialogWithPointer");
+    journey->Click("MainMenu/Bar/TeamPreset");
+    journey->WaitFor("SetupTeam");
+    journey->StepSeconds(1);
+    journey->Picture("team");
 }
 
 }  // namespace

@@ -22,6 +22,15 @@ void UIMainCanvas::AddUI(const Handle<Node>& obj, bool isOverlay) const {
     }
 }
 
+bool UIMainCanvas::OnOverlay(const Node& node) const {
+    for (const Node* at = &node; at != nullptr; at = at->ParentNode()) {
+        if (at == overlayChild.Get()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Handle<UIMainCanvas> Utility::CreateMainCanvas() {
     return Instantiate("Prefabs/MainCanvas")->GetComponent<UIMainCanvas>();
 }

@@ -11,6 +11,8 @@ public:
 
     /// Puts `obj` on top of its layer. One that has a canvas of its own fills the layer.
     void AddUI(const Handle<Node>& obj, bool isOverlay = false) const;
+    /// Whether `node` lies on the layer of the dialogs that open over the windows.
+    bool OnOverlay(const Node& node) const;
 
 private:
     Handle<Node> uiChild;

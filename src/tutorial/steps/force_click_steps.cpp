@@ -1,6 +1,10 @@
 #include "tutorial/steps/force_click_steps.h"
 
+#include "core/loading/main_canvas.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/hit_test.h"
+#include "engine/scene/world.h"
 #include "tutorial/steps/internal_helper.h"
 #include "tutorial/steps/wait_handles.h"
 
@@ -19,6 +23,18 @@ bool IsShown(const Handle<Node>& object) {
         }
     }
     return true;
+}
+
+/// Whether a dialog over the windows takes the touches meant for the object, as the policy dialog does when
+/// it opens over a lesson. Locking the screen then would lock the dialog's buttons too, and leave it open for
+/// good.
+bool CoveredByDialog(const Handle<Node>& object) {
+    const Handle<UIMainCanvas> canvas = World::Current().FindComponent<UIMainCanvas>();
+    if (!canvas || canvas->OnOverlay(*object)) {
+        return false;
+    }
+    const Handle<Node> hit = HitTest(ScreenBounds(*object).Center());
+    return hit && canvas->OnOverlay(*hit);
 }
 
 }  // namespace
@@ -42,7 +58,8 @@ void StepForceClickCore::ExecuteStep(Function function, StepCallback stepCallbac
 
 bool StepForceClickCore::IsOnScreen() const {
     // Pointing at a control that the player can't see yet would show the glow round nothing.
-    return IsShown(InternalHelper::TryFindTarget(gameObjectName, parentName)) &&
+    const Handle<Node> target = InternalHelper::TryFindTarget(gameObjectName, parentName);
+    return IsShown(target) && !CoveredByDialog(target) &&
            (gameObjectMaskName == gameObjectName ||
             InternalHelper::TryFindTarget(gameObjectMaskName, parentName));
 }
