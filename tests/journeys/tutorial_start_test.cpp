@@ -91,6 +91,12 @@ TEST_F(TutorialStart, APolicyClosedAtTheTitleCanBeAgreedToOverTheFirstLesson) {
         120);
     journey->StepSeconds(1);
     journey->Picture("policy over the lesson");
+    // Started again there, the lesson comes back at its team button at once, and the dialog opens over it.
+    journey.Start();
+    journey->WaitFor<SceneLobby>();
+    journey->WaitFor("PolicyDialog");
+    journey->StepSeconds(1);
+    journey->Picture("policy after a restart");
     journey->Click("PolicyDialog/Confirm");
     journey->WaitUntilGone("PolicyDialog");
     EXPECT_EQ(Prefs::GetInt("accept_policy"), 1);

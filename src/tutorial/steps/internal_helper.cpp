@@ -52,6 +52,15 @@ const Node& RootOf(const Node& obj) {
     return *root;
 }
 
+bool InSparedDialog(const Node& obj) {
+    for (const Node* at = &obj; at != nullptr; at = at->ParentNode()) {
+        if (std::ranges::find(InternalHelper::ignoreDialog, at->name) != InternalHelper::ignoreDialog.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class T, class Change>
 void Visit(const std::vector<std::string>& ignore, Change change) {
     for (const Handle<T>& component : World::Current().FindComponents<T>()) {
@@ -107,7 +116,7 @@ std::string InternalHelper::GetFullPath(const Node& obj) {
 bool InternalHelper::IsSpared(const Node& obj, const std::vector<std::string>& ignore) {
     return std::ranges::find(ignore, obj.name) != ignore.end() ||
            std::ranges::find(ignoreList, obj.name) != ignoreList.end() ||
-           std::ranges::find(ignoreRoot, RootOf(obj).name) != ignoreRoot.end();
+           std::ranges::find(ignoreRoot, RootOf(obj).name) != ignoreRoot.end() || InSparedDialog(obj);
 }
 
 void InternalHelper::SetEnableButtonAndToggle(bool enable, const std::vector<std::string>& ignore) {

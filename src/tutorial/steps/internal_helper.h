@@ -16,6 +16,9 @@ public:
     static constexpr std::array<std::string_view, 1> ignoreList{"NextNovel"};
     /// Nothing below a top-level object of these names is locked or hidden.
     static constexpr std::array<std::string_view, 1> ignoreRoot{"UILog"};
+    /// Nothing inside a dialog of these names is locked: the policy dialog can open over a lesson, when the
+    /// lobby asks for it again, and has to stay answerable.
+    static constexpr std::array<std::string_view, 1> ignoreDialog{"PolicyDialog(Clone)"};
 
     /// `targetName` below the chain `parentName`: the first parent among the active objects, each further
     /// name and then the target below the one before, hidden objects included. Without parents the target
