@@ -123,10 +123,13 @@ void UIMission::Setup(const Param& param) {
     unsubscribe = param.UnsubscribeUpdateData;
     checkFeature = param.OnCheckActiveFeature;
     claimBtn->AddAndReplaceListener([this] {
-        CallIfSet(
-            checkFeature, ActiveFeature::INV_CAT_EQUIPMENT_ITEM,
-            [tab = currentTab] { NetworkHelper::SendMissionGetReward(static_cast<uint32_t>(tab)); },
-            Action{});
+        CallIfSet(checkFeature, ActiveFeature::INV_CAT_EQUIPMENT_ITEM, Guard([this, tab = currentTab] {
+                      // One claim takes every tier reached; a second press before the missions come back
+                      // would only be refused. The next mission update sets the button again.
+                      claimBtn->Interatable(false);
+                      NetworkHelper::SendMissionGetReward(static_cast<uint32_t>(tab));
+                  }),
+                  Action{});
     });
     for (const Handle<Node>& list : {dailyList, weeklyList}) {
         Handle<MissionDataView> view = list->GetComponent<MissionDataView>();

@@ -76,6 +76,23 @@ TEST_F(MissionTest, TheDailyTabShowsItsMissionsAndItsChests) {
     stage.Picture("chest");
 }
 
+// A quick second press waits for the missions: the one claim takes every tier reached.
+TEST_F(MissionTest, AClaimPressedTwiceAsksOnceUntilTheMissionsComeBack) {
+    Enter(45, 0);
+    stage.Click("Claim");
+    stage.Click("Claim");
+    stage.Step(2);
+    EXPECT_EQ(requests.Take(), (std::vector<test::RequestRecorder::Request>{{2300, 0}}));
+    EXPECT_FALSE(CanClaim());
+
+    UserData::MissionData::Details missions;
+    missions.TryAdd("daily_login", {"daily_login", 1, 1});
+    stage.game.userData.SetMissionData(0, {missions, 45, 100, 1, 3600});
+    stage.game.userData.InvokeOnUpdateMission();
+    stage.Settle();
+    EXPECT_TRUE(CanClaim());
+}
+
 TEST_F(MissionTest, TheWeeklyTabHasItsOwnTrack) {
     Enter(20, 1);
     EXPECT_FALSE(CanClaim());
