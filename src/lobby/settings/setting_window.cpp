@@ -110,7 +110,8 @@ void UISetting::SetupVolume(const Handle<Toggle>& toggle, const Handle<Node>& to
         });
     }
     if (slider) {
-        slider->SetValueWithoutNotify(volume / FULL_VOLUME);
+        // Heard by what the template shows beside the slider; the window listens only from here on.
+        slider->SetValue(volume / FULL_VOLUME);
         slider->onValueChanged.Add(this,
                                    [setVolume](float share) { CallIfSet(setVolume, share * FULL_VOLUME); });
     }
