@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "tests/support/game_stage/game_stage.h"
 #include "ui/game/scene_loading.h"
 #include "ui/game/slot_script.h"
@@ -80,6 +84,42 @@ TEST_F(GameWidgetTest, TheLoadingSceneRunsItsTasksOneAtATime) {
     finishFirst();
     EXPECT_EQ(steps, "second ");
     stage.StepUntil([&] { return steps == "second end"; });
+}
+
+// While it waits, the pitch passes from one time of day to another, fading, never cutting.
+TEST_F(GameWidgetTest, TheLoadingScenesPitchCrossFadesThroughTheDay) {
+    bool started = false;
+    SceneLoading::LoadScene({[] {}, true, true}, {[&](Handle<Component>, Action) { started = true; }});
+    stage.StepUntil([&] { return started; });
+    const std::vector<Handle<Node>> slides = stage.Find("SceneLoading/Slides")->Children();
+    ASSERT_EQ(slides.size(), 3U);
+    std::set<const Sprite*> sprites;
+    for (const Handle<Node>& slide : slides) {
+        sprites.insert(slide->GetComponent<Image>()->sprite.get());
+    }
+    sprites.erase(nullptr);
+    EXPECT_EQ(sprites.size(), 3U) << "three different pictures";
+
+    std::set<std::string> shown;
+    bool crossed = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        stage.Step();
+        float total = 0;
+        for (const Handle<Node>& slide : slides) {
+            const float alpha = slide->GetComponent<CanvasGroup>()->alpha;
+            total += alpha;
+            if (!crossed && alpha > 0.45F && alpha < 0.55F) {
+                crossed = true;
+                stage.Picture("crossing");
+            }
+            if (alpha > 0.99F && shown.insert(slide->name).second) {
+                stage.Picture(slide->name);
+            }
+        }
+        ASSERT_NEAR(total, 1, 0.001) << "frame " << frame;
+    }
+    EXPECT_TRUE(crossed);
+    EXPECT_GE(shown.size(), 2U) << "the slides take turns";
 }
 
 TEST_F(GameWidgetTest, ALoginErrorTakesTheBlockerAway) {
