@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/screen.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/slider.h"
 #include "tests/support/stage.h"
@@ -63,6 +65,30 @@ children:
     EXPECT_EQ(stage.TextOf("Caption"), "50.00%");
     stage.Find("Bar")->GetComponent<Slider>()->SetValue(1);
     EXPECT_EQ(stage.TextOf("Caption"), "100.00%");
+}
+
+TEST(TemplateWidgets, AFullScreenWindowKeepsItsBodyInTheSafeArea) {
+    Stage stage;
+    const Rect whole{{0, 0}, Vec2(Screen::Current().size)};
+    // A notch of 60 pixels on the left and rounded corners of 20 below.
+    Screen::Current().safeArea = {{60, 20}, {1160, 700}};
+    const Handle<Node> window = stage.Show("Kit/Window");
+    stage.Step();
+    Screen::Current().safeArea = whole;
+
+    const Rect safe = ScreenBounds(*window->Find("SafeArea"));
+    EXPECT_NEAR(safe.min.x, 60, 0.01);
+    EXPECT_NEAR(safe.min.y, 20, 0.01);
+    EXPECT_NEAR(safe.Max().x, 1220, 0.01);
+    EXPECT_NEAR(safe.Max().y, 720, 0.01);
+    const Rect body = ScreenBounds(*window->FindDeep("Body"));
+    EXPECT_NEAR(body.min.x - safe.min.x, ScreenBounds(*window).Max().x - body.Max().x - 60, 0.01)
+        << "the body keeps its margins inside the safe area";
+    EXPECT_GE(body.min.x, safe.min.x);
+    EXPECT_LE(body.Max().y, safe.Max().y);
+    const Rect backdrop = ScreenBounds(*window->Find("Backdrop"));
+    EXPECT_LE(backdrop.min.x, 0);
+    EXPECT_GE(backdrop.Max().x, whole.Max().x) << "the backdrop fills the screen";
 }
 
 }  // namespace
