@@ -42,9 +42,10 @@ private:
         int height = 0;
     };
 
-    template <class PixelAt>
+    /// `innerPixels(size)` gives the picture's pixels row by row, and is called only when they are written.
+    template <class InnerPixels>
     std::optional<Rect> Keep(const std::shared_ptr<const void>& source, int level, std::uint32_t revision,
-                             Vec2 size, PixelAt pixelAt);
+                             Vec2 size, InnerPixels innerPixels);
     std::optional<Vec2i> Allocate(Vec2i size);
 
     gpu::GpuTexture page{{SIDE, SIDE}, gpu::GpuTexture::Format::Rgba};
