@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "engine/gpu/device.h"
@@ -69,6 +71,7 @@ int main() {
     gpu::Device& device = Host::Current().Gpu();
     std::vector<double> ownMilliseconds;
     std::vector<double> frameSeconds;
+    std::vector<uint32_t> frameTicks;
     int drawCalls = 0;
     std::size_t triangles = 0;
     while (stage.results.empty()) {
@@ -79,10 +82,19 @@ int main() {
         const auto own = gpu::ThreadTime() - threadAtStart - (gpu::DriverTime::Spent() - driverAtStart);
         ownMilliseconds.push_back(Milliseconds(own).count());
         frameSeconds.push_back(std::chrono::duration<double>(SteadyClock::now() - start).count());
+        frameTicks.push_back(stage.results.empty() ? stage.Tick() : 0);
         drawCalls = std::max(drawCalls, device.DrawCalls());
         triangles = std::max(triangles, device.Triangles());
     }
     gpu::DriverTime::Measure(false);
+    // QUILLFEN_BENCH_FRAMES=FILE writes each frame's number, tick and own milliseconds, to find the dear
+    // ones.
+    if (const char* path = std::getenv("QUILLFEN_BENCH_FRAMES")) {
+        std::ofstream frames(path);
+        for (std::size_t frame = 0; frame < ownMilliseconds.size(); ++frame) {
+            frames << frame << ' ' << frameTicks[frame] << ' ' << ownMilliseconds[frame] << '\n';
+        }
+    }
 
     fmt::print("match_frame_cpu_ms {:.2f} ms\n", Percentile(ownMilliseconds, 99));
     fmt::print("match_draw_calls {} calls\n", drawCalls);
