@@ -98,12 +98,8 @@ void Claim(Call& call, const request::MissionGetReward& claim) {
     const auto reached = static_cast<uint32_t>(table.CountReachedTiers(set.points));
     Require(set.claimedTiers < reached);
 
-    std::vector<Reward> rewards;
-    for (; set.claimedTiers < reached; ++set.claimedTiers) {
-        const std::vector<Reward>& tier = table.Reward.at(set.claimedTiers).Reward;
-        rewards.insert(rewards.end(), tier.begin(), tier.end());
-    }
-    const wire::RewardResult result = Grant(call, rewards);
+    // A claim collects the next tier only: each chest of the track is opened by its own press.
+    const wire::RewardResult result = Grant(call, table.Reward.at(set.claimedTiers++).Reward);
     AddToInbox(call, INBOX_REWARD, result);
     call.Send(reply::MissionProgressRewardUpdate{claim.mission_type, set.points, set.claimedTiers});
     call.Send(reply::MissionReward{result});

@@ -161,12 +161,18 @@ TEST_F(ArenaJourney, ASeasonsEndBringsItsPrizeIntoTheInboxAndAMissionPaysOnce) {
     journey->Click("MainMenu/Mission");
     See("Mission", "missions");
     EXPECT_TRUE(journey->Find("Chests/Notify"));
+    // Each press opens the next chest of the two that are reached: the silver first, then the items.
     const uint32_t silver = User().GetCurrency(CurrencyType::Silver);
-    journey->Click("Claim");
-    See("GetRewardTemplate", "mission-reward");
-    journey->Click("Collect");
-    journey->StepSeconds(1);
-    EXPECT_GT(User().GetCurrency(CurrencyType::Silver), silver);
+    for (const auto& [claimed, picture] :
+         {std::pair{1U, "mission-reward"}, std::pair{2U, "mission-reward-2"}}) {
+        ASSERT_TRUE(journey->Find("Claim")->GetComponent<Selectable>()->Interactable());
+        journey->Click("Claim");
+        See("GetRewardTemplate", picture);
+        journey->Click("Collect");
+        journey->StepSeconds(1);
+        EXPECT_GT(User().GetCurrency(CurrencyType::Silver), silver);
+        EXPECT_EQ(User().GetMissionData().at(0)->ReceivedReward, claimed);
+    }
     EXPECT_FALSE(journey->Find("Claim")->GetComponent<Selectable>()->Interactable());
     EXPECT_FALSE(journey->Find("Chests/Notify"));
     journey->Picture("claimed");

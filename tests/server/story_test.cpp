@@ -242,8 +242,12 @@ TEST_F(ServedGame, MissionsPayOnceAndStartOverAtMidnight) {
     EXPECT_EQ(snapshot.Get<reply::UserData>().mission_daily.duration, 12 * HOUR);
     EXPECT_EQ(snapshot.Get<reply::UserData>().mission_weekly.duration, (5 * 24 + 12) * HOUR);
     Play(0, 5, 0);
-    EXPECT_EQ(Ask(request::MissionGetReward{0}).Get<reply::MissionProgressRewardUpdate>().received_reward,
-              2U);
+    // Two tiers are reached: each claim opens the next one, and a third is refused.
+    for (const uint32_t claimed : {1U, 2U}) {
+        const Replies claim = Ask(request::MissionGetReward{0});
+        EXPECT_EQ(claim.Get<reply::MissionProgressRewardUpdate>().received_reward, claimed);
+        EXPECT_NO_THROW(claim.Get<reply::MissionReward>());
+    }
     EXPECT_THAT(Ask(request::MissionGetReward{0}).ids, ElementsAre(reply::DialogCode::KIND.id));
 
     now += 12 * HOUR;
