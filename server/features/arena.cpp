@@ -256,9 +256,15 @@ uint32_t TeamAround(const Call& call, const std::vector<wire::InGameTeam>& teams
     return best;
 }
 
-/// A made-up team of the ranking: those higher up are stronger.
-uint32_t BotPower(const Call& call, const std::vector<wire::InGameTeam>& teams, uint32_t power,
-                  uint32_t bot) {
+/// A made-up team of the ranking: those higher up are stronger. One that the player is offered shows the
+/// power of the team it fields, as the list of challengers does.
+uint32_t BotPower(const Call& call, const std::vector<wire::InGameTeam>& teams,
+                  const std::vector<Offer>& offers, uint32_t power, uint32_t bot) {
+    for (const Offer& offer : offers) {
+        if (offer.account == 0 && offer.bot == bot) {
+            return PowerOf(call, teams.at(offer.team));
+        }
+    }
     constexpr uint32_t HIGHEST = 120;
     constexpr uint32_t PERCENT = 100;
     return PowerOf(call, teams.at(TeamAround(call, teams, power * (HIGHEST - 2 * bot) / PERCENT)));
@@ -437,7 +443,7 @@ void ShowRanking(Call& call, const request::LeaderboardRequest&) {
         const Entrant& entrant = ladder[i];
         uint32_t shown = power;
         if (entrant.account == 0) {
-            shown = BotPower(call, teams, power, entrant.bot);
+            shown = BotPower(call, teams, record.offers, power, entrant.bot);
         } else if (entrant.account != call.userId) {
             Call other(call.realm, entrant.account);
             const std::optional<wire::InGameTeam> team = DefenceOf(other);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/server/served.h"
 
 namespace qf::server {
@@ -97,6 +99,19 @@ TEST_F(ServedArena, AMadeUpClubPlaysAsCatsInAKitOtherThanTheChallengers) {
         EXPECT_LT(player.appearance.shape, FIRST_ALIEN_SHAPE) << player.name;
     }
     EXPECT_NE(start.team2.outfit, start.team1.outfit);
+}
+
+TEST_F(ServedArena, AMadeUpClubShowsOnePowerOnTheListOfChallengersAndOnTheRanking) {
+    Ask(Defence());
+    const auto list = Ask(request::MultiPlayerRequest{}).Get<reply::MultiPlayerMatchList>();
+    const auto ranking = Ask(request::LeaderboardRequest{}).Get<reply::LeaderboardResult>();
+    for (const wire::PlayerInfoArena& club : list.players) {
+        const auto row =
+            std::ranges::find(ranking.players, club.display_name, &wire::PlayerInfo::display_name);
+        ASSERT_NE(row, ranking.players.end()) << club.display_name;
+        EXPECT_EQ(row->power, club.power) << club.display_name;
+        EXPECT_EQ(row->rank, club.rank) << club.display_name;
+    }
 }
 
 TEST_F(ServedArena, AMadeUpClubsCatsBearNoNameOfTheChallengersCats) {
