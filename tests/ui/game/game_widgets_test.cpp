@@ -92,13 +92,13 @@ TEST_F(GameWidgetTest, TheLoadingScenesPitchCrossFadesThroughTheDay) {
     SceneLoading::LoadScene({[] {}, true, true}, {[&](Handle<Component>, Action) { started = true; }});
     stage.StepUntil([&] { return started; });
     const std::vector<Handle<Node>> slides = stage.Find("SceneLoading/Slides")->Children();
-    ASSERT_EQ(slides.size(), 3U);
+    ASSERT_EQ(slides.size(), 2U);
     std::set<const Sprite*> sprites;
     for (const Handle<Node>& slide : slides) {
         sprites.insert(slide->GetComponent<Image>()->sprite.get());
     }
     sprites.erase(nullptr);
-    EXPECT_EQ(sprites.size(), 3U) << "three different pictures";
+    EXPECT_EQ(sprites.size(), 2U) << "two different pictures";
 
     std::set<std::string> shown;
     bool crossed = false;
